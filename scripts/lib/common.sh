@@ -1,0 +1,38 @@
+# Shared by the set-up scripts: installing what is missing and configuring the
+# main build the same way each time, so that switching scripts rebuilds nothing.
+
+QUELLSTONE_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+
+# Everything the builds, tests and windows need, as Debian packages.
+QUELLSTONE_PACKAGES=(
+  cmake g++ make git
+  libgtest-dev libbenchmark-dev
+  qt6-base-dev libgl-dev
+  libcli11-dev nlohmann-json3-dev
+  clang libclang-rt-14-dev clang-format
+  xvfb xauth xdotool x11-utils libx11-dev fonts-liberation
+)
+
+# Installs, in one apt-get call, only the packages that are not there yet.
+ensure_packages() {
+  local missing=() pkg
+  for pkg in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$pkg")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+jobs_count() { nproc 2>/dev/null || echo 2; }
+
+# The main build: optimised, every program, test and benchmark, warnings as errors.
+configure_main_build() {
+  cmake -S "$QUELLSTONE_ROOT" -B "$QUELLSTONE_ROOT/build" -DCMAKE_BUILD_TYPE=Release \
+    -DQUELLSTONE_WERROR=ON >/dev/null
+}

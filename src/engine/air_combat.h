@@ -1,0 +1,193 @@
+// One active aircraft against one inactive aircraft: combat rounds, bounce
+// combat, bombers, night missions and pilot loss, played as a series of runs.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "air_combat_table.h"
+#include "lcg_random.h"
+
+namespace quellstone {
+
+// Every field is a signed 32-bit integer; the yes/no settings hold 0 or 1.
+struct AirCombatSettings {
+  std::int32_t combatValue = 0;  // active minus inactive, -9 .. +8
+  std::int32_t runs = 0;         // 1, 10, ..., 10,000,000
+  std::int32_t bounceAllowed = 0;
+  std::int32_t nightMission = 0;
+  std::int32_t hexControl = 0;  // 0 sea area, 1 active side, 2 inactive side
+  std::int32_t activeBomber = 0;
+  std::int32_t inactiveBomber = 0;
+  std::int32_t activeNightfighter = 0;
+  std::int32_t inactiveNightfighter = 0;
+
+  friend bool operator==(const AirCombatSettings&, const AirCombatSettings&) = default;
+};
+
+inline constexpr std::int32_t kSeaArea = 0;
+inline constexpr std::int32_t kActiveSideHex = 1;
+inline constexpr std::int32_t kInactiveSideHex = 2;
+inline constexpr std::int32_t kMinCombatValue = -9;
+inline constexpr std::int32_t kMaxCombatValue = 8;
+inline constexpr std::int32_t kMaxRuns = 10'000'000;
+
+// What the air combat window shows once it has applied its defaults.
+inline constexpr AirCombatSettings kAirCombatDefaults{
+    .combatValue = -1,
+    .runs = 10'000,
+    .bounceAllowed = 1,
+    .nightMission = 0,
+    .hexControl = kInactiveSideHex,
+    .activeBomber = 1,
+    .inactiveBomber = 0,
+    .activeNightfighter = 0,
+    .inactiveNightfighter = 0,
+};
+
+// Four outcomes per side: destroyed with the pilot killed (X2) or surviving
+// (X1), aborted, cleared through. A... is the active side, D... the inactive.
+struct AirCombatTallies {
+  std::int32_t AX2 = 0, AX1 = 0, AA = 0, AC = 0;
+  std::int32_t DX2 = 0, DX1 = 0, DA = 0, DC = 0;
+
+  std::int32_t activeSum() const { return AX2 + AX1 + AA + AC; }
+  std::int32_t inactiveSum() const { return DX2 + DX1 + DA + DC; }
+  friend bool operator==(const AirCombatTallies&, const AirCombatTallies&) = default;
+};
+
+// The simulator's whole state: the window edits the settings and shows the
+// tallies; the snapshot is the tallies as they were when the engagement began.
+struct AirCombatState {
+  AirCombatSettings settings;
+  AirCombatTallies tallies;
+  AirCombatTallies snapshot;
+};
+
+void ResetTallies(AirCombatState& state);
+
+// A tally as the window shows it: the count, then its whole percentage of the
+// runs rounded half up, as in "512 - 5 %".
+std::string TallyText(std::int32_t count, std::int32_t runs);
+
+namespace detail {
+
+// One side of the engagement as the target of a roll.
+struct AirCombatSide {
+  std::int32_t AirCombatTallies::* pilotKilled;
+  std::int32_t AirCombatTallies::* pilotSurvives;
+  std::int32_t AirCombatTallies::* aborted;
+  std::int32_t AirCombatTallies::* clearedThrough;
+  std::int32_t hexControl;  // the hex control value that names this side
+  std::int32_t AirCombatSettings::* bomber;
+  std::int32_t AirCombatSettings::* nightfighter;
+};
+
+inline constexpr AirCombatSide kActiveSide{&AirCombatTallies::AX2,
+                                           &AirCombatTallies::AX1,
+                                           &AirCombatTallies::AA,
+                                           &AirCombatTallies::AC,
+                                           kActiveSideHex,
+                                           &AirCombatSettings::activeBomber,
+                                           &AirCombatSettings::activeNightfighter};
+inline constexpr AirCombatSide kInactiveSide{&AirCombatTallies::DX2,
+                                             &AirCombatTallies::DX1,
+                                             &AirCombatTallies::DA,
+                                             &AirCombatTallies::DC,
+                                             kInactiveSideHex,
+                                             &AirCombatSettings::inactiveBomber,
+                                             &AirCombatSettings::inactiveNightfighter};
+
+inline bool changed(const AirCombatState& state, const AirCombatSide& side) {
+  return state.tallies.*side.pilotKilled != state.snapshot.*side.pilotKilled ||
+         state.tallies.*side.pilotSurvives != state.snapshot.*side.pilotSurvives ||
+         state.tallies.*side.aborted != state.snapshot.*side.aborted ||
+         state.tallies.*side.clearedThrough != state.snapshot.*side.clearedThrough;
+}
+
+// The counter a code adds one to at a target, or nullptr for none. "ac" and
+// "dc" at a bomber are left to the caller: they also decide bounce combat.
+std::int32_t AirCombatTallies::* outcomeCounter(AirCombatResult code, const AirCombatSide& target,
+                                                std::int32_t hexControl);
+
+// Whether a code at a fighter calls for a bounce combat round.
+inline bool callsForBounce(AirCombatResult code, bool firerIsBomber) {
+  return code == AirCombatResult::dc || (code == AirCombatResult::ac && firerIsBomber);
+}
+
+}  // namespace detail
+
+template <Dice D>
+int FightRound(AirCombatState& state, D& dice, int bounceAllowed, int shift);
+
+namespace detail {
+
+// One aircraft fires at the other, in the steps of a roll.
+template <Dice D>
+void fireAt(AirCombatState& state, D& dice, const AirCombatSide& firer, const AirCombatSide& target,
+            int column, int bounceAllowed, int bounceShift) {
+  const AirCombatSettings& settings = state.settings;
+  AirCombatResult code = RollAirCombat(dice, column);
+  if (settings.nightMission == 1 && settings.*firer.nightfighter == 0) code = NightShift(code);
+
+  if (const auto counter = outcomeCounter(code, target, settings.hexControl)) {
+    ++(state.tallies.*counter);
+  }
+  const bool clears = code == AirCombatResult::ac || code == AirCombatResult::dc;
+  if (settings.*target.bomber == 0) {
+    if (callsForBounce(code, settings.*firer.bomber != 0) && bounceAllowed == 1 &&
+        state.tallies == state.snapshot) {
+      FightRound(state, dice, 0, bounceShift);
+    }
+  } else if (clears) {
+    ++(state.tallies.*target.clearedThrough);
+  }
+}
+
+}  // namespace detail
+
+// Plays one combat round and tells what has changed since the engagement
+// began: 2 the active side, else 1 the inactive side, else 0.
+template <Dice D>
+int FightRound(AirCombatState& state, D& dice, int bounceAllowed, int shift) {
+  using detail::kActiveSide;
+  using detail::kInactiveSide;
+  const int cv = state.settings.combatValue;
+  const int columnAtActive = shift == 1 ? -cv : -cv - shift;
+  detail::fireAt(state, dice, kInactiveSide, kActiveSide, columnAtActive, bounceAllowed, +1);
+  if (!detail::changed(state, kInactiveSide)) {
+    detail::fireAt(state, dice, kActiveSide, kInactiveSide, cv + shift, bounceAllowed, -1);
+  }
+  if (detail::changed(state, kActiveSide)) return 2;
+  if (detail::changed(state, kInactiveSide)) return 1;
+  return 0;
+}
+
+// One test run: rounds until one affects an aircraft; a side left untouched
+// has cleared through.
+template <Dice D>
+void RunEngagement(AirCombatState& state, D& dice) {
+  state.snapshot = state.tallies;
+  while (FightRound(state, dice, state.settings.bounceAllowed, 0) == 0) {
+  }
+  if (!detail::changed(state, detail::kActiveSide)) ++state.tallies.AC;
+  if (!detail::changed(state, detail::kInactiveSide)) ++state.tallies.DC;
+}
+
+// Two bombers never meet in combat: both clear through and no dice are rolled.
+inline bool bothBombers(const AirCombatSettings& settings) {
+  return settings.activeBomber == 1 && settings.inactiveBomber == 1;
+}
+
+template <Dice D>
+void RunTestSeries(AirCombatState& state, D& dice) {
+  ResetTallies(state);
+  if (bothBombers(state.settings)) {
+    state.tallies.AC = state.settings.runs;
+    state.tallies.DC = state.settings.runs;
+    return;
+  }
+  for (std::int32_t run = 0; run < state.settings.runs; ++run) RunEngagement(state, dice);
+}
+
+}  // namespace quellstone

@@ -1,0 +1,51 @@
+#include "bombardment.h"
+
+namespace quellstone {
+
+void setDefaultTargets(BombardmentState& state) {
+  for (int row = 1; row <= kTargetRows; ++row) {
+    state.target(row) = {.SF = kDefaultStrategicFactors[static_cast<std::size_t>(row - 1)],
+                         .Intercepted = 0,
+                         .Fac = 1};
+  }
+}
+
+void ClearBombardmentResults(BombardmentState& state) {
+  for (std::size_t slot = 1; slot <= kTargetRows; ++slot) {
+    state.BPdestr[slot] = 0;
+    state.FacDestr[slot] = 0;
+    state.Destr[slot] = 0;
+  }
+}
+
+std::string MeanText(std::int32_t sum, std::int32_t runs) {
+  // Quotient and remainder first: 10 x sum would not fit 32 bits at the largest sums.
+  std::int32_t whole = sum / runs;
+  std::int32_t tenths = (10 * (sum % runs) + runs / 2) / runs;
+  if (tenths == 10) {
+    ++whole;
+    tenths = 0;
+  }
+  return std::to_string(whole) + "." + std::to_string(tenths);
+}
+
+std::array<BombardmentLineTexts, kTargetRows + 1> DeriveBombardmentFigures(BombardmentState& state,
+                                                                           bool includeRepairCost) {
+  state.BPdestr[0] = 0;
+  state.FacDestr[0] = 0;
+  for (std::size_t row = 1; row <= kTargetRows; ++row) {
+    if (includeRepairCost) state.Destr[row] = state.BPdestr[row] + kFactoryRepairCost * state.FacDestr[row];
+    state.BPdestr[0] += state.BPdestr[row];
+    state.FacDestr[0] += state.FacDestr[row];
+  }
+  if (includeRepairCost) state.Destr[0] = state.BPdestr[0] + kFactoryRepairCost * state.FacDestr[0];
+
+  std::array<BombardmentLineTexts, kTargetRows + 1> texts;
+  for (std::size_t slot = 0; slot <= kTargetRows; ++slot) {
+    texts[slot] = {MeanText(state.BPdestr[slot], state.Runs), MeanText(state.FacDestr[slot], state.Runs),
+                   includeRepairCost ? MeanText(state.Destr[slot], state.Runs) : "-"};
+  }
+  return texts;
+}
+
+}  // namespace quellstone

@@ -1,0 +1,53 @@
+// Dice for tests: DieRoll hands out the given values in order and fails the
+// test if the engine draws more than were scripted or asks for another n.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <initializer_list>
+#include <vector>
+
+#include "lcg_random.h"
+
+namespace quellstone::testing {
+
+class ScriptedDice {
+ public:
+  ScriptedDice(std::initializer_list<int> values) : m_values(values) {}
+  explicit ScriptedDice(std::vector<int> values) : m_values(std::move(values)) {}
+
+  int DieRoll(int n) {
+    EXPECT_EQ(n, 10) << "every die of the game is ten-sided";
+    if (m_next >= m_values.size()) {
+      ADD_FAILURE() << "drew die " << m_next + 1 << " of " << m_values.size() << " scripted";
+      return 0;
+    }
+    return m_values[m_next++];
+  }
+
+  std::size_t drawn() const { return m_next; }
+  bool allDrawn() const { return m_next == m_values.size(); }
+
+ private:
+  std::vector<int> m_values;
+  std::size_t m_next = 0;
+};
+
+// The real generator seen through the generic Dice interface: the engine takes
+// its plain, roll-by-roll path with it, draw for draw the same dice.
+class PlainDice {
+ public:
+  explicit PlainDice(LcgRandom& random) : m_random(random) {}
+  int DieRoll(int n) {
+    ++m_drawn;
+    return m_random.DieRoll(n);
+  }
+  std::size_t drawn() const { return m_drawn; }
+
+ private:
+  LcgRandom& m_random;
+  std::size_t m_drawn = 0;
+};
+
+}  // namespace quellstone::testing
