@@ -11,8 +11,8 @@ std::string TallyText(std::int32_t count, std::int32_t runs) {
 
 namespace detail {
 
-std::int32_t AirCombatTallies::* outcomeCounter(AirCombatResult code, const AirCombatSide& target,
-                                                std::int32_t hexControl) {
+std::int32_t AirCombatTallies::*outcomeCounter(AirCombatResult code, const AirCombatSide& target,
+                                               std::int32_t hexControl) {
   switch (code) {
     case AirCombatResult::ax1:
     case AirCombatResult::dx1: return target.pilotSurvives;

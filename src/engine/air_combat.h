@@ -74,13 +74,13 @@ namespace detail {
 
 // One side of the engagement as the target of a roll.
 struct AirCombatSide {
-  std::int32_t AirCombatTallies::* pilotKilled;
-  std::int32_t AirCombatTallies::* pilotSurvives;
-  std::int32_t AirCombatTallies::* aborted;
-  std::int32_t AirCombatTallies::* clearedThrough;
+  std::int32_t AirCombatTallies::*pilotKilled;
+  std::int32_t AirCombatTallies::*pilotSurvives;
+  std::int32_t AirCombatTallies::*aborted;
+  std::int32_t AirCombatTallies::*clearedThrough;
   std::int32_t hexControl;  // the hex control value that names this side
-  std::int32_t AirCombatSettings::* bomber;
-  std::int32_t AirCombatSettings::* nightfighter;
+  std::int32_t AirCombatSettings::*bomber;
+  std::int32_t AirCombatSettings::*nightfighter;
 };
 
 inline constexpr AirCombatSide kActiveSide{&AirCombatTallies::AX2,
@@ -107,8 +107,8 @@ inline bool changed(const AirCombatState& state, const AirCombatSide& side) {
 
 // The counter a code adds one to at a target, or nullptr for none. "ac" and
 // "dc" at a bomber are left to the caller: they also decide bounce combat.
-std::int32_t AirCombatTallies::* outcomeCounter(AirCombatResult code, const AirCombatSide& target,
-                                                std::int32_t hexControl);
+std::int32_t AirCombatTallies::*outcomeCounter(AirCombatResult code, const AirCombatSide& target,
+                                               std::int32_t hexControl);
 
 // Whether a code at a fighter calls for a bounce combat round.
 inline bool callsForBounce(AirCombatResult code, bool firerIsBomber) {

@@ -38,8 +38,8 @@ constexpr std::array<std::array<AirCombatResult, kAirCombatColumnGroups>, kDiceT
 }};
 // clang-format on
 
-constexpr std::array<std::string_view, kAirCombatResultCount> kTexts{"ax1", "ax2", "dx1", "dx2", "aa",
-                                                                     "da",  "-",   "ac",  "dc"};
+constexpr std::array<std::string_view, kAirCombatResultCount> kTexts{
+    "ax1", "ax2", "dx1", "dx2", "aa", "da", "-", "ac", "dc"};
 
 }  // namespace
 

@@ -24,7 +24,10 @@ std::string_view resultText(AirCombatResult code);
 // The group of a column: 0 for -9 and below ... 11 for +8 and above.
 constexpr int columnGroup(int column) {
   // Columns -9 .. +8 in turn; everything beyond reads like the nearer end.
-  constexpr std::array<std::int8_t, 18> kGroups{0, 1, 1, 2, 2, 3, 3, 4, 5, 6, 7, 8, 8, 9, 9, 10, 10, 11};
+  // clang-format off
+  //                                             -9  -8  -7  -6  -5  -4  -3  -2  -1   0  +1  +2  +3  +4  +5  +6  +7  +8
+  constexpr std::array<std::int8_t, 18> kGroups{  0,  1,  1,  2,  2,  3,  3,  4,  5,  6,  7,  8,  8,  9,  9, 10, 10, 11};
+  // clang-format on
   if (column <= -9) return 0;
   if (column >= 8) return kAirCombatColumnGroups - 1;
   return kGroups[static_cast<std::size_t>(column + 9)];
@@ -34,7 +37,9 @@ constexpr int columnGroup(int column) {
 AirCombatResult airCombatCell(int diceTotal, int column);
 
 // The probability of a dice total (2 .. 20), out of 100.
-constexpr int diceTotalChancesInHundred(int total) { return 10 - (total > 11 ? total - 11 : 11 - total); }
+constexpr int diceTotalChancesInHundred(int total) {
+  return 10 - (total > 11 ? total - 11 : 11 - total);
+}
 
 // Both dice are drawn before the column is looked at, whatever the column.
 template <Dice D>

@@ -34,7 +34,8 @@ std::array<BombardmentLineTexts, kTargetRows + 1> DeriveBombardmentFigures(Bomba
   state.BPdestr[0] = 0;
   state.FacDestr[0] = 0;
   for (std::size_t row = 1; row <= kTargetRows; ++row) {
-    if (includeRepairCost) state.Destr[row] = state.BPdestr[row] + kFactoryRepairCost * state.FacDestr[row];
+    if (includeRepairCost)
+      state.Destr[row] = state.BPdestr[row] + kFactoryRepairCost * state.FacDestr[row];
     state.BPdestr[0] += state.BPdestr[row];
     state.FacDestr[0] += state.FacDestr[row];
   }
@@ -42,7 +43,8 @@ std::array<BombardmentLineTexts, kTargetRows + 1> DeriveBombardmentFigures(Bomba
 
   std::array<BombardmentLineTexts, kTargetRows + 1> texts;
   for (std::size_t slot = 0; slot <= kTargetRows; ++slot) {
-    texts[slot] = {MeanText(state.BPdestr[slot], state.Runs), MeanText(state.FacDestr[slot], state.Runs),
+    texts[slot] = {MeanText(state.BPdestr[slot], state.Runs),
+                   MeanText(state.FacDestr[slot], state.Runs),
                    includeRepairCost ? MeanText(state.Destr[slot], state.Runs) : "-"};
   }
   return texts;

@@ -25,7 +25,7 @@ struct BombardmentTarget {
 };
 
 // The rows as the bombardment window sets them up.
-inline constexpr std::array<std::int32_t, kTargetRows> kDefaultStrategicFactors{1,  2,  4,  7, 10,
+inline constexpr std::array<std::int32_t, kTargetRows> kDefaultStrategicFactors{1,  2,  4,  7,  10,
                                                                                 14, 19, 25, 25, 0};
 
 // Slot r (1 .. 10) of a result column belongs to row r; slot 0 holds the total.
@@ -34,13 +34,15 @@ using ResultColumn = std::array<std::int32_t, kTargetRows + 1>;
 struct BombardmentState {
   std::array<BombardmentTarget, kTargetRows> targets{};
   std::int32_t Runs = 0;
-  ResultColumn BPdestr{};   // points destroyed
-  ResultColumn FacDestr{};  // factories destroyed
-  ResultColumn Destr{};     // points plus the repair cost of the factories
+  ResultColumn BPdestr{};                     // points destroyed
+  ResultColumn FacDestr{};                    // factories destroyed
+  ResultColumn Destr{};                       // points plus the repair cost of the factories
   std::int32_t latestFactoriesDestroyed = 0;  // the second result of RollBombing
 
   BombardmentTarget& target(int row) { return targets[static_cast<std::size_t>(row - 1)]; }
-  const BombardmentTarget& target(int row) const { return targets[static_cast<std::size_t>(row - 1)]; }
+  const BombardmentTarget& target(int row) const {
+    return targets[static_cast<std::size_t>(row - 1)];
+  }
 };
 
 // The rows of the window's defaults: factors 1, 2, 4, ..., 0; one factory each; none intercepted.

@@ -30,8 +30,9 @@ constexpr std::array<std::int32_t, kBombingColumns - 1> kColumnStarts{1, 2, 4, 7
 }  // namespace
 
 int bombingColumn(std::int32_t strategicFactors) {
-  return static_cast<int>(std::upper_bound(kColumnStarts.begin(), kColumnStarts.end(), strategicFactors) -
-                          kColumnStarts.begin());
+  return static_cast<int>(
+      std::upper_bound(kColumnStarts.begin(), kColumnStarts.end(), strategicFactors) -
+      kColumnStarts.begin());
 }
 
 BombingDamage bombingCell(int modifiedDie, int column) {

@@ -22,7 +22,12 @@ struct SequenceCase {
 
 // Worked out by hand from seed := seed * 134775813 + 1 and the upper half of seed * n.
 const SequenceCase kSequences[] = {
-    {0, {{10, 1, 0}, {10, 134775814, 0}, {10, 3698175007u, 8}, {6, 870078620, 1}, {10, 1172187917, 2}}},
+    {0,
+     {{10, 1, 0},
+      {10, 134775814, 0},
+      {10, 3698175007u, 8},
+      {6, 870078620, 1},
+      {10, 1172187917, 2}}},
     {123456789, {{10, 2335298922u, 5}, {1000, 1699992339, 395}, {1000, 1678830432, 390}}},
     {0xFFFFFFFFu, {{10, 4160191484u, 9}}},
 };
@@ -60,7 +65,8 @@ TEST(LcgRandom, JumpAheadEqualsSteppingOneByOne) {
 TEST(LcgRandom, RandomizeCountsMillisecondsSinceMidnightUtc) {
   using namespace std::chrono;
   const auto at = [](int day, int h, int m, int s, int ms) {
-    return system_clock::time_point{days{day} + hours{h} + minutes{m} + seconds{s} + milliseconds{ms}};
+    return system_clock::time_point{days{day} + hours{h} + minutes{m} + seconds{s} +
+                                    milliseconds{ms}};
   };
   EXPECT_EQ(LcgRandom::millisecondsSinceMidnightUtc(at(0, 0, 0, 0, 0)), 0u);
   EXPECT_EQ(LcgRandom::millisecondsSinceMidnightUtc(at(20000, 1, 2, 3, 456)),
