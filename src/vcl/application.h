@@ -1,0 +1,75 @@
+// The application object and Halt: create the forms, run the message loop, and
+// end the program the two ways a user can (terminating the loop, or at once).
+#pragma once
+
+#include <QtGlobal>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QApplication;
+
+namespace vcl {
+
+class TForm;
+
+class TApplication {
+ public:
+  TApplication();
+  ~TApplication();
+  TApplication(const TApplication&) = delete;
+  TApplication& operator=(const TApplication&) = delete;
+
+  // Creates the Qt application (adopting one that already exists, as under a
+  // test runner) and the program-wide look: style and font. The program reads no
+  // command line, so Qt sees none.
+  void Initialize();
+
+  // Creates a form, fills `variable` before the form's OnCreate runs, and shows
+  // a form designed visible at once. The first form created is the main form.
+  template <class F>
+  void CreateForm(F*& variable) {
+    F* form = new F();
+    variable = form;
+    adoptForm(form, [&variable] { variable = nullptr; });
+  }
+
+  // Shows the main form, runs the message loop until Terminate, then destroys
+  // the forms (their variables become null).
+  void Run();
+  void Terminate();
+
+  TForm* MainForm() const { return m_mainForm; }
+  bool Terminated() const { return m_terminated; }
+
+  // Destroys every form, newest first, and nulls its variable; then the next
+  // form created becomes the main form again. Halt and Run end with it.
+  void DestroyForms();
+  // DestroyForms, then the Qt application if Initialize created it.
+  void Shutdown();
+
+ private:
+  struct OwnedForm {
+    TForm* form;
+    std::function<void()> clearVariable;
+  };
+
+  void adoptForm(TForm* form, std::function<void()> clearVariable);
+
+  std::unique_ptr<QApplication> m_ownedQtApp;
+  std::vector<OwnedForm> m_forms;
+  TForm* m_mainForm = nullptr;
+  bool m_terminated = false;
+};
+
+// The program-wide application object.
+extern TApplication* const Application;
+
+// Ends the program at once: the forms are destroyed, static objects finalised,
+// and the process exits with code 0. Does not return unless a test replaced it.
+void Halt();
+
+// Tests observe Halt instead of dying; an empty handler restores the real one.
+void setHaltHandler(std::function<void()> handler);
+
+}  // namespace vcl

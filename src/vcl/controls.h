@@ -1,0 +1,89 @@
+// The controls the forms are built from. Each is created on its form at its
+// designed place with its designed name, which is also its Qt objectName.
+#pragma once
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QString>
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+#include "font.h"
+
+class QButtonGroup;
+class QRadioButton;
+
+namespace vcl {
+
+// Fixed text that sizes itself to its text; kTextHeight pixels high.
+class TLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  TLabel(QWidget* parent, const char* name, int left, int top, const QString& text,
+         FontStyle style = FontStyle::Regular);
+};
+
+// A raised, framed, read-only field with centred text that the program writes.
+class TPanel : public QLabel {
+  Q_OBJECT
+
+ public:
+  TPanel(QWidget* parent, const char* name, int left, int top, int width, int height,
+         const QString& caption = {});
+
+  void setCaption(const QString& caption) { setText(caption); }
+  QString caption() const { return text(); }
+};
+
+class TButton : public QPushButton {
+  Q_OBJECT
+
+ public:
+  TButton(QWidget* parent, const char* name, int left, int top, int width, int height,
+          const QString& caption);
+
+  std::function<void()> OnClick;
+};
+
+// OnClick runs exactly once for every change of the checked state, whether the
+// user clicked or the program called setChecked; setting the state the box
+// already has runs nothing.
+class TCheckBox : public QCheckBox {
+  Q_OBJECT
+
+ public:
+  TCheckBox(QWidget* parent, const char* name, int left, int top, int width, int height,
+            const QString& caption = {});
+
+  bool Checked() const { return isChecked(); }
+
+  std::function<void()> OnClick;
+};
+
+// A framed column of radio buttons without captions, spread evenly over the
+// group's height. ItemIndex is -1 until an item is selected.
+class TRadioGroup : public QFrame {
+  Q_OBJECT
+
+ public:
+  TRadioGroup(QWidget* parent, const char* name, int left, int top, int width, int height,
+              int itemCount);
+
+  int ItemIndex() const;
+  void setItemIndex(int index);
+  int itemCount() const { return static_cast<int>(m_items.size()); }
+  QRadioButton* item(int index) const { return m_items.at(static_cast<std::size_t>(index)); }
+
+ private:
+  QButtonGroup* m_group;
+  std::vector<QRadioButton*> m_items;
+};
+
+// Sets the keyboard focus chain to run through the controls in this order.
+void setTabOrder(std::initializer_list<QWidget*> controls);
+
+}  // namespace vcl
