@@ -1,0 +1,322 @@
+#include "Quellstone_stratbomb.h"
+
+#include <QByteArray>
+#include <QString>
+#include <algorithm>
+#include <cstdint>
+
+TForm2* Form2 = nullptr;
+quellstone::BombardmentState bombardmentState;
+
+namespace {
+
+using quellstone::BombardmentTarget;
+using quellstone::kTargetRows;
+using vcl::FontStyle;
+
+constexpr std::int32_t kDefaultRuns = 10'000;
+
+// The window's design.
+
+struct LabelLayout {
+  const char* name;
+  int left;
+  int top;
+  const char* text;
+  FontStyle style = FontStyle::Regular;
+};
+
+constexpr LabelLayout kLabels[] = {
+    {"Label2", 64, 16, "Quellstone Strategic Bombardment simulator", FontStyle::Bold},
+    {"Label10", 192, 40, "Quellstone Simulator 1.0", FontStyle::Italic},
+    {"Label9", 304, 88, "Destroyed:"},
+    {"Label11", 40, 104, "Select:"},
+    {"Label3", 88, 104, "Factors:"},
+    {"Label4", 136, 104, "Intercepted:"},
+    {"Label5", 208, 104, "# of factories:"},
+    {"Label6", 304, 104, "# pts.:"},
+    {"Label7", 352, 104, "# factories:"},
+    {"Label8", 416, 104, "Total:"},
+    {"Label12", 264, 384, "Total:"},
+    {"Label1", 96, 440, "Number of test-runs:"},
+};
+
+// Row r lies at kFirstRowTop + kRowPitch * (r - 1), level with its radio button.
+constexpr int kFirstRowTop = 136;
+constexpr int kRowPitch = 24;
+constexpr int kRowHeight = 17;
+constexpr int kRowPanelWidth = 33;
+constexpr int kInCheckBoxLeft = 160;
+constexpr std::array<int, kTargetRows> kInCheckBoxWidths{33, 33, 33, 25, 33, 33, 25, 25, 33, 33};
+
+constexpr int rowTop(int r) { return kFirstRowTop + kRowPitch * (r - 1); }
+
+struct RowPanelColumn {
+  vcl::TPanel* TargetRowControls::*panel;
+  const char* namePrefix;  // the row number completes the name
+  int left;
+};
+
+constexpr RowPanelColumn kRowPanelColumns[] = {
+    {&TargetRowControls::SFPanel, "SFPanel", 88},
+    {&TargetRowControls::FacPanel, "FacPanel", 216},
+    {&TargetRowControls::BPdestrPanel, "BPdestrPanel", 304},
+    {&TargetRowControls::FacDestrPanel, "FacDestrPanel", 360},
+    {&TargetRowControls::DestrPanel, "DestrPanel", 416},
+};
+
+constexpr void (TForm2::*kInCheckBoxClicks[kTargetRows])() = {
+    &TForm2::InCheckBox1Click,  &TForm2::InCheckBox2Click, &TForm2::InCheckBox3Click,
+    &TForm2::InCheckBox4Click,  &TForm2::InCheckBox5Click, &TForm2::InCheckBox6Click,
+    &TForm2::InCheckBox7Click,  &TForm2::InCheckBox8Click, &TForm2::InCheckBox9Click,
+    &TForm2::InCheckBox10Click,
+};
+
+struct PanelLayout {
+  vcl::TPanel* TForm2::*panel;
+  const char* name;
+  int left;
+  int top;
+  int width;
+  int height;
+};
+
+constexpr PanelLayout kPanels[] = {
+    {&TForm2::BPdestrPaneltotal, "BPdestrPaneltotal", 304, 384, 33, 17},
+    {&TForm2::FacDestrPanelTotal, "FacDestrPanelTotal", 360, 384, 33, 17},
+    {&TForm2::DestrPanelTotal, "DestrPanelTotal", 416, 384, 33, 17},
+    {&TForm2::RunPanel, "RunPanel", 200, 432, 57, 25},
+};
+
+struct ButtonLayout {
+  vcl::TButton* TForm2::*button;
+  const char* name;
+  int left;
+  int top;
+  int width;
+  int height;
+  const char* caption;
+  void (TForm2::*onClick)();
+};
+
+// The factor buttons stand under the factors column, the factory buttons under
+// the factories column; the run count and "Run Test" share the bottom line.
+constexpr ButtonLayout kButtons[] = {
+    {&TForm2::Button4, "Button4", 72, 384, 17, 25, "<<", &TForm2::Button4Click},
+    {&TForm2::Button5, "Button5", 88, 384, 17, 25, "<", &TForm2::Button5Click},
+    {&TForm2::Button8, "Button8", 104, 384, 17, 25, ">", &TForm2::Button8Click},
+    {&TForm2::Button9, "Button9", 120, 384, 17, 25, ">>", &TForm2::Button9Click},
+    {&TForm2::Button6, "Button6", 216, 384, 17, 25, "<", &TForm2::Button6Click},
+    {&TForm2::Button7, "Button7", 232, 384, 17, 25, ">", &TForm2::Button7Click},
+    {&TForm2::Button2, "Button2", 264, 432, 17, 25, "<", &TForm2::Button2Click},
+    {&TForm2::Button3, "Button3", 280, 432, 17, 25, ">", &TForm2::Button3Click},
+    {&TForm2::Button1, "Button1", 384, 432, 65, 25, "Run Test", &TForm2::Button1Click},
+};
+
+void showLine(const quellstone::BombardmentLineTexts& texts, vcl::TPanel* points,
+              vcl::TPanel* factories, vcl::TPanel* total) {
+  points->setCaption(QString::fromStdString(texts.points));
+  factories->setCaption(QString::fromStdString(texts.factories));
+  total->setCaption(QString::fromStdString(texts.total));
+}
+
+}  // namespace
+
+TForm2::TForm2() : TForm("Form2") {
+  setupWindow();
+  setupLabels();
+  setupOptions();
+  setupRows();
+  setupPanels();
+  setupButtons();
+  setupTabOrder();
+  setupEvents();
+}
+
+void TForm2::setupWindow() {
+  setCaption(QStringLiteral("Quellstone Strategic Bombardment"));
+  setBounds(177, 74, 499, 509);
+  setDesignedVisible(true);
+}
+
+void TForm2::setupLabels() {
+  for (const LabelLayout& label : kLabels) {
+    new vcl::TLabel(this, label.name, label.left, label.top, QString::fromLatin1(label.text),
+                    label.style);
+  }
+}
+
+// Read when needed, so they have no handlers.
+void TForm2::setupOptions() {
+  FacDesCheckBox = new vcl::TCheckBox(this, "FacDesCheckBox", 48, 64, 145, 17,
+                                      QStringLiteral("Allow factory destruction"));
+  InclFacCheckBox = new vcl::TCheckBox(this, "InclFacCheckBox", 216, 64, 185, 17,
+                                       QStringLiteral("Include factory repair cost (4 pt.)"));
+}
+
+void TForm2::setupRows() {
+  SelRadioGroup = new vcl::TRadioGroup(this, "SelRadioGroup", 40, 120, 33, 265, kTargetRows);
+  for (int r = 1; r <= kTargetRows; ++r) {
+    const QByteArray number = QByteArray::number(r);
+    TargetRowControls& controls = row(r);
+    for (const RowPanelColumn& column : kRowPanelColumns) {
+      controls.*column.panel = new vcl::TPanel(this, (column.namePrefix + number).constData(),
+                                               column.left, rowTop(r), kRowPanelWidth, kRowHeight);
+    }
+    controls.InCheckBox =
+        new vcl::TCheckBox(this, ("InCheckBox" + number).constData(), kInCheckBoxLeft, rowTop(r),
+                           kInCheckBoxWidths[static_cast<std::size_t>(r - 1)], kRowHeight);
+    controls.InCheckBox->OnClick = [this, onClick = kInCheckBoxClicks[r - 1]] {
+      (this->*onClick)();
+    };
+  }
+}
+
+void TForm2::setupPanels() {
+  for (const PanelLayout& p : kPanels) {
+    this->*p.panel = new vcl::TPanel(this, p.name, p.left, p.top, p.width, p.height);
+  }
+}
+
+void TForm2::setupButtons() {
+  for (const ButtonLayout& b : kButtons) {
+    auto* button = new vcl::TButton(this, b.name, b.left, b.top, b.width, b.height,
+                                    QString::fromLatin1(b.caption));
+    button->OnClick = [this, onClick = b.onClick] { (this->*onClick)(); };
+    this->*b.button = button;
+  }
+}
+
+void TForm2::setupTabOrder() {
+  vcl::setTabOrder({Button1, Button2, Button3, FacDesCheckBox, InclFacCheckBox, row(1).InCheckBox});
+  for (int r = 2; r <= kTargetRows; ++r) {
+    vcl::setTabOrder({row(r - 1).InCheckBox, row(r).InCheckBox});
+  }
+  vcl::setTabOrder({row(kTargetRows).InCheckBox, SelRadioGroup, Button4, Button5, Button6, Button7,
+                    Button8, Button9});
+}
+
+void TForm2::setupEvents() {
+  OnShow = [this] { FormShow(); };
+  OnClose = [this] { FormClose(); };
+}
+
+// Disabling the focused button would pass the focus on to the run count's "<",
+// where the next key press meant for "Run Test" would land; so it comes back.
+void TForm2::Button1Click() {
+  const bool hadFocus = focusWidget() == Button1;
+  Button1->setEnabled(false);
+  quellstone::RunBombardment(bombardmentState, vcl::RandomGenerator(), FacDesCheckBox->Checked());
+  ShowBombardment();
+  Button1->setEnabled(true);
+  if (hadFocus) Button1->setFocus();
+}
+
+// A new run count clears the results, so that the means on display always
+// belong to the count on display.
+void TForm2::Button2Click() {
+  if (bombardmentState.Runs > 1) {
+    bombardmentState.Runs /= 10;
+    quellstone::ClearBombardmentResults(bombardmentState);
+    ShowBombardment();
+  }
+}
+
+void TForm2::Button3Click() {
+  if (bombardmentState.Runs < quellstone::kMaxBombardmentRuns) {
+    bombardmentState.Runs *= 10;
+    quellstone::ClearBombardmentResults(bombardmentState);
+    ShowBombardment();
+  }
+}
+
+// The adjust buttons first need a selected row, then room in its range; short
+// of either they do nothing at all, not even a refresh.
+
+void TForm2::Button4Click() {
+  if (BombardmentTarget* target = selectedTarget(); target && target->SF > 0) {
+    target->SF = std::max(target->SF - 5, 0);
+    ShowBombardment();
+  }
+}
+
+void TForm2::Button5Click() {
+  if (BombardmentTarget* target = selectedTarget(); target && target->SF > 0) {
+    --target->SF;
+    ShowBombardment();
+  }
+}
+
+void TForm2::Button8Click() {
+  if (BombardmentTarget* target = selectedTarget();
+      target && target->SF < quellstone::kMaxStrategicFactors) {
+    ++target->SF;
+    ShowBombardment();
+  }
+}
+
+void TForm2::Button9Click() {
+  if (BombardmentTarget* target = selectedTarget();
+      target && target->SF < quellstone::kMaxStrategicFactors) {
+    target->SF = std::min(target->SF + 5, quellstone::kMaxStrategicFactors);
+    ShowBombardment();
+  }
+}
+
+void TForm2::Button6Click() {
+  if (BombardmentTarget* target = selectedTarget(); target && target->Fac > 0) {
+    --target->Fac;
+    ShowBombardment();
+  }
+}
+
+void TForm2::Button7Click() {
+  if (BombardmentTarget* target = selectedTarget();
+      target && target->Fac < quellstone::kMaxFactories) {
+    ++target->Fac;
+    ShowBombardment();
+  }
+}
+
+// Takes effect at the next series; nothing on screen changes but the box.
+void TForm2::InCheckBoxClick(int r) {
+  std::int32_t& intercepted = bombardmentState.target(r).Intercepted;
+  intercepted = 1 - intercepted;
+}
+
+void TForm2::FormShow() { InitBombardment(); }
+void TForm2::FormClose() { vcl::Halt(); }
+
+BombardmentTarget* TForm2::selectedTarget() const {
+  const int index = SelRadioGroup->ItemIndex();
+  return index < 0 ? nullptr : &bombardmentState.target(index + 1);
+}
+
+void ShowBombardment() {
+  Form2->RunPanel->setCaption(QString::number(bombardmentState.Runs));
+  const auto figures =
+      quellstone::DeriveBombardmentFigures(bombardmentState, Form2->InclFacCheckBox->Checked());
+  for (int r = 1; r <= kTargetRows; ++r) {
+    const TargetRowControls& controls = Form2->row(r);
+    const BombardmentTarget& target = bombardmentState.target(r);
+    controls.SFPanel->setCaption(QString::number(target.SF));
+    controls.FacPanel->setCaption(QString::number(target.Fac));
+    showLine(figures[static_cast<std::size_t>(r)], controls.BPdestrPanel, controls.FacDestrPanel,
+             controls.DestrPanel);
+  }
+  showLine(figures[0], Form2->BPdestrPaneltotal, Form2->FacDestrPanelTotal, Form2->DestrPanelTotal);
+}
+
+// Unchecking an intercepted box runs its handler, which flips the row's flag;
+// so the boxes are unchecked first and the rows set after them, leaving every
+// box unchecked and every flag 0 however the user left them.
+void InitBombardment() {
+  vcl::RandomGenerator().Randomize();
+  bombardmentState.Runs = kDefaultRuns;
+  Form2->FacDesCheckBox->setChecked(true);
+  Form2->InclFacCheckBox->setChecked(true);
+  for (const TargetRowControls& controls : Form2->rows) controls.InCheckBox->setChecked(false);
+  quellstone::setDefaultTargets(bombardmentState);
+  quellstone::ClearBombardmentResults(bombardmentState);
+  ShowBombardment();
+}

@@ -1,0 +1,334 @@
+#include "Quellstone_test.h"
+
+#include <QString>
+#include <algorithm>
+#include <cstdint>
+
+TForm1* Form1 = nullptr;
+quellstone::AirCombatState airCombatState;
+
+namespace {
+
+using quellstone::AirCombatSettings;
+using quellstone::AirCombatTallies;
+using vcl::FontStyle;
+
+// The window's design: every control at its place, from the top down.
+
+struct LabelLayout {
+  const char* name;
+  int left;
+  int top;
+  const char* text;
+  FontStyle style = FontStyle::Regular;
+};
+
+constexpr LabelLayout kLabels[] = {
+    {"Label14", 88, 16, "Quellstone Air Combat simulator - one vs. one", FontStyle::Bold},
+    {"Label15", 256, 40, "Quellstone Simulator 1.0", FontStyle::Italic},
+    {"Label10", 72, 64,
+     "Note: only one aircraft fighting for active side and one aircraft fighting for inactive "
+     "side."},
+    {"Label2", 88, 104, "Combat Value: active - inactive"},
+    {"Label4", 88, 136, "Bounce Combat allowed:"},
+    {"Label7", 88, 168, "Night Mission:"},
+    {"Label19", 88, 200, "Target hex controlled by:"},
+    {"Label17", 88, 232, "Aircraft - Active side:"},
+    {"Label18", 88, 264, "Aircraft - Inactive side:"},
+    {"Label1", 88, 304, "Number of test-runs"},
+    {"Label3", 88, 384, "Result:", FontStyle::Bold},
+    {"Label5", 232, 400, "Active side's aircraft::"},
+    {"Label6", 352, 400, "Inactive side's aircraft:"},
+    {"Label9", 88, 424, "Destroyed - pilot killed:"},
+    {"Label8", 88, 456, "Destroyed - pilot survives"},
+    {"Label11", 88, 488, "Aborted"},
+    {"Label12", 88, 520, "Cleared through"},
+    {"Label13", 88, 560, "Checksum"},
+};
+
+struct PanelLayout {
+  vcl::TPanel* TForm1::*panel;
+  const char* name;
+  int left;
+  int top;
+  int width;
+  int height;
+};
+
+constexpr PanelLayout kPanels[] = {
+    {&TForm1::CombatValuePanel, "CombatValuePanel", 256, 96, 65, 25},
+    {&TForm1::BouncePanel, "BouncePanel", 256, 128, 65, 25},
+    {&TForm1::NightPanel, "NightPanel", 256, 160, 65, 25},
+    {&TForm1::HexPanel, "HexPanel", 256, 192, 65, 25},
+    {&TForm1::ActBomberPanel, "ActBomberPanel", 256, 224, 65, 25},
+    {&TForm1::ActNFPanel, "ActNFPanel", 360, 224, 65, 25},
+    {&TForm1::InactBomberPanel, "InactBomberPanel", 256, 256, 65, 25},
+    {&TForm1::InactNFPanel, "InactNFPanel", 360, 256, 65, 25},
+    {&TForm1::RunsPanel, "RunsPanel", 256, 296, 65, 25},
+    {&TForm1::PercPanel, "PercPanel", 336, 344, 65, 17},
+    {&TForm1::AX2Panel, "AX2Panel", 232, 424, 97, 25},
+    {&TForm1::DX2Panel, "DX2Panel", 352, 424, 97, 25},
+    {&TForm1::AX1Panel, "AX1Panel", 232, 456, 97, 25},
+    {&TForm1::DX1Panel, "DX1Panel", 352, 456, 97, 25},
+    {&TForm1::AAPanel, "AAPanel", 232, 488, 97, 25},
+    {&TForm1::DAPanel, "DAPanel", 352, 488, 97, 25},
+    {&TForm1::ACPanel, "ACPanel", 232, 520, 97, 25},
+    {&TForm1::DCPanel, "DCPanel", 352, 520, 97, 25},
+    {&TForm1::ACheckPanel, "ACheckPanel", 232, 560, 97, 25},
+    {&TForm1::DCheckPanel, "DCheckPanel", 352, 560, 97, 25},
+};
+
+struct ButtonLayout {
+  vcl::TButton* TForm1::*button;
+  const char* name;
+  int left;
+  int top;
+  int width;
+  int height;
+  const char* caption;
+  void (TForm1::*onClick)();
+};
+
+constexpr ButtonLayout kButtons[] = {
+    {&TForm1::Button1, "Button1", 328, 96, 17, 25, "<", &TForm1::Button1Click},
+    {&TForm1::Button3, "Button3", 344, 96, 17, 25, ">", &TForm1::Button3Click},
+    {&TForm1::Button2, "Button2", 328, 192, 17, 25, "<", &TForm1::Button2Click},
+    {&TForm1::Button6, "Button6", 344, 192, 17, 25, ">", &TForm1::Button6Click},
+    {&TForm1::Button4, "Button4", 328, 296, 17, 25, "<", &TForm1::Button4Click},
+    {&TForm1::Button5, "Button5", 344, 296, 17, 25, ">", &TForm1::Button5Click},
+    {&TForm1::RunButton, "RunButton", 248, 336, 81, 33, "Run test", &TForm1::RunButtonClick},
+};
+
+// Each yes/no setting has a box without a caption; its handler flips the flag.
+struct CheckBoxLayout {
+  vcl::TCheckBox* TForm1::*box;
+  const char* name;
+  int left;
+  int top;
+  void (TForm1::*onClick)();
+};
+
+constexpr int kCheckBoxWidth = 25;
+constexpr int kCheckBoxHeight = 17;
+
+constexpr CheckBoxLayout kCheckBoxes[] = {
+    {&TForm1::BounceCheckBox, "BounceCheckBox", 328, 136, &TForm1::BounceCheckBoxClick},
+    {&TForm1::CheckBox1, "CheckBox1", 328, 168, &TForm1::CheckBox1Click},
+    {&TForm1::ActBomberCheckBox, "ActBomberCheckBox", 328, 232, &TForm1::ActBomberCheckBoxClick},
+    {&TForm1::CheckBox4, "CheckBox4", 432, 232, &TForm1::CheckBox4Click},
+    {&TForm1::CheckBox3, "CheckBox3", 328, 264, &TForm1::CheckBox3Click},
+    {&TForm1::CheckBox5, "CheckBox5", 432, 264, &TForm1::CheckBox5Click},
+};
+
+// What ShowAirCombat writes where.
+
+struct FlagPanel {
+  vcl::TPanel* TForm1::*panel;
+  std::int32_t AirCombatSettings::*flag;
+  const char* whenOff;
+  const char* whenOn;
+};
+
+constexpr FlagPanel kFlagPanels[] = {
+    {&TForm1::BouncePanel, &AirCombatSettings::bounceAllowed, "off", "on"},
+    {&TForm1::NightPanel, &AirCombatSettings::nightMission, "off", "on"},
+    {&TForm1::ActBomberPanel, &AirCombatSettings::activeBomber, "fighter", "bomber"},
+    {&TForm1::InactBomberPanel, &AirCombatSettings::inactiveBomber, "fighter", "bomber"},
+    {&TForm1::ActNFPanel, &AirCombatSettings::activeNightfighter, "normal", "nightfighter"},
+    {&TForm1::InactNFPanel, &AirCombatSettings::inactiveNightfighter, "normal", "nightfighter"},
+};
+
+struct TallyPanel {
+  vcl::TPanel* TForm1::*panel;
+  std::int32_t AirCombatTallies::*count;
+};
+
+constexpr TallyPanel kTallyPanels[] = {
+    {&TForm1::AX2Panel, &AirCombatTallies::AX2}, {&TForm1::DX2Panel, &AirCombatTallies::DX2},
+    {&TForm1::AX1Panel, &AirCombatTallies::AX1}, {&TForm1::DX1Panel, &AirCombatTallies::DX1},
+    {&TForm1::AAPanel, &AirCombatTallies::AA},   {&TForm1::DAPanel, &AirCombatTallies::DA},
+    {&TForm1::ACPanel, &AirCombatTallies::AC},   {&TForm1::DCPanel, &AirCombatTallies::DC},
+};
+
+QString hexControlText(std::int32_t hexControl) {
+  switch (hexControl) {
+    case quellstone::kActiveSideHex: return QStringLiteral("active side");
+    case quellstone::kInactiveSideHex: return QStringLiteral("inactive side");
+    default: return QStringLiteral("sea area");
+  }
+}
+
+QString tallyText(std::int32_t count, std::int32_t runs) {
+  return QString::fromStdString(quellstone::TallyText(count, runs));
+}
+
+void flipAndShow(std::int32_t& flag) {
+  flag = 1 - flag;
+  ShowAirCombat();
+}
+
+}  // namespace
+
+TForm1::TForm1() : TForm("Form1") {
+  setupWindow();
+  setupLabels();
+  setupPanels();
+  setupButtons();
+  setupCheckBoxes();
+  setupTabOrder();
+  setupEvents();
+}
+
+void TForm1::setupWindow() {
+  setCaption(QStringLiteral("Quellstone - Air combat simulator"));
+  setBounds(147, 24, 553, 634);
+}
+
+void TForm1::setupLabels() {
+  for (const LabelLayout& label : kLabels) {
+    new vcl::TLabel(this, label.name, label.left, label.top, QString::fromLatin1(label.text),
+                    label.style);
+  }
+}
+
+void TForm1::setupPanels() {
+  for (const PanelLayout& p : kPanels) {
+    this->*p.panel = new vcl::TPanel(this, p.name, p.left, p.top, p.width, p.height);
+  }
+  PercPanel->setVisible(false);
+}
+
+void TForm1::setupButtons() {
+  for (const ButtonLayout& b : kButtons) {
+    auto* button = new vcl::TButton(this, b.name, b.left, b.top, b.width, b.height,
+                                    QString::fromLatin1(b.caption));
+    button->OnClick = [this, onClick = b.onClick] { (this->*onClick)(); };
+    this->*b.button = button;
+  }
+  // Enabled once the defaults are in place.
+  RunButton->setEnabled(false);
+}
+
+void TForm1::setupCheckBoxes() {
+  for (const CheckBoxLayout& c : kCheckBoxes) {
+    auto* box = new vcl::TCheckBox(this, c.name, c.left, c.top, kCheckBoxWidth, kCheckBoxHeight);
+    box->OnClick = [this, onClick = c.onClick] { (this->*onClick)(); };
+    this->*c.box = box;
+  }
+}
+
+void TForm1::setupTabOrder() {
+  vcl::setTabOrder({RunButton, CheckBox1, BounceCheckBox, Button1, Button3, Button4, Button5,
+                    ActBomberCheckBox, CheckBox3, CheckBox4, CheckBox5, Button2, Button6});
+}
+
+void TForm1::setupEvents() {
+  OnCreate = [this] { FormCreate(); };
+  OnShow = [this] { FormShow(); };
+  OnClose = [this] { FormClose(); };
+}
+
+void TForm1::Button1Click() {
+  std::int32_t& combatValue = airCombatState.settings.combatValue;
+  combatValue = std::max(combatValue - 1, quellstone::kMinCombatValue);
+  ShowAirCombat();
+}
+
+void TForm1::Button3Click() {
+  std::int32_t& combatValue = airCombatState.settings.combatValue;
+  combatValue = std::min(combatValue + 1, quellstone::kMaxCombatValue);
+  ShowAirCombat();
+}
+
+void TForm1::Button2Click() {
+  std::int32_t& hexControl = airCombatState.settings.hexControl;
+  if (hexControl > quellstone::kSeaArea) {
+    --hexControl;
+    ShowAirCombat();
+  }
+}
+
+void TForm1::Button6Click() {
+  std::int32_t& hexControl = airCombatState.settings.hexControl;
+  if (hexControl < quellstone::kInactiveSideHex) {
+    ++hexControl;
+    ShowAirCombat();
+  }
+}
+
+// A new run count clears the tallies, so that the figures on display always
+// belong to the count on display.
+void TForm1::Button4Click() {
+  std::int32_t& runs = airCombatState.settings.runs;
+  if (runs >= 10) {
+    runs /= 10;
+    quellstone::ResetTallies(airCombatState);
+    ShowAirCombat();
+  }
+}
+
+void TForm1::Button5Click() {
+  std::int32_t& runs = airCombatState.settings.runs;
+  if (runs < quellstone::kMaxRuns) {
+    runs *= 10;
+    quellstone::ResetTallies(airCombatState);
+    ShowAirCombat();
+  }
+}
+
+void TForm1::BounceCheckBoxClick() { flipAndShow(airCombatState.settings.bounceAllowed); }
+void TForm1::CheckBox1Click() { flipAndShow(airCombatState.settings.nightMission); }
+void TForm1::ActBomberCheckBoxClick() { flipAndShow(airCombatState.settings.activeBomber); }
+void TForm1::CheckBox3Click() { flipAndShow(airCombatState.settings.inactiveBomber); }
+void TForm1::CheckBox4Click() { flipAndShow(airCombatState.settings.activeNightfighter); }
+void TForm1::CheckBox5Click() { flipAndShow(airCombatState.settings.inactiveNightfighter); }
+
+void TForm1::RunButtonClick() {
+  quellstone::RunTestSeries(airCombatState, vcl::RandomGenerator());
+  ShowAirCombat();
+}
+
+void TForm1::FormShow() { InitAirCombat(); }
+void TForm1::FormCreate() {}
+void TForm1::FormClose() { vcl::Halt(); }
+
+void ShowAirCombat() {
+  const AirCombatSettings& settings = airCombatState.settings;
+  const AirCombatTallies& tallies = airCombatState.tallies;
+  Form1->CombatValuePanel->setCaption(QString::number(settings.combatValue));
+  Form1->HexPanel->setCaption(hexControlText(settings.hexControl));
+  Form1->RunsPanel->setCaption(QString::number(settings.runs));
+  for (const FlagPanel& f : kFlagPanels) {
+    (Form1->*f.panel)
+        ->setCaption(QString::fromLatin1(settings.*f.flag == 1 ? f.whenOn : f.whenOff));
+  }
+  for (const TallyPanel& t : kTallyPanels) {
+    (Form1->*t.panel)->setCaption(tallyText(tallies.*t.count, settings.runs));
+  }
+  Form1->ACheckPanel->setCaption(tallyText(tallies.activeSum(), settings.runs));
+  Form1->DCheckPanel->setCaption(tallyText(tallies.inactiveSum(), settings.runs));
+}
+
+// Each box's handler flips its flag, so bounce allowed and active bomber reach 1
+// by checking their boxes. The boxes are unchecked first: on a later showing
+// the user may have left some checked, and a flag set to 0 beside a checked box
+// would no longer follow it.
+void InitAirCombat() {
+  AirCombatSettings& settings = airCombatState.settings;
+  vcl::RandomGenerator().Randomize();
+  Form1->RunButton->setEnabled(true);
+  settings.combatValue = quellstone::kAirCombatDefaults.combatValue;
+  settings.runs = quellstone::kAirCombatDefaults.runs;
+  for (const CheckBoxLayout& c : kCheckBoxes) (Form1->*c.box)->setChecked(false);
+  settings.nightMission = 0;
+  settings.bounceAllowed = 0;
+  settings.activeBomber = 0;
+  Form1->ActBomberCheckBox->setChecked(true);
+  settings.inactiveBomber = 0;
+  settings.activeNightfighter = 0;
+  settings.inactiveNightfighter = 0;
+  Form1->BounceCheckBox->setChecked(true);
+  settings.hexControl = quellstone::kAirCombatDefaults.hexControl;
+  quellstone::ResetTallies(airCombatState);
+  ShowAirCombat();
+}
