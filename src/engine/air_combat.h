@@ -2,9 +2,11 @@
 // combat, bombers, night missions and pilot loss, played as a series of runs.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <string>
 
+#include "air_combat_fast.h"
 #include "air_combat_table.h"
 #include "lcg_random.h"
 
@@ -179,6 +181,8 @@ inline bool bothBombers(const AirCombatSettings& settings) {
   return settings.activeBomber == 1 && settings.inactiveBomber == 1;
 }
 
+// The real generator takes the fast path, which gives the same tallies; other
+// dice play the series run by run.
 template <Dice D>
 void RunTestSeries(AirCombatState& state, D& dice) {
   ResetTallies(state);
@@ -187,7 +191,11 @@ void RunTestSeries(AirCombatState& state, D& dice) {
     state.tallies.DC = state.settings.runs;
     return;
   }
-  for (std::int32_t run = 0; run < state.settings.runs; ++run) RunEngagement(state, dice);
+  if constexpr (std::same_as<D, LcgRandom>) {
+    runTestSeriesFast(state, dice);
+  } else {
+    for (std::int32_t run = 0; run < state.settings.runs; ++run) RunEngagement(state, dice);
+  }
 }
 
 }  // namespace quellstone

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <string>
 
+#include "bombardment_fast.h"
 #include "bombing_table.h"
 #include "lcg_random.h"
 
@@ -63,15 +65,20 @@ std::int32_t RollBombing(BombardmentState& state, D& dice, int row) {
   return damage.points;
 }
 
-// A series: Runs runs, each bombing rows 1 .. 10 in turn.
+// A series: Runs runs, each bombing rows 1 .. 10 in turn. The real generator
+// takes the fast path, which gives the same sums; other dice play it roll by roll.
 template <Dice D>
 void RunBombardment(BombardmentState& state, D& dice, bool allowFactoryDestruction) {
-  ClearBombardmentResults(state);
-  for (std::int32_t run = 0; run < state.Runs; ++run) {
-    for (int row = 1; row <= kTargetRows; ++row) {
-      state.BPdestr[static_cast<std::size_t>(row)] += RollBombing(state, dice, row);
-      if (allowFactoryDestruction) {
-        state.FacDestr[static_cast<std::size_t>(row)] += state.latestFactoriesDestroyed;
+  if constexpr (std::same_as<D, LcgRandom>) {
+    runBombardmentFast(state, dice, allowFactoryDestruction);
+  } else {
+    ClearBombardmentResults(state);
+    for (std::int32_t run = 0; run < state.Runs; ++run) {
+      for (int row = 1; row <= kTargetRows; ++row) {
+        state.BPdestr[static_cast<std::size_t>(row)] += RollBombing(state, dice, row);
+        if (allowFactoryDestruction) {
+          state.FacDestr[static_cast<std::size_t>(row)] += state.latestFactoriesDestroyed;
+        }
       }
     }
   }

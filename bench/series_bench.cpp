@@ -1,0 +1,208 @@
+// Each series at the largest run count against the bare generator drawing as
+// many dice, and the ratio of the two, measured in the same run.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "air_combat.h"
+#include "bombardment.h"
+#include "bombardment_fast.h"
+
+namespace quellstone {
+namespace {
+
+constexpr std::int32_t kRuns = 10'000'000;
+constexpr std::uint32_t kSeed = 20'240'607;
+
+// The real generator behind the generic interface: the plain path, counting its dice.
+class CountingDice {
+ public:
+  int DieRoll(int n) {
+    ++m_drawn;
+    return m_random.DieRoll(n);
+  }
+  std::uint64_t drawn() const { return m_drawn; }
+
+ private:
+  LcgRandom m_random{kSeed};
+  std::uint64_t m_drawn = 0;
+};
+
+AirCombatSettings airCombatAt(AirCombatSettings settings) {
+  settings.runs = kRuns;
+  return settings;
+}
+
+AirCombatSettings twoFightersAtCvZero() {
+  AirCombatSettings settings = kAirCombatDefaults;
+  settings.activeBomber = 0;
+  settings.combatValue = 0;
+  return airCombatAt(settings);
+}
+
+BombardmentState bombardmentDefaults() {
+  BombardmentState state;
+  setDefaultTargets(state);
+  state.Runs = kRuns;
+  return state;
+}
+
+constexpr bool kAllowFactoryDestruction = true;  // checked by the window's defaults
+
+struct Workload {
+  std::string name;
+  double target;  // the largest ratio to the bare generator allowed; 0 for none
+  std::function<void()> runSeries;
+  std::function<std::uint64_t()> countDice;  // the plain path's dice for the same series
+};
+
+std::vector<Workload> workloads() {
+  const auto air = [](AirCombatSettings settings, double target, std::string name) {
+    return Workload{std::move(name), target,
+                    [settings] {
+                      AirCombatState state{settings, {}, {}};
+                      LcgRandom random(kSeed);
+                      RunTestSeries(state, random);
+                      benchmark::DoNotOptimize(state.tallies);
+                    },
+                    [settings] {
+                      AirCombatState state{settings, {}, {}};
+                      CountingDice dice;
+                      RunTestSeries(state, dice);
+                      return dice.drawn();
+                    }};
+  };
+  const auto bombardment = [](std::function<void(BombardmentState&, LcgRandom&)> series,
+                              double target, std::string name) {
+    return Workload{std::move(name), target,
+                    [series] {
+                      BombardmentState state = bombardmentDefaults();
+                      LcgRandom random(kSeed);
+                      series(state, random);
+                      benchmark::DoNotOptimize(state.BPdestr);
+                      benchmark::DoNotOptimize(state.FacDestr);
+                    },
+                    [] {
+                      BombardmentState state = bombardmentDefaults();
+                      CountingDice dice;
+                      RunBombardment(state, dice, kAllowFactoryDestruction);
+                      return dice.drawn();
+                    }};
+  };
+  std::vector<Workload> all{
+      air(airCombatAt(kAirCombatDefaults), 2.0, "AirCombat/defaults"),
+      air(twoFightersAtCvZero(), 2.0, "AirCombat/twoFightersCv0"),
+      bombardment(
+          [](BombardmentState& state, LcgRandom& random) {
+            RunBombardment(state, random, kAllowFactoryDestruction);
+          },
+          0.5, "Bombardment/defaults"),
+      bombardment(
+          [](BombardmentState& state, LcgRandom& random) {
+            runBombardmentWith(BombardmentKernel::Lanes, state, random, kAllowFactoryDestruction);
+          },
+          0, "Bombardment/defaultsLanesKernel"),
+  };
+  return all;
+}
+
+// The floor: every die one dependent step of the generator, through the
+// engine's own DieRoll, summed so that nothing is optimised away.
+void bareGenerator(benchmark::State& state, std::uint64_t dice) {
+  for (auto _ : state) {
+    LcgRandom random(kSeed);
+    std::uint64_t sum = 0;
+    for (std::uint64_t die = 0; die < dice; ++die)
+      sum += static_cast<std::uint32_t>(random.DieRoll(10));
+    benchmark::DoNotOptimize(sum);
+  }
+}
+
+benchmark::Counter timePerDie(std::uint64_t dice) {
+  return benchmark::Counter(
+      static_cast<double>(dice),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// The console report, plus the CPU time of every repetition kept by benchmark name.
+class TimesCollector : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+        m_times[run.run_name.str()].push_back(run.GetAdjustedCPUTime());
+      }
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+
+  // The median CPU time of a benchmark's repetitions, or 0 if it did not run.
+  double median(const std::string& name) const {
+    const auto found = m_times.find(name);
+    if (found == m_times.end()) return 0;
+    std::vector<double> times = found->second;
+    std::sort(times.begin(), times.end());
+    const std::size_t middle = times.size() / 2;
+    return times.size() % 2 == 1 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
+  }
+  std::size_t repetitions(const std::string& name) const {
+    const auto found = m_times.find(name);
+    return found == m_times.end() ? 0 : found->second.size();
+  }
+
+ private:
+  std::map<std::string, std::vector<double>> m_times;
+};
+
+std::string generatorName(const Workload& workload) { return "Generator/" + workload.name; }
+
+void printRatios(const std::vector<Workload>& all, const TimesCollector& times) {
+  std::printf("\nSeries CPU time / bare generator CPU time for the same dice (medians):\n");
+  for (const Workload& workload : all) {
+    const double series = times.median(workload.name);
+    const double generator = times.median(generatorName(workload));
+    if (series == 0 || generator == 0) continue;
+    const double ratio = series / generator;
+    std::printf("  %-34s %6.3f", workload.name.c_str(), ratio);
+    if (workload.target > 0) {
+      std::printf("   target at most %.1f: %s", workload.target,
+                  ratio <= workload.target ? "met" : "NOT MET");
+    }
+    std::printf("   (%zu repetitions)\n", times.repetitions(workload.name));
+  }
+}
+
+}  // namespace
+}  // namespace quellstone
+
+int main(int argc, char** argv) {
+  using namespace quellstone;
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+
+  const std::vector<Workload> all = workloads();
+  for (const Workload& workload : all) {
+    const std::uint64_t dice = workload.countDice();
+    std::printf("%-34s %llu dice\n", workload.name.c_str(), static_cast<unsigned long long>(dice));
+    benchmark::RegisterBenchmark(workload.name.c_str(), [&workload, dice](benchmark::State& state) {
+      for (auto _ : state) workload.runSeries();
+      state.counters["per_die"] = timePerDie(dice);
+    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(generatorName(workload).c_str(), [dice](benchmark::State& state) {
+      bareGenerator(state, dice);
+      state.counters["per_die"] = timePerDie(dice);
+    })->Unit(benchmark::kMillisecond);
+  }
+
+  TimesCollector times;
+  benchmark::RunSpecifiedBenchmarks(&times);
+  printRatios(all, times);
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,209 @@
+#include "bombardment_fast.h"
+
+#include <immintrin.h>
+
+#include <array>
+#include <cstdint>
+
+#include "bombardment.h"
+
+// Why the sums are exact: in a series die k belongs to run k div 10 and row
+// k mod 10 + 1, and a row's damage depends on nothing but its die. So the sum
+// of a row is a sum over every tenth draw, in any order, and the seed of any
+// draw is the start seed moved ahead by LcgRandom::jump, exactly.
+
+namespace quellstone {
+namespace {
+
+constexpr std::uint32_t kDieSides = 10;
+
+// What each face of a row's die (DieRoll 0 .. 9) destroys. Sixteen bytes per
+// table, so that one byte shuffle looks up eight dice; faces 10 .. 15 never come up.
+struct RowFaces {
+  std::array<std::uint8_t, 16> points{};
+  std::array<std::uint8_t, 16> factories{};
+};
+
+RowFaces facesOf(const BombardmentTarget& target, bool allowFactoryDestruction) {
+  RowFaces faces;
+  for (std::uint32_t die = 0; die < kDieSides; ++die) {
+    const BombingDamage damage =
+        bombingDamage(static_cast<int>(die), target.SF, target.Intercepted, target.Fac);
+    faces.points[die] = static_cast<std::uint8_t>(damage.points);
+    faces.factories[die] =
+        static_cast<std::uint8_t>(allowFactoryDestruction ? damage.factories : 0);
+  }
+  return faces;
+}
+
+bool destroysNothing(const RowFaces& faces) {
+  return faces.points == RowFaces{}.points && faces.factories == RowFaces{}.factories;
+}
+
+// Wider than the 32-bit columns: a row's sums fit them whenever the literal
+// series' own 32-bit sums do not overflow.
+struct RowSums {
+  std::uint64_t points = 0;
+  std::uint64_t factories = 0;
+};
+
+// firstSeed is the seed that the row's die of run 0 is read from.
+using RowKernel = RowSums (*)(const RowFaces& faces, std::uint32_t firstSeed, std::int32_t runs);
+
+// One run after another, ten draws apart: the tail that no full block of lanes covers.
+RowSums addRunsOneByOne(const RowFaces& faces, std::uint32_t seed, std::int32_t runs,
+                        RowSums sums) {
+  const LcgStep nextRun = LcgRandom::jump(kTargetRows);
+  for (std::int32_t run = 0; run < runs; ++run) {
+    const std::uint32_t die = LcgRandom::scale(seed, kDieSides);
+    sums.points += faces.points[die];
+    sums.factories += faces.factories[die];
+    seed = nextRun(seed);
+  }
+  return sums;
+}
+
+// Four runs at a time, each lane striding forty draws: the lanes' multiply-adds
+// do not wait on each other, so the processor overlaps them.
+RowSums sumRowInLanes(const RowFaces& faces, std::uint32_t firstSeed, std::int32_t runs) {
+  constexpr std::int32_t kLanes = 4;
+  const LcgStep nextRun = LcgRandom::jump(kTargetRows);
+  const LcgStep nextBlock = LcgRandom::jump(kTargetRows * kLanes);
+  std::array<std::uint32_t, kLanes> seeds{firstSeed};
+  for (std::size_t lane = 1; lane < seeds.size(); ++lane) seeds[lane] = nextRun(seeds[lane - 1]);
+
+  RowSums sums;
+  const std::int32_t blocks = runs / kLanes;
+  for (std::int32_t block = 0; block < blocks; ++block) {
+    for (std::uint32_t& seed : seeds) {
+      const std::uint32_t die = LcgRandom::scale(seed, kDieSides);
+      sums.points += faces.points[die];
+      sums.factories += faces.factories[die];
+      seed = nextBlock(seed);
+    }
+  }
+  return addRunsOneByOne(faces, seeds[0], runs - blocks * kLanes, sums);
+}
+
+#define QUELLSTONE_AVX2 __attribute__((target("avx2")))
+
+// The upper halves of seed * 10 in all eight lanes. vpmuludq makes exact 64-bit
+// products of the even lanes only, so the odd lanes are shifted down for a second one.
+QUELLSTONE_AVX2 inline __m256i diceOf(__m256i seeds) {
+  const __m256i sides = _mm256_set1_epi64x(kDieSides);
+  const __m256i even = _mm256_srli_epi64(_mm256_mul_epu32(seeds, sides), 32);
+  const __m256i odd = _mm256_mul_epu32(_mm256_srli_epi64(seeds, 32), sides);
+  return _mm256_blend_epi32(even, odd, 0b10101010);
+}
+
+QUELLSTONE_AVX2 inline __m256i stepAll(__m256i seeds, LcgStep step) {
+  return _mm256_add_epi32(_mm256_mullo_epi32(seeds, _mm256_set1_epi32(static_cast<int>(step.mul))),
+                          _mm256_set1_epi32(static_cast<int>(step.add)));
+}
+
+QUELLSTONE_AVX2 inline __m256i faceTable(const std::array<std::uint8_t, 16>& bytes) {
+  return _mm256_broadcastsi128_si256(
+      _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data())));
+}
+
+QUELLSTONE_AVX2 inline std::uint64_t sumOfLanes(__m256i lanes) {
+  alignas(32) std::array<std::uint32_t, 8> values;
+  _mm256_store_si256(reinterpret_cast<__m256i*>(values.data()), lanes);
+  std::uint64_t sum = 0;
+  for (const std::uint32_t value : values) sum += value;
+  return sum;
+}
+
+// Thirty-two runs at a time: four vectors of eight lanes, lane k on runs k,
+// k + 32, k + 64, ... Each lane's sums stay below 2^32 (at most 5 per step and
+// fewer than 2^26 steps), so the 32-bit lane adds are exact.
+QUELLSTONE_AVX2 RowSums sumRowAvx2(const RowFaces& faces, std::uint32_t firstSeed,
+                                   std::int32_t runs) {
+  constexpr std::size_t kVectors = 4;
+  constexpr std::int32_t kRunsPerBlock = 8 * kVectors;
+  const LcgStep nextRun = LcgRandom::jump(kTargetRows);
+  const LcgStep nextBlock = LcgRandom::jump(kTargetRows * kRunsPerBlock);
+
+  alignas(32) std::array<std::uint32_t, kRunsPerBlock> firstSeeds{firstSeed};
+  for (std::size_t run = 1; run < firstSeeds.size(); ++run) {
+    firstSeeds[run] = nextRun(firstSeeds[run - 1]);
+  }
+  // Plain arrays: std::array would drop the vector type's alignment attribute.
+  __m256i seeds[kVectors];
+  for (std::size_t v = 0; v < kVectors; ++v) {
+    seeds[v] = _mm256_load_si256(reinterpret_cast<const __m256i*>(&firstSeeds[8 * v]));
+  }
+
+  // vpshufb yields 0 for an index byte whose top bit is set: with the three
+  // upper bytes of every lane so marked, a lane receives its die's entry alone.
+  const __m256i upperBytesZero = _mm256_set1_epi32(static_cast<int>(0x80808000u));
+  const __m256i pointsTable = faceTable(faces.points);
+  const __m256i factoriesTable = faceTable(faces.factories);
+  __m256i points[kVectors] = {};
+  __m256i factories[kVectors] = {};
+
+  const std::int32_t blocks = runs / kRunsPerBlock;
+  for (std::int32_t block = 0; block < blocks; ++block) {
+    for (std::size_t v = 0; v < kVectors; ++v) {
+      const __m256i index = _mm256_or_si256(diceOf(seeds[v]), upperBytesZero);
+      points[v] = _mm256_add_epi32(points[v], _mm256_shuffle_epi8(pointsTable, index));
+      factories[v] = _mm256_add_epi32(factories[v], _mm256_shuffle_epi8(factoriesTable, index));
+      seeds[v] = stepAll(seeds[v], nextBlock);
+    }
+  }
+
+  RowSums sums;
+  for (std::size_t v = 0; v < kVectors; ++v) {
+    sums.points += sumOfLanes(points[v]);
+    sums.factories += sumOfLanes(factories[v]);
+  }
+  // Lane 0 of the first vector now stands at run blocks * 32.
+  const auto tailSeed = static_cast<std::uint32_t>(_mm256_cvtsi256_si32(seeds[0]));
+  return addRunsOneByOne(faces, tailSeed, runs - blocks * kRunsPerBlock, sums);
+}
+
+RowKernel kernelOf(BombardmentKernel kernel) {
+  return kernel == BombardmentKernel::Avx2 ? sumRowAvx2 : sumRowInLanes;
+}
+
+void runSeries(RowKernel sumRow, BombardmentState& state, LcgRandom& random,
+               bool allowFactoryDestruction) {
+  ClearBombardmentResults(state);
+  if (state.Runs <= 0) return;
+  const std::uint32_t start = random.seed();
+  for (int row = 1; row <= kTargetRows; ++row) {
+    const RowFaces faces = facesOf(state.target(row), allowFactoryDestruction);
+    if (destroysNothing(faces)) continue;  // its dice add nothing, wherever they fall
+    const RowSums sums =
+        sumRow(faces, LcgRandom::jump(static_cast<std::uint64_t>(row))(start), state.Runs);
+    state.BPdestr[static_cast<std::size_t>(row)] = static_cast<std::int32_t>(sums.points);
+    state.FacDestr[static_cast<std::size_t>(row)] = static_cast<std::int32_t>(sums.factories);
+  }
+  // The series ends on row 10's die of the last run: its seed is the final one.
+  random.advance(std::uint64_t{kTargetRows} * static_cast<std::uint64_t>(state.Runs));
+  const BombardmentTarget& last = state.target(kTargetRows);
+  state.latestFactoriesDestroyed =
+      bombingDamage(static_cast<int>(LcgRandom::scale(random.seed(), kDieSides)), last.SF,
+                    last.Intercepted, last.Fac)
+          .factories;
+}
+
+}  // namespace
+
+bool bombardmentKernelAvailable(BombardmentKernel kernel) {
+  return kernel != BombardmentKernel::Avx2 || __builtin_cpu_supports("avx2");
+}
+
+void runBombardmentFast(BombardmentState& state, LcgRandom& random, bool allowFactoryDestruction) {
+  const BombardmentKernel kernel = bombardmentKernelAvailable(BombardmentKernel::Avx2)
+                                       ? BombardmentKernel::Avx2
+                                       : BombardmentKernel::Lanes;
+  runSeries(kernelOf(kernel), state, random, allowFactoryDestruction);
+}
+
+void runBombardmentWith(BombardmentKernel kernel, BombardmentState& state, LcgRandom& random,
+                        bool allowFactoryDestruction) {
+  runSeries(kernelOf(kernel), state, random, allowFactoryDestruction);
+}
+
+}  // namespace quellstone

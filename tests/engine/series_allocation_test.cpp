@@ -1,0 +1,134 @@
+// A series allocates nothing: this binary replaces the global operator new and
+// counts every allocation, so it holds these tests alone.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstddef>
+#include <cstdlib>
+#include <new>
+
+#include "air_combat.h"
+#include "bombardment.h"
+#include "bombardment_fast.h"
+#include "scripted_dice.h"
+
+namespace {
+
+std::atomic<long> g_allocations{0};
+
+void* countedAllocation(std::size_t size, std::size_t alignment) {
+  ++g_allocations;
+  const std::size_t rounded = (size + alignment - 1) / alignment * alignment;
+  void* memory = alignment <= alignof(std::max_align_t) ? std::malloc(rounded == 0 ? 1 : rounded)
+                                                        : std::aligned_alloc(alignment, rounded);
+  return memory;
+}
+
+void* countedOrThrow(std::size_t size, std::size_t alignment) {
+  if (void* memory = countedAllocation(size, alignment)) return memory;
+  throw std::bad_alloc();
+}
+
+}  // namespace
+
+// Every form of the global allocation functions, so that none bypasses the count.
+void* operator new(std::size_t size) { return countedOrThrow(size, 1); }
+void* operator new[](std::size_t size) { return countedOrThrow(size, 1); }
+void* operator new(std::size_t size, std::align_val_t al) {
+  return countedOrThrow(size, static_cast<std::size_t>(al));
+}
+void* operator new[](std::size_t size, std::align_val_t al) {
+  return countedOrThrow(size, static_cast<std::size_t>(al));
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  return countedAllocation(size, 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+  return countedAllocation(size, 1);
+}
+void* operator new(std::size_t size, std::align_val_t al, const std::nothrow_t&) noexcept {
+  return countedAllocation(size, static_cast<std::size_t>(al));
+}
+void* operator new[](std::size_t size, std::align_val_t al, const std::nothrow_t&) noexcept {
+  return countedAllocation(size, static_cast<std::size_t>(al));
+}
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete[](void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory, std::align_val_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::align_val_t) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
+void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
+void operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
+void operator delete(void* memory, std::align_val_t, const std::nothrow_t&) noexcept {
+  std::free(memory);
+}
+void operator delete[](void* memory, std::align_val_t, const std::nothrow_t&) noexcept {
+  std::free(memory);
+}
+
+namespace quellstone {
+namespace {
+
+using testing::PlainDice;
+
+// The allocations made while `action` runs.
+template <class Action>
+long allocationsDuring(Action action) {
+  const long before = g_allocations;
+  action();
+  return g_allocations - before;
+}
+
+// Without this, a zero count could mean that the replacement is not in use.
+TEST(SeriesAllocation, TheCounterSeesAnAllocation) {
+  static int* volatile escaped = nullptr;
+  EXPECT_EQ(allocationsDuring([] { escaped = new int(1); }), 1);
+  delete escaped;
+}
+
+AirCombatSettings twoFightersAtCvZero() {
+  AirCombatSettings settings = kAirCombatDefaults;
+  settings.activeBomber = 0;
+  settings.combatValue = 0;
+  return settings;
+}
+
+TEST(SeriesAllocation, AirCombatSeriesAllocatesNothing) {
+  AirCombatSettings nightBounce = twoFightersAtCvZero();
+  nightBounce.nightMission = 1;
+  nightBounce.inactiveNightfighter = 1;
+  for (AirCombatSettings settings : {kAirCombatDefaults, twoFightersAtCvZero(), nightBounce}) {
+    settings.runs = 100'000;
+    AirCombatState state{settings, {}, {}};
+    LcgRandom random(12345);
+    EXPECT_EQ(allocationsDuring([&] { RunTestSeries(state, random); }), 0) << "fast path";
+    EXPECT_EQ(state.tallies.activeSum(), settings.runs);
+
+    PlainDice dice(random);
+    EXPECT_EQ(allocationsDuring([&] { RunTestSeries(state, dice); }), 0) << "plain path";
+    EXPECT_EQ(state.tallies.activeSum(), settings.runs);
+  }
+}
+
+TEST(SeriesAllocation, BombardmentSeriesAllocatesNothing) {
+  BombardmentState state;
+  setDefaultTargets(state);
+  state.Runs = 100'000;
+  LcgRandom random(12345);
+  EXPECT_EQ(allocationsDuring([&] { RunBombardment(state, random, true); }), 0) << "fast path";
+  EXPECT_GT(state.BPdestr[1], 0);
+  for (const BombardmentKernel kernel : {BombardmentKernel::Lanes, BombardmentKernel::Avx2}) {
+    if (!bombardmentKernelAvailable(kernel)) continue;
+    EXPECT_EQ(allocationsDuring([&] { runBombardmentWith(kernel, state, random, true); }), 0);
+  }
+
+  PlainDice dice(random);
+  EXPECT_EQ(allocationsDuring([&] { RunBombardment(state, dice, true); }), 0) << "plain path";
+  EXPECT_GT(state.BPdestr[1], 0);
+}
+
+}  // namespace
+}  // namespace quellstone
