@@ -60,7 +60,7 @@ void TApplication::Run() {
     m_mainForm->setVisible(true);
     if (!m_terminated) QApplication::exec();
   }
-  DestroyForms();
+  Shutdown();
 }
 
 void TApplication::Terminate() {

@@ -34,8 +34,9 @@ class TApplication {
     adoptForm(form, [&variable] { variable = nullptr; });
   }
 
-  // Shows the main form, runs the message loop until Terminate, then destroys
-  // the forms (their variables become null).
+  // Shows the main form, runs the message loop until Terminate, then shuts
+  // down: the forms are destroyed (their variables become null), and so is the
+  // Qt application if Initialize created it.
   void Run();
   void Terminate();
 

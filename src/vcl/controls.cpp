@@ -1,8 +1,12 @@
 #include "controls.h"
 
 #include <QButtonGroup>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QRadioButton>
+#include <algorithm>
+
+#include "form.h"
 
 namespace vcl {
 
@@ -28,7 +32,10 @@ TLabel::TLabel(QWidget* parent, const char* name, int left, int top, const QStri
   setFont(formFont(style));
   setMargin(0);
   setIndent(0);
-  const int width = fontMetrics().horizontalAdvance(text);
+  // A glyph may reach past its advance (italics above all); the label covers both.
+  const QFontMetrics metrics = fontMetrics();
+  const int width =
+      std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).right() + 1);
   placeControl(this, name, left, top, width, kTextHeight);
 }
 
@@ -69,6 +76,7 @@ TRadioGroup::TRadioGroup(QWidget* parent, const char* name, int left, int top, i
                          int height, int itemCount)
     : QFrame(parent), m_group(new QButtonGroup(this)) {
   setFrameStyle(QFrame::Box | QFrame::Sunken);
+  setFocusPolicy(Qt::TabFocus);
   placeControl(this, name, left, top, width, height);
   const int pitch =
       itemCount > 0 ? (height - kRadioGroupTopMargin - kRadioGroupBottomMargin) / itemCount : 0;
@@ -95,16 +103,18 @@ void TRadioGroup::setItemIndex(int index) {
   m_group->setExclusive(true);
 }
 
+void TRadioGroup::focusInEvent(QFocusEvent* event) {
+  QFrame::focusInEvent(event);
+  if (m_items.empty()) return;
+  const int selected = ItemIndex();
+  item(selected >= 0 ? selected : 0)->setFocus(event->reason());
+}
+
 void setTabOrder(std::initializer_list<QWidget*> controls) {
-  std::vector<QWidget*> chain;
-  for (QWidget* control : controls) {
-    if (auto* group = qobject_cast<TRadioGroup*>(control)) {
-      for (int index = 0; index < group->itemCount(); ++index) chain.push_back(group->item(index));
-    } else {
-      chain.push_back(control);
-    }
+  if (controls.size() == 0) return;
+  if (auto* form = qobject_cast<TForm*>((*controls.begin())->window())) {
+    form->setTabStops(std::vector<QWidget*>(controls));
   }
-  for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
 }  // namespace vcl

@@ -78,12 +78,17 @@ class TRadioGroup : public QFrame {
   int itemCount() const { return static_cast<int>(m_items.size()); }
   QRadioButton* item(int index) const { return m_items.at(static_cast<std::size_t>(index)); }
 
+ protected:
+  // The group takes the focus as one stop and hands it to its selected item.
+  void focusInEvent(QFocusEvent* event) override;
+
  private:
   QButtonGroup* m_group;
   std::vector<QRadioButton*> m_items;
 };
 
-// Sets the keyboard focus chain to run through the controls in this order.
+// Sets the order in which Tab moves the keyboard focus through the controls of
+// their form; a radio group is one stop, its arrow keys move between its items.
 void setTabOrder(std::initializer_list<QWidget*> controls);
 
 }  // namespace vcl

@@ -31,6 +31,7 @@ void TForm::setVisible(bool visible) {
     m_showing = false;
   }
   QWidget::setVisible(visible);
+  if (visible && focusWidget() == nullptr) focusTabStop(-1, 1);
 }
 
 void TForm::closeEvent(QCloseEvent* event) {
@@ -43,6 +44,39 @@ bool TForm::event(QEvent* event) {
   const bool handled = QWidget::event(event);
   if (event->type() == QEvent::Move || event->type() == QEvent::Show) fitOuterSizeToFrame();
   return handled;
+}
+
+// The form keeps its own tab order rather than reordering Qt's focus chain,
+// which cannot move a widget ahead of one created before it in every case.
+bool TForm::focusNextPrevChild(bool next) {
+  if (m_tabStops.empty()) return QWidget::focusNextPrevChild(next);
+  return focusTabStop(tabStopHoldingFocus(), next ? 1 : -1);
+}
+
+int TForm::tabStopHoldingFocus() const {
+  const QWidget* focus = focusWidget();
+  for (std::size_t i = 0; i < m_tabStops.size(); ++i) {
+    if (focus != nullptr && (m_tabStops[i] == focus || m_tabStops[i]->isAncestorOf(focus))) {
+      return static_cast<int>(i);
+    }
+  }
+  return -1;
+}
+
+// Moves the focus to the first stop after `from` (or before it, for a step of
+// -1), going round, that is visible and enabled.
+bool TForm::focusTabStop(int from, int step) {
+  const int count = static_cast<int>(m_tabStops.size());
+  if (from < 0 && step < 0) from = 0;
+  for (int tried = 1; tried <= count; ++tried) {
+    QWidget* stop =
+        m_tabStops[static_cast<std::size_t>(((from + step * tried) % count + count) % count)];
+    if (stop->isVisibleTo(this) && stop->isEnabled()) {
+      stop->setFocus(Qt::TabFocusReason);
+      return true;
+    }
+  }
+  return false;
 }
 
 // A window manager reports its frame only once the window is mapped; from then

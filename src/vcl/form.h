@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 namespace vcl {
 
@@ -26,6 +27,10 @@ class TForm : public QWidget {
   // the window first appears; setting the state the form already has does nothing.
   void setVisible(bool visible) override;
 
+  // The controls Tab and Shift+Tab move between, in this order; the first that
+  // can take the focus has it when the form is shown.
+  void setTabStops(std::vector<QWidget*> stops) { m_tabStops = std::move(stops); }
+
   // A form designed visible shows itself when the application creates it.
   bool designedVisible() const { return m_designedVisible; }
 
@@ -39,10 +44,14 @@ class TForm : public QWidget {
   void setDesignedVisible(bool visible) { m_designedVisible = visible; }
   void closeEvent(QCloseEvent* event) override;
   bool event(QEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   void fitOuterSizeToFrame();
+  int tabStopHoldingFocus() const;
+  bool focusTabStop(int from, int step);
 
+  std::vector<QWidget*> m_tabStops;
   QSize m_outerSize;
   bool m_designedVisible = false;
   bool m_showing = false;
