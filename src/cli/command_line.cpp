@@ -1,0 +1,242 @@
+#include "command_line.h"
+
+#include <CLI/CLI.hpp>
+
+#include <array>
+#include <span>
+#include <string_view>
+#include <utility>
+
+#include "flags.h"
+
+namespace quellstone::cli {
+namespace {
+
+constexpr std::string_view kProgram = "quellstone-sim";
+
+struct CommandInfo {
+  Command command;
+  std::string_view name;
+  std::string_view description;
+  std::string_view footer;
+  std::string_view jsonHelp;
+  std::string_view csvHelp;
+};
+
+constexpr std::string_view kOutputNotes =
+    "Without --seed the generator is seeded from the time of day, like the windows, and the "
+    "seed is shown. Exit code 0; 2 after bad input, with one line on stderr.";
+
+const std::array<CommandInfo, 2> kCommands{{
+    {Command::air, "air", "Air-to-air combat: one active aircraft against one inactive aircraft.",
+     "Counts each side's outcomes with whole percentages, as the air combat window does, and "
+     "each share's 95 % margin: 1.96 sqrt(p (1 - p) / n) for a share p of n runs, in "
+     "percentage points.",
+     "print one JSON object (with --sweep an array of them)",
+     "print comma-separated values: a header line, then one line per result (per CV with "
+     "--sweep)"},
+    {Command::bomb, "bomb", "Strategic bombardment of ten target rows, one roll per row and run.",
+     "Means per run with one decimal, as the bombardment window shows them, and each mean's "
+     "95 % margin: 1.96 s / sqrt(n) for n runs, where s is the exact standard deviation of "
+     "one run's figure, worked out from the ten faces of the die (a series keeps only sums).",
+     "print one JSON object",
+     "print comma-separated values: a header line, one line per row, then the totals"},
+}};
+
+// A command's parser: the CLI11 options beside the flags they stand for.
+struct CommandParser {
+  const CommandInfo* info = nullptr;
+  CLI::App* app = nullptr;
+  std::vector<std::pair<const ValueFlag*, CLI::Option*>> valueOptions;
+  CLI::Option* json = nullptr;
+  CLI::Option* csv = nullptr;
+  CLI::Option* exact = nullptr;
+};
+
+std::string flagHelp(const ValueFlag& flag) {
+  return std::string(flag.meaning) + " (" + std::string(flag.allowed) +
+         "; default: " + flag.show(SimOptions{}) + ")";
+}
+
+CommandParser addCommand(CLI::App& app, const CommandInfo& info) {
+  CommandParser parser;
+  parser.info = &info;
+  parser.app = app.add_subcommand(std::string(info.name), std::string(info.description));
+  parser.app->footer(std::string(info.footer) + "\n\n" + std::string(kOutputNotes));
+  for (const ValueFlag& flag : valueFlags(info.command)) {
+    CLI::Option* option = parser.app->add_option(std::string(flag.name));
+    option->description(flagHelp(flag))->type_name(std::string(flag.valueName));
+    parser.valueOptions.emplace_back(&flag, option);
+  }
+  const auto addSwitch = [&](std::string_view name, const std::string& help) {
+    return parser.app->add_flag(std::string(name), help)->disable_flag_override();
+  };
+  parser.json = addSwitch(kJsonFlag, std::string(info.jsonHelp));
+  parser.csv = addSwitch(kCsvFlag, std::string(info.csvHelp));
+  parser.exact = addSwitch(
+      kExactFlag, "add the exact odds, worked out from the dice, beside the sampled figures");
+  return parser;
+}
+
+std::string allowedFlags(const CommandParser& parser) {
+  std::string text;
+  for (const auto& [flag, option] : parser.valueOptions) text += std::string(flag->name) + ", ";
+  return text + std::string(kJsonFlag) + ", " + std::string(kCsvFlag) + ", " +
+         std::string(kExactFlag) + ", --help";
+}
+
+std::string allowedCommands() {
+  std::string text;
+  for (const CommandInfo& info : kCommands) {
+    text += (text.empty() ? "" : ", ") + std::string(info.name);
+  }
+  return text;
+}
+
+ParsedCommandLine badInput(std::string line) {
+  return {
+      .options = std::nullopt, .exitCode = kExitBadInput, .output = {}, .error = std::move(line)};
+}
+
+std::string prefix(const CommandParser* parser) {
+  return std::string(kProgram) + (parser ? " " + std::string(parser->info->name) : "") + ": ";
+}
+
+ParsedCommandLine badValue(const CommandParser& parser, const ValueFlag& flag,
+                           const std::string& problem) {
+  return badInput(prefix(&parser) + std::string(flag.name) + ": " + problem +
+                  "; allowed values: " + std::string(flag.allowed));
+}
+
+ParsedCommandLine missingValue(const CommandParser& parser, const ValueFlag& flag) {
+  return badValue(parser, flag, "value missing");
+}
+
+// Whether a CLI11 message is about a flag: it starts with the flag's name,
+// with or without its dashes.
+bool names(std::string_view message, std::string_view flag) {
+  for (const std::string_view name : {flag, flag.substr(2)}) {
+    if (message.starts_with(name) && message.size() > name.size() &&
+        (message[name.size()] == ':' || message[name.size()] == ' ')) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// CLI11 stops on two kinds of bad input before we see the values: a flag at the
+// end without its value, and a switch given a value. Its message starts with the flag.
+ParsedCommandLine fromParseError(const CommandParser* parser, const CLI::ParseError& error) {
+  const std::string_view message = error.what();
+  if (parser) {
+    for (const auto& [flag, option] : parser->valueOptions) {
+      if (names(message, flag->name)) return missingValue(*parser, *flag);
+    }
+    for (const std::string_view name : {kJsonFlag, kCsvFlag, kExactFlag}) {
+      if (names(message, name)) {
+        return badInput(prefix(parser) + std::string(name) +
+                        " takes no value; allowed: " + std::string(name) + " alone");
+      }
+    }
+  }
+  std::string line(message.substr(0, message.find('\n')));
+  return badInput(prefix(parser) + line + "; see " + std::string(kProgram) + " --help");
+}
+
+std::string unknownArgument(const std::string& argument, const std::string& allowed) {
+  const bool looksLikeFlag = argument.starts_with("-");
+  return std::string(looksLikeFlag ? "unknown flag " : "unexpected argument ") +
+         inQuotes(argument) + "; allowed flags: " + allowed;
+}
+
+// Reads every value given to a flag, in the order of the table; a later value
+// of the same flag replaces an earlier one.
+std::optional<ParsedCommandLine> readValues(const CommandParser& parser, SimOptions& options) {
+  for (const auto& [flag, option] : parser.valueOptions) {
+    for (const std::string& value : option->results()) {
+      // CLI11 hands a flag the next argument whatever it is; a flag's value never starts so.
+      if (value.starts_with("--")) return missingValue(parser, *flag);
+      if (Problem problem = flag->read(value, options)) return badValue(parser, *flag, *problem);
+    }
+  }
+  return std::nullopt;
+}
+
+ParsedCommandLine readCommand(const CommandParser& parser) {
+  SimOptions options;
+  options.command = parser.info->command;
+  if (auto bad = readValues(parser, options)) return *bad;
+  if (const auto extras = parser.app->remaining(); !extras.empty()) {
+    return badInput(prefix(&parser) + unknownArgument(extras.front(), allowedFlags(parser)));
+  }
+  if (parser.json->count() > 0 && parser.csv->count() > 0) {
+    return badInput(prefix(&parser) + "--json and --csv exclude each other; allowed: one of them");
+  }
+  if (options.sweepCombatValue && parser.valueOptions.front().second->count() > 0) {
+    return badInput(prefix(&parser) +
+                    "--cv and --sweep cv exclude each other; allowed: one of them (the sweep "
+                    "plays every CV from -9 to 8)");
+  }
+  options.exact = parser.exact->count() > 0;
+  options.format = parser.json->count() > 0  ? OutputFormat::json
+                   : parser.csv->count() > 0 ? OutputFormat::csv
+                                             : OutputFormat::people;
+  return {.options = options, .exitCode = 0, .output = {}, .error = {}};
+}
+
+}  // namespace
+
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
+  CLI::App app{
+      "Plays the dice of the Quellstone board wargame many times and shows how often "
+      "each outcome came up.",
+      std::string(kProgram)};
+  app.set_help_flag("-h,--help", "print this help and exit");
+  app.set_version_flag("--version", std::string(kProgram) + " " + QUELLSTONE_VERSION,
+                       "print the version and exit");
+  app.footer("See quellstone-sim air --help and quellstone-sim bomb --help for their flags.");
+  app.allow_extras();
+  app.require_subcommand(0, 1);
+  app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+  std::vector<CommandParser> parsers;
+  for (const CommandInfo& info : kCommands) parsers.push_back(addCommand(app, info));
+  const auto chosen = [&]() -> const CommandParser* {
+    for (const CommandParser& parser : parsers) {
+      if (parser.app->parsed()) return &parser;
+    }
+    return nullptr;
+  };
+
+  std::vector<std::string> reversed(args.rbegin(), args.rend());
+  try {
+    app.parse(reversed);
+  } catch (const CLI::CallForVersion& version) {
+    return {.options = std::nullopt,
+            .exitCode = 0,
+            .output = version.what() + std::string("\n"),
+            .error = {}};
+  } catch (const CLI::Success&) {
+    return {.options = std::nullopt, .exitCode = 0, .output = app.help(), .error = {}};
+  } catch (const CLI::ParseError& error) {
+    return fromParseError(chosen(), error);
+  }
+
+  if (const auto extras = app.remaining(); !extras.empty()) {
+    const std::string& first = extras.front();
+    if (first.starts_with("-")) {
+      return badInput(
+          prefix(nullptr) + "unknown flag " + inQuotes(first) +
+          " before the command; allowed: --help, --version, then a command: " + allowedCommands());
+    }
+    return badInput(prefix(nullptr) + "unknown command " + inQuotes(first) +
+                    "; allowed commands: " + allowedCommands());
+  }
+  const CommandParser* parser = chosen();
+  if (!parser) {
+    return badInput(prefix(nullptr) + "no command given; allowed commands: " + allowedCommands() +
+                    " (or --help, --version)");
+  }
+  return readCommand(*parser);
+}
+
+}  // namespace quellstone::cli

@@ -1,0 +1,141 @@
+#include "flags.h"
+
+#include <array>
+
+namespace quellstone::cli {
+namespace {
+
+using Targets = std::array<BombardmentTarget, kTargetRows>;
+
+std::string nameOf(std::span<const std::string_view> names, std::int32_t value) {
+  return std::string(names[static_cast<std::size_t>(value)]);
+}
+
+std::string listText(const Targets& targets, std::int32_t BombardmentTarget::*field) {
+  std::string text;
+  for (const BombardmentTarget& target : targets) {
+    if (!text.empty()) text += ',';
+    text += std::to_string(target.*field);
+  }
+  return text;
+}
+
+Problem readTargetList(std::string_view value, std::int64_t highest, Targets& targets,
+                       std::int32_t BombardmentTarget::*field) {
+  std::array<std::int32_t, kTargetRows> values{};
+  if (Problem problem = readList(value, 0, highest, values)) return problem;
+  for (std::size_t row = 0; row < kTargetRows; ++row) targets[row].*field = values[row];
+  return std::nullopt;
+}
+
+std::string seedText(const SimOptions& o) {
+  return o.seed ? std::to_string(*o.seed) : "the time of day";
+}
+
+constexpr std::string_view kRunsAllowed = "whole numbers from 1 to 10000000";
+constexpr std::string_view kSeedAllowed = "whole numbers from 0 to 4294967295";
+constexpr std::string_view kSeedMeaning =
+    "the generator's seed, set just before the series: the dice a window's series draws "
+    "right after its generator was seeded with N";
+
+const std::array<ValueFlag, 11> kAirFlags{{
+    {"--cv", "N", "Combat value (active - inactive)", "combat value, active minus inactive",
+     "whole numbers from -9 to 8",
+     [](std::string_view v, SimOptions& o) {
+       return readWholeNumber(v, kMinCombatValue, kMaxCombatValue, o.air.combatValue);
+     },
+     [](const SimOptions& o) { return std::to_string(o.air.combatValue); }},
+    {"--runs", "N", "", "number of test runs", kRunsAllowed,
+     [](std::string_view v, SimOptions& o) { return readWholeNumber(v, 1, kMaxRuns, o.air.runs); },
+     [](const SimOptions& o) { return std::to_string(o.air.runs); }},
+    {"--bounce", "on|off", "Bounce combat allowed", "bounce combat allowed", "on, off",
+     [](std::string_view v, SimOptions& o) { return readChoice(v, kOffOn, o.air.bounceAllowed); },
+     [](const SimOptions& o) { return nameOf(kOffOn, o.air.bounceAllowed); }},
+    {"--night", "on|off", "Night mission", "night mission", "on, off",
+     [](std::string_view v, SimOptions& o) { return readChoice(v, kOffOn, o.air.nightMission); },
+     [](const SimOptions& o) { return nameOf(kOffOn, o.air.nightMission); }},
+    {"--hex", "sea|active|inactive", "Target hex controlled by",
+     "who controls the target hex: the sea, the active or the inactive side",
+     "sea, active, inactive",
+     [](std::string_view v, SimOptions& o) { return readChoice(v, kHexNames, o.air.hexControl); },
+     [](const SimOptions& o) { return nameOf(kHexNames, o.air.hexControl); }},
+    {"--active", "fighter|bomber", "Aircraft - active side", "the active side's aircraft",
+     "fighter, bomber",
+     [](std::string_view v, SimOptions& o) {
+       return readChoice(v, kAircraftNames, o.air.activeBomber);
+     },
+     [](const SimOptions& o) { return nameOf(kAircraftNames, o.air.activeBomber); }},
+    {"--inactive", "fighter|bomber", "Aircraft - inactive side", "the inactive side's aircraft",
+     "fighter, bomber",
+     [](std::string_view v, SimOptions& o) {
+       return readChoice(v, kAircraftNames, o.air.inactiveBomber);
+     },
+     [](const SimOptions& o) { return nameOf(kAircraftNames, o.air.inactiveBomber); }},
+    {"--active-nf", "on|off", "Active nightfighter", "the active aircraft is a nightfighter",
+     "on, off",
+     [](std::string_view v, SimOptions& o) {
+       return readChoice(v, kOffOn, o.air.activeNightfighter);
+     },
+     [](const SimOptions& o) { return nameOf(kOffOn, o.air.activeNightfighter); }},
+    {"--inactive-nf", "on|off", "Inactive nightfighter", "the inactive aircraft is a nightfighter",
+     "on, off",
+     [](std::string_view v, SimOptions& o) {
+       return readChoice(v, kOffOn, o.air.inactiveNightfighter);
+     },
+     [](const SimOptions& o) { return nameOf(kOffOn, o.air.inactiveNightfighter); }},
+    {"--seed", "N", "", kSeedMeaning, kSeedAllowed,
+     [](std::string_view v, SimOptions& o) { return readSeed(v, o.seed); }, seedText},
+    {"--sweep", "cv", "", "one series per CV from -9 to 8, the other settings as given", "cv",
+     [](std::string_view v, SimOptions& o) {
+       o.sweepCombatValue = v == "cv";
+       return o.sweepCombatValue ? Problem{} : Problem{inQuotes(v) + " is not allowed"};
+     },
+     [](const SimOptions& o) { return std::string(o.sweepCombatValue ? "cv" : "none"); }},
+}};
+
+const std::array<ValueFlag, 7> kBombFlags{{
+    {"--runs", "N", "", "number of test runs", kRunsAllowed,
+     [](std::string_view v, SimOptions& o) {
+       return readWholeNumber(v, 1, kMaxBombardmentRuns, o.bomb.runs);
+     },
+     [](const SimOptions& o) { return std::to_string(o.bomb.runs); }},
+    {"--sf", "LIST", "", "strategic factors of target rows 1 to 10",
+     "ten whole numbers from 0 to 25, separated by commas",
+     [](std::string_view v, SimOptions& o) {
+       return readTargetList(v, kMaxStrategicFactors, o.bomb.targets, &BombardmentTarget::SF);
+     },
+     [](const SimOptions& o) { return listText(o.bomb.targets, &BombardmentTarget::SF); }},
+    {"--fac", "LIST", "", "factories at target rows 1 to 10",
+     "ten whole numbers from 0 to 5, separated by commas",
+     [](std::string_view v, SimOptions& o) {
+       return readTargetList(v, kMaxFactories, o.bomb.targets, &BombardmentTarget::Fac);
+     },
+     [](const SimOptions& o) { return listText(o.bomb.targets, &BombardmentTarget::Fac); }},
+    {"--intercepted", "LIST", "", "whether the bombers of rows 1 to 10 were intercepted",
+     "ten values 0 or 1, separated by commas",
+     [](std::string_view v, SimOptions& o) {
+       return readTargetList(v, 1, o.bomb.targets, &BombardmentTarget::Intercepted);
+     },
+     [](const SimOptions& o) { return listText(o.bomb.targets, &BombardmentTarget::Intercepted); }},
+    {"--factory-destruction", "on|off", "Allow factory destruction", "allow factory destruction",
+     "on, off",
+     [](std::string_view v, SimOptions& o) { return readOnOff(v, o.bomb.allowFactoryDestruction); },
+     [](const SimOptions& o) { return std::string(onOffText(o.bomb.allowFactoryDestruction)); }},
+    {"--repair-cost", "on|off", "Include factory repair cost (4 pt.)",
+     "include the factory repair cost (4 points per factory) in the totals", "on, off",
+     [](std::string_view v, SimOptions& o) { return readOnOff(v, o.bomb.includeRepairCost); },
+     [](const SimOptions& o) { return std::string(onOffText(o.bomb.includeRepairCost)); }},
+    {"--seed", "N", "", kSeedMeaning, kSeedAllowed,
+     [](std::string_view v, SimOptions& o) { return readSeed(v, o.seed); }, seedText},
+}};
+
+}  // namespace
+
+std::span<const ValueFlag> valueFlags(Command command) {
+  if (command == Command::air) return kAirFlags;
+  return kBombFlags;
+}
+
+std::string_view onOffText(bool on) { return kOffOn[on ? 1 : 0]; }
+
+}  // namespace quellstone::cli

@@ -1,0 +1,60 @@
+// libFuzzer target for quellstone-sim's argument handling. The input is the
+// command line, one argument per line. Whatever it holds, the answer is either
+// a series (played here with at most three runs, so that the fuzzer spends its
+// time on the arguments and the reports), help or version text with exit code
+// 0, or exactly one line of error with exit code 2.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "command_line.h"
+#include "simulator.h"
+
+namespace {
+
+constexpr std::int32_t kMostRuns = 3;
+
+std::vector<std::string> argumentsOf(const std::uint8_t* data, std::size_t size) {
+  std::vector<std::string> args(1);
+  for (std::size_t i = 0; i < size; ++i) {
+    if (data[i] == '\n') {
+      args.emplace_back();
+    } else {
+      args.back() += static_cast<char>(data[i]);
+    }
+  }
+  return args;
+}
+
+void require(bool condition) {
+  if (!condition) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace quellstone::cli;
+  const ParsedCommandLine parsed = parseCommandLine(argumentsOf(data, size));
+  if (!parsed.options) {
+    if (parsed.exitCode == kExitBadInput) {
+      require(!parsed.error.empty() && parsed.error.find('\n') == std::string::npos);
+      require(parsed.output.empty());
+    } else {
+      require(parsed.exitCode == 0 && parsed.error.empty() && !parsed.output.empty());
+    }
+    return 0;
+  }
+  require(parsed.exitCode == 0 && parsed.error.empty());
+  SimOptions options = *parsed.options;
+  options.air.runs = std::min(options.air.runs, kMostRuns);
+  options.bomb.runs = std::min(options.bomb.runs, kMostRuns);
+  if (!options.seed) options.seed = 0;  // the time of day would make a crash hard to replay
+  std::ostringstream out;
+  printResults(options, out);
+  require(!out.str().empty());
+  return 0;
+}

@@ -1,0 +1,111 @@
+#include "option_values.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <vector>
+
+namespace quellstone::cli {
+namespace {
+
+constexpr std::size_t kLongestQuotedValue = 40;
+
+Problem notAllowed(std::string_view text) { return inQuotes(text) + " is not allowed"; }
+
+std::vector<std::string_view> splitAtCommas(std::string_view text) {
+  std::vector<std::string_view> items;
+  for (std::size_t start = 0;;) {
+    const std::size_t comma = text.find(',', start);
+    items.push_back(text.substr(start, comma - start));
+    if (comma == std::string_view::npos) return items;
+    start = comma + 1;
+  }
+}
+
+}  // namespace
+
+std::optional<std::int64_t> wholeNumber(std::string_view text, std::int64_t lowest,
+                                        std::int64_t highest) {
+  // from_chars stops quietly at the first character that is not a digit: the
+  // whole text must be the number.
+  std::int64_t value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc{} || stop != end) return std::nullopt;
+  if (value < lowest || value > highest) return std::nullopt;
+  return value;
+}
+
+Problem readWholeNumber(std::string_view text, std::int64_t lowest, std::int64_t highest,
+                        std::int32_t& into) {
+  const auto value = wholeNumber(text, lowest, highest);
+  if (!value) return notAllowed(text);
+  into = static_cast<std::int32_t>(*value);
+  return std::nullopt;
+}
+
+Problem readSeed(std::string_view text, std::optional<std::uint32_t>& into) {
+  const auto value = wholeNumber(text, 0, UINT32_MAX);
+  if (!value) return notAllowed(text);
+  into = static_cast<std::uint32_t>(*value);
+  return std::nullopt;
+}
+
+Problem readChoice(std::string_view text, std::span<const std::string_view> names,
+                   std::int32_t& into) {
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (text == names[i]) {
+      into = static_cast<std::int32_t>(i);
+      return std::nullopt;
+    }
+  }
+  return notAllowed(text);
+}
+
+Problem readOnOff(std::string_view text, bool& into) {
+  if (text != "on" && text != "off") return notAllowed(text);
+  into = text == "on";
+  return std::nullopt;
+}
+
+Problem readList(std::string_view text, std::int64_t lowest, std::int64_t highest,
+                 std::span<std::int32_t> into) {
+  const std::vector<std::string_view> items = splitAtCommas(text);
+  if (items.size() != into.size()) {
+    return inQuotes(text) + " has " + std::to_string(items.size()) + " values, not " +
+           std::to_string(into.size());
+  }
+  std::vector<std::int32_t> values(items.size());
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (readWholeNumber(items[i], lowest, highest, values[i])) {
+      return notAllowed(text).value() + " (value " + std::to_string(i + 1) + " is " +
+             inQuotes(items[i]) + ")";
+    }
+  }
+  std::copy(values.begin(), values.end(), into.begin());
+  return std::nullopt;
+}
+
+std::string inQuotes(std::string_view value) {
+  std::size_t cut = std::min(value.size(), kLongestQuotedValue);
+  // Never cut a UTF-8 character in two.
+  while (cut < value.size() && cut > 0 && (static_cast<unsigned char>(value[cut]) & 0xc0) == 0x80) {
+    --cut;
+  }
+  std::string text = "\"";
+  for (const char c : value.substr(0, cut)) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7f) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+      text += escaped;
+    } else {
+      if (c == '"' || c == '\\') text += '\\';
+      text += c;
+    }
+  }
+  if (cut < value.size()) text += "...";
+  return text + "\"";
+}
+
+}  // namespace quellstone::cli

@@ -1,0 +1,37 @@
+// Reading the values of the command line's flags: whole numbers in a range,
+// one of a few names, and lists of ten whole numbers. Each reader returns the
+// problem with the value as text, or nothing when the value was taken.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace quellstone::cli {
+
+using Problem = std::optional<std::string>;
+
+// Plain decimal digits with an optional leading minus sign, nothing else.
+std::optional<std::int64_t> wholeNumber(std::string_view text, std::int64_t lowest,
+                                        std::int64_t highest);
+
+Problem readWholeNumber(std::string_view text, std::int64_t lowest, std::int64_t highest,
+                        std::int32_t& into);
+Problem readSeed(std::string_view text, std::optional<std::uint32_t>& into);
+
+// One of the names; `into` becomes its index.
+Problem readChoice(std::string_view text, std::span<const std::string_view> names,
+                   std::int32_t& into);
+Problem readOnOff(std::string_view text, bool& into);
+
+// Exactly into.size() comma-separated whole numbers, each within the range.
+Problem readList(std::string_view text, std::int64_t lowest, std::int64_t highest,
+                 std::span<std::int32_t> into);
+
+// A value as it may be quoted in a one-line message: in double quotes, with
+// control characters escaped and a long value cut short.
+std::string inQuotes(std::string_view value);
+
+}  // namespace quellstone::cli

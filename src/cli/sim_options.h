@@ -1,0 +1,42 @@
+// What one call of quellstone-sim asks for: which simulator, its settings, the
+// seed and the form of the output. The command line fills it in.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "air_combat.h"
+#include "bombardment.h"
+
+namespace quellstone::cli {
+
+enum class Command { air, bomb };
+enum class OutputFormat { people, json, csv };
+
+inline constexpr std::int32_t kDefaultRuns = 10'000;
+
+struct BombardmentSetup {
+  std::array<BombardmentTarget, kTargetRows> targets = defaultTargets();
+  std::int32_t runs = kDefaultRuns;
+  bool allowFactoryDestruction = true;
+  bool includeRepairCost = true;
+
+  static std::array<BombardmentTarget, kTargetRows> defaultTargets() {
+    BombardmentState state;
+    setDefaultTargets(state);
+    return state.targets;
+  }
+};
+
+struct SimOptions {
+  Command command = Command::air;
+  AirCombatSettings air = kAirCombatDefaults;
+  BombardmentSetup bomb;
+  std::optional<std::uint32_t> seed;  // none: seeded from the time of day
+  OutputFormat format = OutputFormat::people;
+  bool exact = false;
+  bool sweepCombatValue = false;  // air: one series per CV from -9 to 8
+};
+
+}  // namespace quellstone::cli

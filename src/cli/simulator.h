@@ -1,0 +1,23 @@
+// The whole of quellstone-sim between its arguments and its two streams, so
+// that tests can run it in-process.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "sim_options.h"
+
+namespace quellstone::cli {
+
+inline constexpr int kExitOutputFailed = 1;
+
+// Plays the series that the options ask for and prints their results.
+void printResults(const SimOptions& options, std::ostream& out);
+
+// Reads the arguments (after the program's name), plays the series and
+// prints the results; returns the exit code. Bad input writes one line to
+// `err` and nothing to `out`.
+int runSimulator(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace quellstone::cli

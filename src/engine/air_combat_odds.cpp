@@ -1,0 +1,76 @@
+#include "air_combat_odds.h"
+
+#include <numeric>
+
+namespace quellstone {
+namespace {
+
+// The chance that reaches a roll point, in units of 1 / 100^9. Every roll
+// splits it in hundredths (a dice total t comes up 10 - |t - 11| times in
+// 100), and a round passes each of the nine points at most once, in their
+// order, so the division by 100 is always exact.
+constexpr std::int64_t kWholeRound = 1'000'000'000'000'000'000;
+constexpr int kPendingSlots = 5;  // the active side's counter so far, or none
+
+// The round's own roll at the inactive aircraft and a bounce round may come
+// after the active side was hit; until the run ends its counter travels along.
+using PointMass = std::array<std::array<std::int64_t, kPendingSlots>, kRollPoints>;
+
+// Only the active side's counters (AX2, AX1, AA, AC come first) can be pending.
+std::size_t pendingSlot(TallyIndex counter) {
+  return counter <= kAC ? static_cast<std::size_t>(counter) : kPendingSlots - 1;
+}
+
+TallyIndex pendingCounter(std::size_t slot) {
+  return slot == kPendingSlots - 1 ? kNoTally : static_cast<TallyIndex>(slot);
+}
+
+void addTo(AirCombatOdds& odds, TallyIndex counter, std::int64_t mass) {
+  if (counter != kNoTally) odds.numerators[static_cast<std::size_t>(counter)] += mass;
+}
+
+void reduce(AirCombatOdds& odds) {
+  std::int64_t divisor = odds.denominator;
+  for (const std::int64_t n : odds.numerators) divisor = std::gcd(divisor, n);
+  for (std::int64_t& n : odds.numerators) n /= divisor;
+  odds.denominator /= divisor;
+}
+
+}  // namespace
+
+AirCombatOdds exactAirCombatOdds(const AirCombatSettings& settings) {
+  AirCombatOdds odds;
+  if (bothBombers(settings)) {
+    odds.numerators[kAC] = 1;
+    odds.numerators[kDC] = 1;
+    return odds;
+  }
+  const AirCombatChart chart = buildAirCombatChart(settings);
+  PointMass mass{};
+  mass[0][pendingSlot(kNoTally)] = kWholeRound;
+  odds.denominator = 0;
+  for (std::size_t point = 0; point < kRollPoints; ++point) {
+    for (std::size_t slot = 0; slot < kPendingSlots; ++slot) {
+      const std::int64_t here = mass[point][slot];
+      if (here == 0) continue;
+      for (int total = kLowestDiceTotal; total < kLowestDiceTotal + kDiceTotals; ++total) {
+        const std::int64_t share = here / 100 * diceTotalChancesInHundred(total);
+        const AirCombatChartStep& step = chart.step(static_cast<RollPoint>(point), total);
+        if (step.endsRun) {
+          addTo(odds, pendingCounter(slot), share);
+          for (const TallyIndex counter : step.counters) addTo(odds, counter, share);
+          odds.denominator += share;
+        } else if (step.next != RollPoint::RoundAtActive) {
+          const TallyIndex carried =
+              step.counters[0] != kNoTally ? step.counters[0] : pendingCounter(slot);
+          mass[static_cast<std::size_t>(step.next)][pendingSlot(carried)] += share;
+        }
+        // A round that leads back to its start decided nothing: it is played again.
+      }
+    }
+  }
+  reduce(odds);
+  return odds;
+}
+
+}  // namespace quellstone

@@ -1,0 +1,58 @@
+#include "bombardment_odds.h"
+
+#include <cmath>
+
+namespace quellstone {
+namespace {
+
+constexpr int kDieFaces = 10;
+
+// Sums over the faces of the die of a figure and of its square.
+struct FaceSums {
+  std::int64_t values = 0;
+  std::int64_t squares = 0;
+
+  void add(std::int64_t value) {
+    values += value;
+    squares += value * value;
+  }
+  // mean = values / 10; variance = squares / 10 - mean^2 = (10 squares - values^2) / 100.
+  FigureOdds odds() const { return {values, kDieFaces * squares - values * values}; }
+};
+
+BombardmentLineOdds rowOdds(const BombardmentTarget& target, bool allowFactoryDestruction) {
+  FaceSums points, factories, total;
+  for (int face = 0; face < kDieFaces; ++face) {
+    const BombingDamage damage = bombingDamage(face, target.SF, target.Intercepted, target.Fac);
+    const std::int32_t counted = allowFactoryDestruction ? damage.factories : 0;
+    points.add(damage.points);
+    factories.add(counted);
+    total.add(damage.points + kFactoryRepairCost * counted);
+  }
+  return {points.odds(), factories.odds(), total.odds()};
+}
+
+void addIndependent(FigureOdds& sum, const FigureOdds& part) {
+  sum.meanTenths += part.meanTenths;
+  sum.varianceHundredths += part.varianceHundredths;
+}
+
+}  // namespace
+
+double FigureOdds::standardDeviation() const {
+  return std::sqrt(static_cast<double>(varianceHundredths)) / 10.0;
+}
+
+std::array<BombardmentLineOdds, kTargetRows + 1> exactBombardmentOdds(
+    const std::array<BombardmentTarget, kTargetRows>& targets, bool allowFactoryDestruction) {
+  std::array<BombardmentLineOdds, kTargetRows + 1> lines{};
+  for (std::size_t row = 1; row <= kTargetRows; ++row) {
+    lines[row] = rowOdds(targets[row - 1], allowFactoryDestruction);
+    addIndependent(lines[0].points, lines[row].points);
+    addIndependent(lines[0].factories, lines[row].factories);
+    addIndependent(lines[0].total, lines[row].total);
+  }
+  return lines;
+}
+
+}  // namespace quellstone

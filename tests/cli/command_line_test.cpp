@@ -1,0 +1,200 @@
+// Reading the command line: every flag lands in its setting, and every kind
+// of bad input gets one line naming the flag and what it allows.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "command_line.h"
+
+namespace quellstone::cli {
+namespace {
+
+using Args = std::vector<std::string>;
+
+SimOptions parsedOptions(const Args& args) {
+  const ParsedCommandLine parsed = parseCommandLine(args);
+  EXPECT_TRUE(parsed.options.has_value()) << parsed.error;
+  return parsed.options.value_or(SimOptions{});
+}
+
+TEST(CommandLine, DefaultsAreTheWindowsDefaults) {
+  const SimOptions air = parsedOptions({"air"});
+  EXPECT_EQ(air.command, Command::air);
+  EXPECT_EQ(air.air, kAirCombatDefaults);
+  EXPECT_FALSE(air.seed.has_value());
+  EXPECT_EQ(air.format, OutputFormat::people);
+  EXPECT_FALSE(air.exact);
+  EXPECT_FALSE(air.sweepCombatValue);
+
+  const SimOptions bomb = parsedOptions({"bomb"});
+  EXPECT_EQ(bomb.command, Command::bomb);
+  EXPECT_EQ(bomb.bomb.runs, 10'000);
+  EXPECT_TRUE(bomb.bomb.allowFactoryDestruction);
+  EXPECT_TRUE(bomb.bomb.includeRepairCost);
+  BombardmentState defaults;
+  setDefaultTargets(defaults);
+  EXPECT_EQ(bomb.bomb.targets, defaults.targets);
+}
+
+struct GoodCase {
+  Args args;
+  std::function<void(const SimOptions&)> check;
+};
+
+TEST(CommandLine, EveryFlagSetsItsSetting) {
+  const std::vector<GoodCase> cases{
+      {{"air", "--cv", "-9"}, [](const SimOptions& o) { EXPECT_EQ(o.air.combatValue, -9); }},
+      {{"air", "--cv=8"}, [](const SimOptions& o) { EXPECT_EQ(o.air.combatValue, 8); }},
+      {{"air", "--cv", "3", "--cv", "-2"},
+       [](const SimOptions& o) { EXPECT_EQ(o.air.combatValue, -2); }},
+      {{"air", "--runs", "1"}, [](const SimOptions& o) { EXPECT_EQ(o.air.runs, 1); }},
+      {{"air", "--runs", "10000000"},
+       [](const SimOptions& o) { EXPECT_EQ(o.air.runs, 10'000'000); }},
+      {{"air", "--runs", "1234"}, [](const SimOptions& o) { EXPECT_EQ(o.air.runs, 1234); }},
+      {{"air", "--bounce", "off"}, [](const SimOptions& o) { EXPECT_EQ(o.air.bounceAllowed, 0); }},
+      {{"air", "--night", "on"}, [](const SimOptions& o) { EXPECT_EQ(o.air.nightMission, 1); }},
+      {{"air", "--hex", "sea"}, [](const SimOptions& o) { EXPECT_EQ(o.air.hexControl, kSeaArea); }},
+      {{"air", "--hex", "active"},
+       [](const SimOptions& o) { EXPECT_EQ(o.air.hexControl, kActiveSideHex); }},
+      {{"air", "--active", "fighter", "--inactive", "bomber"},
+       [](const SimOptions& o) {
+         EXPECT_EQ(o.air.activeBomber, 0);
+         EXPECT_EQ(o.air.inactiveBomber, 1);
+       }},
+      {{"air", "--active-nf", "on", "--inactive-nf", "on"},
+       [](const SimOptions& o) {
+         EXPECT_EQ(o.air.activeNightfighter, 1);
+         EXPECT_EQ(o.air.inactiveNightfighter, 1);
+       }},
+      {{"air", "--seed", "0"}, [](const SimOptions& o) { EXPECT_EQ(o.seed, 0u); }},
+      {{"air", "--seed", "4294967295"},
+       [](const SimOptions& o) { EXPECT_EQ(o.seed, 4294967295u); }},
+      {{"air", "--sweep", "cv", "--json", "--exact"},
+       [](const SimOptions& o) {
+         EXPECT_TRUE(o.sweepCombatValue);
+         EXPECT_EQ(o.format, OutputFormat::json);
+         EXPECT_TRUE(o.exact);
+       }},
+      {{"air", "--csv"}, [](const SimOptions& o) { EXPECT_EQ(o.format, OutputFormat::csv); }},
+      {{"bomb", "--runs", "7"}, [](const SimOptions& o) { EXPECT_EQ(o.bomb.runs, 7); }},
+      {{"bomb", "--sf", "0,1,2,3,4,5,6,7,8,25", "--fac", "5,4,3,2,1,0,1,2,3,4", "--intercepted",
+        "1,0,1,0,1,0,1,0,1,1"},
+       [](const SimOptions& o) {
+         EXPECT_EQ(o.bomb.targets[0], (BombardmentTarget{.SF = 0, .Intercepted = 1, .Fac = 5}));
+         EXPECT_EQ(o.bomb.targets[5], (BombardmentTarget{.SF = 5, .Intercepted = 0, .Fac = 0}));
+         EXPECT_EQ(o.bomb.targets[9], (BombardmentTarget{.SF = 25, .Intercepted = 1, .Fac = 4}));
+       }},
+      {{"bomb", "--factory-destruction", "off", "--repair-cost", "off", "--seed", "12"},
+       [](const SimOptions& o) {
+         EXPECT_FALSE(o.bomb.allowFactoryDestruction);
+         EXPECT_FALSE(o.bomb.includeRepairCost);
+         EXPECT_EQ(o.seed, 12u);
+       }},
+  };
+  for (const GoodCase& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    c.check(parsedOptions(c.args));
+  }
+}
+
+struct BadCase {
+  Args args;
+  std::vector<std::string> mentions;  // what the one line must name
+};
+
+TEST(CommandLine, BadInputGetsOneLineNamingTheFlagAndItsValues) {
+  const std::string airFlags = "--cv, --runs, --bounce";
+  const std::vector<BadCase> cases{
+      // Unknown flags, commands and arguments.
+      {{"air", "--color", "red"}, {"unknown flag \"--color\"", airFlags}},
+      {{"air", "-x"}, {"unknown flag \"-x\"", airFlags}},
+      {{"air", "5"}, {"unexpected argument \"5\"", airFlags}},
+      {{"air", "bomb"}, {"unexpected argument \"bomb\""}},
+      {{"bomb", "--cv", "1"}, {"unknown flag \"--cv\"", "--sf, --fac, --intercepted"}},
+      {{"air", "--version"}, {"unknown flag \"--version\""}},
+      {{"--seed", "1", "air"}, {"unknown flag \"--seed\"", "air, bomb"}},
+      {{"fly"}, {"unknown command \"fly\"", "air, bomb"}},
+      {{}, {"no command", "air, bomb"}},
+      // Missing values.
+      {{"air", "--cv"}, {"--cv: value missing", "-9 to 8"}},
+      {{"air", "--runs", "--exact"}, {"--runs: value missing", "1 to 10000000"}},
+      {{"bomb", "--sf"}, {"--sf: value missing", "ten whole numbers from 0 to 25"}},
+      {{"air", "--seed="}, {"--seed: value missing", "0 to 4294967295"}},
+      // Values out of range or not numbers.
+      {{"air", "--cv", "9"}, {"--cv: \"9\" is not allowed", "-9 to 8"}},
+      {{"air", "--cv", "-10"}, {"--cv: \"-10\"", "-9 to 8"}},
+      {{"air", "--cv", "1.5"}, {"--cv: \"1.5\"", "-9 to 8"}},
+      {{"air", "--cv", "+1"}, {"--cv: \"+1\"", "-9 to 8"}},
+      {{"air", "--cv", " 1"}, {"--cv: \" 1\"", "-9 to 8"}},
+      {{"air", "--runs", "0"}, {"--runs: \"0\"", "1 to 10000000"}},
+      {{"air", "--runs", "10000001"}, {"--runs: \"10000001\"", "1 to 10000000"}},
+      {{"air", "--runs", "99999999999999999999"}, {"--runs:", "1 to 10000000"}},
+      {{"bomb", "--runs", "1e3"}, {"--runs: \"1e3\"", "1 to 10000000"}},
+      {{"air", "--seed", "4294967296"}, {"--seed: \"4294967296\"", "0 to 4294967295"}},
+      {{"bomb", "--seed", "-1"}, {"--seed: \"-1\"", "0 to 4294967295"}},
+      {{"air", "--cv", "1", "--cv", "99"}, {"--cv: \"99\"", "-9 to 8"}},
+      // Names outside their choices.
+      {{"air", "--bounce", "yes"}, {"--bounce: \"yes\"", "on, off"}},
+      {{"air", "--night", "ON"}, {"--night: \"ON\"", "on, off"}},
+      {{"air", "--hex", "land"}, {"--hex: \"land\"", "sea, active, inactive"}},
+      {{"air", "--active", "zeppelin"}, {"--active: \"zeppelin\"", "fighter, bomber"}},
+      {{"air", "--inactive", ""}, {"--inactive: \"\"", "fighter, bomber"}},
+      {{"air", "--active-nf", "1"}, {"--active-nf: \"1\"", "on, off"}},
+      {{"air", "--inactive-nf", "true"}, {"--inactive-nf: \"true\"", "on, off"}},
+      {{"air", "--sweep", "runs"}, {"--sweep: \"runs\"", "cv"}},
+      {{"bomb", "--factory-destruction", "no"}, {"--factory-destruction: \"no\"", "on, off"}},
+      {{"bomb", "--repair-cost", "0"}, {"--repair-cost: \"0\"", "on, off"}},
+      // Lists of the wrong length or with a bad value.
+      {{"bomb", "--sf", "1,2,3"}, {"--sf: \"1,2,3\" has 3 values, not 10", "0 to 25"}},
+      {{"bomb", "--fac", "1,1,1,1,1,1,1,1,1,1,1"}, {"--fac:", "has 11 values, not 10", "0 to 5"}},
+      {{"bomb", "--intercepted", ""}, {"--intercepted:", "has 1 values, not 10", "0 or 1"}},
+      {{"bomb", "--sf", "1,2,3,4,5,6,7,8,9,26"}, {"--sf:", "value 10 is \"26\"", "0 to 25"}},
+      {{"bomb", "--fac", "1,,1,1,1,1,1,1,1,1"}, {"--fac:", "value 2 is \"\"", "0 to 5"}},
+      {{"bomb", "--intercepted", "0,0,0,0,0,0,0,0,0,2"}, {"--intercepted:", "0 or 1"}},
+      // Switches given a value, and flags that exclude each other.
+      {{"air", "--json=yes"}, {"--json takes no value"}},
+      {{"bomb", "--exact=1"}, {"--exact takes no value"}},
+      {{"air", "--json", "--csv"}, {"--json and --csv exclude each other"}},
+      {{"air", "--sweep", "cv", "--cv", "2"}, {"--cv and --sweep cv exclude each other"}},
+      // A value that would break the line is shown escaped.
+      {{"air", "--hex", "sea\nland"}, {"--hex: \"sea\\x0aland\"", "sea, active, inactive"}},
+  };
+  for (const BadCase& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    const ParsedCommandLine parsed = parseCommandLine(c.args);
+    EXPECT_FALSE(parsed.options.has_value());
+    EXPECT_EQ(parsed.exitCode, kExitBadInput);
+    EXPECT_TRUE(parsed.output.empty());
+    EXPECT_TRUE(parsed.error.starts_with("quellstone-sim")) << parsed.error;
+    EXPECT_EQ(parsed.error.find('\n'), std::string::npos) << parsed.error;
+    for (const std::string& mention : c.mentions) {
+      EXPECT_NE(parsed.error.find(mention), std::string::npos)
+          << "\"" << parsed.error << "\" does not mention " << mention;
+    }
+  }
+}
+
+TEST(CommandLine, HelpAndVersionExitWithZero) {
+  const std::vector<std::pair<Args, std::string>> cases{
+      {{"--help"}, "Usage: quellstone-sim"},
+      {{"-h"}, "Usage: quellstone-sim"},
+      {{"air", "--help"}, "--inactive-nf"},
+      {{"bomb", "--help"}, "--intercepted LIST"},
+      {{"bomb", "--help"}, "exact standard deviation"},
+      {{"air", "--cv", "3", "--help"}, "--sweep cv"},
+      {{"--version"}, "quellstone-sim "},
+  };
+  for (const auto& [args, expected] : cases) {
+    SCOPED_TRACE(::testing::PrintToString(args));
+    const ParsedCommandLine parsed = parseCommandLine(args);
+    EXPECT_FALSE(parsed.options.has_value());
+    EXPECT_EQ(parsed.exitCode, 0);
+    EXPECT_TRUE(parsed.error.empty());
+    EXPECT_NE(parsed.output.find(expected), std::string::npos) << parsed.output;
+  }
+}
+
+}  // namespace
+}  // namespace quellstone::cli
