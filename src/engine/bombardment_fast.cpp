@@ -85,28 +85,28 @@ RowSums sumRowInLanes(const RowFaces& faces, std::uint32_t firstSeed, std::int32
   return addRunsOneByOne(faces, seeds[0], runs - blocks * kLanes, sums);
 }
 
-#define QUELLSTONE_AVX2 __attribute__((target("avx2")))
-
 // The upper halves of seed * 10 in all eight lanes. vpmuludq makes exact 64-bit
 // products of the even lanes only, so the odd lanes are shifted down for a second one.
-QUELLSTONE_AVX2 inline __m256i diceOf(__m256i seeds) {
+[[gnu::target("avx2")]] inline __m256i diceOf(__m256i seeds) {
   const __m256i sides = _mm256_set1_epi64x(kDieSides);
   const __m256i even = _mm256_srli_epi64(_mm256_mul_epu32(seeds, sides), 32);
   const __m256i odd = _mm256_mul_epu32(_mm256_srli_epi64(seeds, 32), sides);
   return _mm256_blend_epi32(even, odd, 0b10101010);
 }
 
-QUELLSTONE_AVX2 inline __m256i stepAll(__m256i seeds, LcgStep step) {
+// seed := mul * seed + add in every lane; the 32-bit wrap-around of the lanes is
+// the generator's own modulo.
+[[gnu::target("avx2")]] inline __m256i stepAll(__m256i seeds, LcgStep step) {
   return _mm256_add_epi32(_mm256_mullo_epi32(seeds, _mm256_set1_epi32(static_cast<int>(step.mul))),
                           _mm256_set1_epi32(static_cast<int>(step.add)));
 }
 
-QUELLSTONE_AVX2 inline __m256i faceTable(const std::array<std::uint8_t, 16>& bytes) {
+[[gnu::target("avx2")]] inline __m256i faceTable(const std::array<std::uint8_t, 16>& bytes) {
   return _mm256_broadcastsi128_si256(
       _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data())));
 }
 
-QUELLSTONE_AVX2 inline std::uint64_t sumOfLanes(__m256i lanes) {
+[[gnu::target("avx2")]] inline std::uint64_t sumOfLanes(__m256i lanes) {
   alignas(32) std::array<std::uint32_t, 8> values;
   _mm256_store_si256(reinterpret_cast<__m256i*>(values.data()), lanes);
   std::uint64_t sum = 0;
@@ -117,8 +117,8 @@ QUELLSTONE_AVX2 inline std::uint64_t sumOfLanes(__m256i lanes) {
 // Thirty-two runs at a time: four vectors of eight lanes, lane k on runs k,
 // k + 32, k + 64, ... Each lane's sums stay below 2^32 (at most 5 per step and
 // fewer than 2^26 steps), so the 32-bit lane adds are exact.
-QUELLSTONE_AVX2 RowSums sumRowAvx2(const RowFaces& faces, std::uint32_t firstSeed,
-                                   std::int32_t runs) {
+[[gnu::target("avx2")]] RowSums sumRowAvx2(const RowFaces& faces, std::uint32_t firstSeed,
+                                           std::int32_t runs) {
   constexpr std::size_t kVectors = 4;
   constexpr std::int32_t kRunsPerBlock = 8 * kVectors;
   const LcgStep nextRun = LcgRandom::jump(kTargetRows);
