@@ -4,6 +4,8 @@
 #include <QString>
 #include <algorithm>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 TForm2* Form2 = nullptr;
 quellstone::BombardmentState bombardmentState;
@@ -188,12 +190,10 @@ void TForm2::setupButtons() {
 }
 
 void TForm2::setupTabOrder() {
-  vcl::setTabOrder({Button1, Button2, Button3, FacDesCheckBox, InclFacCheckBox, row(1).InCheckBox});
-  for (int r = 2; r <= kTargetRows; ++r) {
-    vcl::setTabOrder({row(r - 1).InCheckBox, row(r).InCheckBox});
-  }
-  vcl::setTabOrder({row(kTargetRows).InCheckBox, SelRadioGroup, Button4, Button5, Button6, Button7,
-                    Button8, Button9});
+  std::vector<QWidget*> stops{Button1, Button2, Button3, FacDesCheckBox, InclFacCheckBox};
+  for (const TargetRowControls& controls : rows) stops.push_back(controls.InCheckBox);
+  stops.insert(stops.end(), {SelRadioGroup, Button4, Button5, Button6, Button7, Button8, Button9});
+  setTabStops(std::move(stops));
 }
 
 void TForm2::setupEvents() {

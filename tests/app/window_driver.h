@@ -1,0 +1,101 @@
+// What the simulator window tests share: finding and clicking a window's
+// controls by name, reading panels, and the engine's plain path as a reference.
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QWidget>
+#include <chrono>
+#include <cstdint>
+
+#include "lcg_random.h"
+
+namespace windowtest {
+
+inline QAbstractButton* buttonNamed(const QWidget* form, const QString& name) {
+  return form->findChild<QAbstractButton*>(name);
+}
+
+// Where a user clicks: a check box or radio button without a caption answers
+// only on its indicator, a push button anywhere.
+inline QPoint clickPoint(QAbstractButton* button) {
+  const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
+  if (!radio && qobject_cast<QCheckBox*>(button) == nullptr) return button->rect().center();
+  QStyleOptionButton option;
+  option.initFrom(button);
+  return button->style()
+      ->subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator,
+                       &option, button)
+      .center();
+}
+
+// Clicks the named button with the mouse; a missing control fails the test.
+inline void click(const QWidget* form, const QString& name, int times = 1) {
+  QAbstractButton* button = buttonNamed(form, name);
+  QVERIFY2(button != nullptr, qPrintable(QStringLiteral("no button named ") + name));
+  for (int i = 0; i < times; ++i) QTest::mouseClick(button, Qt::LeftButton, {}, clickPoint(button));
+}
+
+// A panel's caption, or a text that names the missing panel.
+inline QString caption(const QWidget* form, const QString& name) {
+  const auto* panel = form->findChild<QLabel*>(name);
+  return panel != nullptr ? panel->text() : QStringLiteral("<no panel %1>").arg(name);
+}
+
+inline void setCaption(const QWidget* form, const QString& name, const QString& text) {
+  if (auto* panel = form->findChild<QLabel*>(name)) panel->setText(text);
+}
+
+inline bool isChecked(const QWidget* form, const QString& name) {
+  const QAbstractButton* button = buttonNamed(form, name);
+  return button != nullptr && button->isChecked();
+}
+
+// The controls Tab visits, from the one holding the focus when the form is
+// activated; an item of a radio group counts as its group.
+inline QStringList tabStops(QWidget* form, int count) {
+  QStringList names;
+  form->activateWindow();
+  if (!QTest::qWaitForWindowActive(form)) return {QStringLiteral("<form not active>")};
+  for (int i = 0; i < count; ++i) {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr) return names << QStringLiteral("<no focus>");
+    const bool radioItem = qobject_cast<QRadioButton*>(focus) != nullptr;
+    names << (radioItem ? focus->parentWidget() : focus)->objectName();
+    QTest::keyClick(focus, Qt::Key_Tab);
+  }
+  return names;
+}
+
+// Names of the form's controls that stick out of its client area.
+inline QStringList controlsOutside(const QWidget* form) {
+  QStringList names;
+  for (const QWidget* child : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (!form->rect().contains(child->geometry())) names << child->objectName();
+  }
+  return names;
+}
+
+inline std::uint32_t millisecondsNow() {
+  return quellstone::LcgRandom::millisecondsSinceMidnightUtc(std::chrono::system_clock::now());
+}
+
+// The real generator behind the generic dice interface: the engine then takes
+// its plain path, roll by roll as the rules are written, which makes it the
+// reference for what the windows show.
+class PlainDice {
+ public:
+  explicit PlainDice(std::uint32_t seed) : m_random(seed) {}
+  int DieRoll(int n) { return m_random.DieRoll(n); }
+
+ private:
+  quellstone::LcgRandom m_random;
+};
+
+}  // namespace windowtest
