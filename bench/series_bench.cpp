@@ -133,6 +133,8 @@ benchmark::Counter timePerDie(std::uint64_t dice) {
 // The console report, plus the CPU time of every repetition kept by benchmark name.
 class TimesCollector : public benchmark::ConsoleReporter {
  public:
+  TimesCollector() : ConsoleReporter(OO_Tabular) {}  // no colour codes in saved reports
+
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.run_type == Run::RT_Iteration && !run.error_occurred) {

@@ -63,6 +63,17 @@ RowSums addRunsOneByOne(const RowFaces& faces, std::uint32_t seed, std::int32_t 
   return sums;
 }
 
+// Both sums of a face in one 64-bit word, points in the low half: a row's
+// points never reach 2^32 while the literal series' 32-bit sums stay exact, so
+// no carry reaches the factories in the high half.
+std::array<std::uint64_t, kDieSides> packedFaces(const RowFaces& faces) {
+  std::array<std::uint64_t, kDieSides> packed;
+  for (std::size_t die = 0; die < packed.size(); ++die) {
+    packed[die] = faces.points[die] | std::uint64_t{faces.factories[die]} << 32;
+  }
+  return packed;
+}
+
 // Four runs at a time, each lane striding forty draws: the lanes' multiply-adds
 // do not wait on each other, so the processor overlaps them.
 RowSums sumRowInLanes(const RowFaces& faces, std::uint32_t firstSeed, std::int32_t runs) {
@@ -72,16 +83,16 @@ RowSums sumRowInLanes(const RowFaces& faces, std::uint32_t firstSeed, std::int32
   std::array<std::uint32_t, kLanes> seeds{firstSeed};
   for (std::size_t lane = 1; lane < seeds.size(); ++lane) seeds[lane] = nextRun(seeds[lane - 1]);
 
-  RowSums sums;
+  const std::array<std::uint64_t, kDieSides> packed = packedFaces(faces);
+  std::uint64_t both = 0;
   const std::int32_t blocks = runs / kLanes;
   for (std::int32_t block = 0; block < blocks; ++block) {
     for (std::uint32_t& seed : seeds) {
-      const std::uint32_t die = LcgRandom::scale(seed, kDieSides);
-      sums.points += faces.points[die];
-      sums.factories += faces.factories[die];
+      both += packed[LcgRandom::scale(seed, kDieSides)];
       seed = nextBlock(seed);
     }
   }
+  const RowSums sums{both & 0xFFFFFFFFu, both >> 32};
   return addRunsOneByOne(faces, seeds[0], runs - blocks * kLanes, sums);
 }
 
