@@ -61,6 +61,19 @@ TButton::TButton(QWidget* parent, const char* name, int left, int top, int width
   });
 }
 
+void TButton::focusOutEvent(QFocusEvent* event) {
+  m_focusLostToDisabling = !isEnabled();
+  QPushButton::focusOutEvent(event);
+}
+
+void TButton::changeEvent(QEvent* event) {
+  QPushButton::changeEvent(event);
+  if (event->type() == QEvent::EnabledChange && isEnabled() && m_focusLostToDisabling) {
+    m_focusLostToDisabling = false;
+    setFocus(Qt::OtherFocusReason);
+  }
+}
+
 TCheckBox::TCheckBox(QWidget* parent, const char* name, int left, int top, int width, int height,
                      const QString& caption)
     : QCheckBox(caption, parent) {

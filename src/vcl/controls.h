@@ -47,6 +47,15 @@ class TButton : public QPushButton {
           const QString& caption);
 
   std::function<void()> OnClick;
+
+ protected:
+  // A button disabled while it has the focus, as a run button is during its
+  // own series, takes the focus back when enabled, so a second key press runs again.
+  void focusOutEvent(QFocusEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  bool m_focusLostToDisabling = false;
 };
 
 // OnClick runs exactly once for every change of the checked state, whether the

@@ -251,6 +251,30 @@ class VclTest : public QObject {
     QVERIFY(!button->isDefault());
   }
 
+  void buttonDisabledDuringItsOwnClickKeepsTheFocus() {
+    vcl::Application->CreateForm(probeForm);
+    auto* run = new vcl::TButton(probeForm, "Button1", 8, 8, 65, 25, "Run Test");
+    auto* other = new vcl::TButton(probeForm, "Button2", 8, 40, 17, 25, "<");
+    vcl::setTabOrder({run, other});
+    bool focusMovedMeanwhile = false;
+    run->OnClick = [&] {
+      run->setEnabled(false);
+      focusMovedMeanwhile = !run->hasFocus();
+      run->setEnabled(true);
+    };
+    probeForm->setVisible(true);
+    QVERIFY(QTest::qWaitForWindowActive(probeForm));
+    QCOMPARE(QApplication::focusWidget(), run);
+
+    QTest::keyClick(run, Qt::Key_Space);
+
+    QVERIFY(focusMovedMeanwhile);
+    QCOMPARE(QApplication::focusWidget(), run);
+    other->setEnabled(false);
+    other->setEnabled(true);
+    QCOMPARE(QApplication::focusWidget(), run);
+  }
+
   void panelsShowTheirCaptionCentredInARaisedFrame() {
     vcl::Application->CreateForm(probeForm);
     auto* panel = new vcl::TPanel(probeForm, "RunsPanel", 256, 296, 65, 25);
