@@ -55,7 +55,7 @@ void printForPeople(std::ostream& out, const SimOptions& options, const BombSeri
   out << "Strategic bombardment: " << result.state.Runs << " runs, seed " << result.seed << '\n';
   printSettings(out, options);
   out << '\n';
-  std::vector<Align> alignment{Align::right, Align::right, Align::right, Align::left};
+  std::vector<Align> alignment{Align::left, Align::right, Align::right, Align::left};
   alignment.insert(alignment.end(), std::size(kFigures) * (options.exact ? 3 : 2), Align::right);
   TextTable table(alignment);
   std::vector<std::string> header{"Row", "SF", "Fac", "Intercepted"};

@@ -17,13 +17,6 @@ namespace {
 
 constexpr std::int32_t kRuns = 1'000'000;
 
-// The sanitizer build runs every test ten times slower; it checks a quarter of the table.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kEveryNthSetting = 4;
-#else
-constexpr int kEveryNthSetting = 1;
-#endif
-
 // Chi-square values that a correct engine exceeds with probability 1e-6, by
 // degrees of freedom (1 to 3).
 constexpr double kChiSquareCritical[] = {0.0, 23.928, 27.631, 30.665};
@@ -38,7 +31,6 @@ std::vector<AirCombatSettings> broadTable() {
   int index = 0;
   for (std::int32_t cv = kMinCombatValue; cv <= kMaxCombatValue; ++cv) {
     for (int turn = 0; turn < 4; ++turn, ++index) {
-      if (index % kEveryNthSetting != 0) continue;
       const auto& aircraft = kAircraft[static_cast<std::size_t>(index / 3 % 3)];
       table.push_back({.combatValue = cv,
                        .runs = kRuns,
