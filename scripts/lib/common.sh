@@ -32,7 +32,9 @@ ensure_packages() {
 jobs_count() { nproc 2>/dev/null || echo 2; }
 
 # The main build: optimised, every program, test and benchmark, warnings as errors.
+# The parts are named, so that a cache left with one of them off cannot drop it.
 configure_main_build() {
   cmake -S "$QUELLSTONE_ROOT" -B "$QUELLSTONE_ROOT/build" -DCMAKE_BUILD_TYPE=Release \
-    -DQUELLSTONE_WERROR=ON >/dev/null
+    -DQUELLSTONE_WERROR=ON -DQUELLSTONE_BUILD_GUI=ON -DQUELLSTONE_BUILD_TESTS=ON \
+    -DQUELLSTONE_BUILD_BENCH=ON >/dev/null
 }

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Takes PNG screenshots of the three windows into docs/screenshots/: the start
+# window, and each simulator window after a series with its defaults. The
+# program runs in an X server of its own, so nothing opens on the desktop.
+set -euo pipefail
+source "$(dirname "$0")/lib/common.sh"
+source "$(dirname "$0")/lib/x11.sh"
+cd "$QUELLSTONE_ROOT"
+
+ensure_packages "${QUELLSTONE_PACKAGES[@]}" imagemagick
+configure_main_build
+cmake --build build -j "$(jobs_count)" --target quellstone
+
+readonly program="$QUELLSTONE_ROOT/build/src/app/quellstone"
+readonly out="$QUELLSTONE_ROOT/docs/screenshots"
+work="$(mktemp -d)"
+XVFB_PID="" app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+show_only() {
+  await_only_window "$1" "$app_pid" || { echo "$X11_PROBLEM" >&2; exit 1; }
+}
+
+# The window's pixels, to tell when a click has been drawn.
+pixels() { import -window "$1" rgb:- | md5sum; }
+
+# Clicks a button and waits until the window looks different.
+click_and_wait_for_redraw() {
+  local window="$1" x="$2" y="$3" before i
+  before="$(pixels "$window")"
+  click_in_window "$window" "$x" "$y"
+  xdotool mousemove 0 0
+  for ((i = 0; i < X11_TIMEOUT_TENTHS; i++)); do
+    [ "$(pixels "$window")" != "$before" ] && return 0
+    sleep 0.1
+  done
+  echo "the window did not change after the click at $x,$y" >&2
+  exit 1
+}
+
+# Without dates in the file, an unchanged window gives an unchanged PNG.
+capture() {
+  import -window "$1" -strip -define png:exclude-chunks=date,time "$out/$2"
+  echo "wrote docs/screenshots/$2"
+}
+
+close_program() {
+  kill "$app_pid"
+  wait "$app_pid" 2>/dev/null || true
+  app_pid=""
+}
+
+# Opens a simulator from the start window (button centre x), runs a series with
+# the defaults (run button centre) and captures the window.
+capture_simulator() {
+  local button_x="$1" caption="$2" run_x="$3" run_y="$4" file="$5"
+  "$program" 2>/dev/null &
+  app_pid=$!
+  show_only "Quellstone probability simulator"
+  click_in_window "$WINDOW" "$button_x" 148
+  show_only "$caption"
+  click_and_wait_for_redraw "$WINDOW" "$run_x" "$run_y"
+  capture "$WINDOW" "$file"
+  close_program
+}
+
+mkdir -p "$out"
+start_private_xvfb "$work"
+
+"$program" 2>/dev/null &
+app_pid=$!
+show_only "Quellstone probability simulator"
+capture "$WINDOW" start-window.png
+close_program
+
+capture_simulator 96 "Quellstone - Air combat simulator" 288 352 air-combat-window.png
+capture_simulator 248 "Quellstone Strategic Bombardment" 416 444 bombardment-window.png
