@@ -1,5 +1,6 @@
 #include "air_report.h"
 
+#include <array>
 #include <string>
 
 #include "report_common.h"
@@ -7,6 +8,10 @@
 
 namespace quellstone::cli {
 namespace {
+
+// The eight counters by name, in the order of the tallies.
+constexpr std::array<const char*, kTallyCount> kTallyNames{"AX2", "AX1", "AA", "AC",
+                                                           "DX2", "DX1", "DA", "DC"};
 
 struct OutcomeRow {
   const char* label;
@@ -175,7 +180,7 @@ void printCsv(std::ostream& out, const SimOptions& options,
     }
     if (result.exact) {
       for (std::size_t i = 0; i < kTallyNames.size(); ++i) {
-        line.push_back(Json(result.exact->probability(static_cast<TallyIndex>(i))).dump());
+        line.push_back(shortestText(result.exact->probability(static_cast<TallyIndex>(i))));
       }
     }
     printCsvLine(out, line);

@@ -162,6 +162,13 @@ std::optional<ParsedCommandLine> readValues(const CommandParser& parser, SimOpti
   return std::nullopt;
 }
 
+bool given(const CommandParser& parser, std::string_view name) {
+  for (const auto& [flag, option] : parser.valueOptions) {
+    if (flag->name == name) return option->count() > 0;
+  }
+  return false;
+}
+
 ParsedCommandLine readCommand(const CommandParser& parser) {
   SimOptions options;
   options.command = parser.info->command;
@@ -172,7 +179,7 @@ ParsedCommandLine readCommand(const CommandParser& parser) {
   if (parser.json->count() > 0 && parser.csv->count() > 0) {
     return badInput(prefix(&parser) + "--json and --csv exclude each other; allowed: one of them");
   }
-  if (options.sweepCombatValue && parser.valueOptions.front().second->count() > 0) {
+  if (options.sweepCombatValue && given(parser, "--cv")) {
     return badInput(prefix(&parser) +
                     "--cv and --sweep cv exclude each other; allowed: one of them (the sweep "
                     "plays every CV from -9 to 8)");
@@ -221,8 +228,14 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
     return fromParseError(chosen(), error);
   }
 
+  const CommandParser* parser = chosen();
   if (const auto extras = app.remaining(); !extras.empty()) {
     const std::string& first = extras.front();
+    // After the command only "--" hands arguments back to the program as a whole.
+    if (parser && args.front() == parser->info->name) {
+      return badInput(prefix(parser) + "unexpected argument " + inQuotes(first) +
+                      "; allowed flags: " + allowedFlags(*parser));
+    }
     if (first.starts_with("-")) {
       return badInput(
           prefix(nullptr) + "unknown flag " + inQuotes(first) +
@@ -231,7 +244,6 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
     return badInput(prefix(nullptr) + "unknown command " + inQuotes(first) +
                     "; allowed commands: " + allowedCommands());
   }
-  const CommandParser* parser = chosen();
   if (!parser) {
     return badInput(prefix(nullptr) + "no command given; allowed commands: " + allowedCommands() +
                     " (or --help, --version)");

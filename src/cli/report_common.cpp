@@ -1,5 +1,6 @@
 #include "report_common.h"
 
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
@@ -12,6 +13,12 @@ std::string fixedText(double value, int decimals) {
   char text[64];
   std::snprintf(text, sizeof text, "%.*f", decimals, value);
   return text;
+}
+
+std::string shortestText(double value) {
+  char text[32];
+  const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+  return std::string(text, end);
 }
 
 std::vector<const ValueFlag*> listedSettings(const SimOptions& options) {

@@ -18,6 +18,9 @@ using Json = nlohmann::ordered_json;
 // A number with a fixed count of decimals: fixedText(0.4321, 2) is "0.43".
 std::string fixedText(double value, int decimals);
 
+// The shortest text that reads back as the same double, as JSON writes it.
+std::string shortestText(double value);
+
 // The settings that a report lists by name: the flags with a label, with the
 // sweep leaving out the CV it sweeps.
 std::vector<const ValueFlag*> listedSettings(const SimOptions& options);

@@ -48,8 +48,4 @@ BombSeriesResult playBombardment(const SimOptions& options, std::uint32_t seed);
 double shareMargin(std::int32_t count, std::int32_t runs);
 double meanMargin(double standardDeviation, std::int32_t runs);
 
-// The eight counters in the order of the tallies, by name: "AX2", "AX1", ...
-inline constexpr std::array<const char*, kTallyCount> kTallyNames{"AX2", "AX1", "AA", "AC",
-                                                                  "DX2", "DX1", "DA", "DC"};
-
 }  // namespace quellstone::cli

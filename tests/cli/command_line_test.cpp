@@ -112,6 +112,7 @@ TEST(CommandLine, BadInputGetsOneLineNamingTheFlagAndItsValues) {
       {{"air", "-x"}, {"unknown flag \"-x\"", airFlags}},
       {{"air", "5"}, {"unexpected argument \"5\"", airFlags}},
       {{"air", "bomb"}, {"unexpected argument \"bomb\""}},
+      {{"air", "--", "--cv", "3"}, {"quellstone-sim air: unexpected argument \"--cv\"", airFlags}},
       {{"bomb", "--cv", "1"}, {"unknown flag \"--cv\"", "--sf, --fac, --intercepted"}},
       {{"air", "--version"}, {"unknown flag \"--version\""}},
       {{"--seed", "1", "air"}, {"unknown flag \"--seed\"", "air, bomb"}},
