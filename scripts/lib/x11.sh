@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034  # XVFB_PID, WINDOW, X11_PROBLEM are for the caller
 # Shared by the end-to-end test and the screenshot script: an X server of our
 # own, and waiting for the program's windows to appear on it.
 
@@ -22,7 +23,8 @@ start_private_xvfb() {
     cat "$work/xvfb.log" >&2
     return 1
   fi
-  export DISPLAY=":$(head -n1 "$work/display")"
+  DISPLAY=":$(head -n1 "$work/display")"
+  export DISPLAY
   unset WAYLAND_DISPLAY
 }
 
