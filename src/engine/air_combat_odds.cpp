@@ -1,14 +1,15 @@
 #include "air_combat_odds.h"
 
 #include <numeric>
+#include <utility>
 
 namespace quellstone {
 namespace {
 
 // The chance that reaches a roll point, in units of 1 / 100^9. Every roll
 // splits it in hundredths (a dice total t comes up 10 - |t - 11| times in
-// 100), and a round passes each of the nine points at most once, in their
-// order, so the division by 100 is always exact.
+// 100), and a round rolls at each of the nine points at most once, so the
+// division by 100 is always exact.
 constexpr std::int64_t kWholeRound = 1'000'000'000'000'000'000;
 constexpr int kPendingSlots = 5;  // the active side's counter so far, or none
 
@@ -29,6 +30,26 @@ void addTo(AirCombatOdds& odds, TallyIndex counter, std::int64_t mass) {
   if (counter != kNoTally) odds.numerators[static_cast<std::size_t>(counter)] += mass;
 }
 
+// Spreads the chance that reached a roll point over the dice totals: to the
+// next point, to the end of the run, or back to the start of a round that
+// decided nothing and is played again.
+void rollAt(const AirCombatChart& chart, RollPoint point, std::size_t slot, std::int64_t here,
+            PointMass& mass, AirCombatOdds& odds) {
+  for (int total = kLowestDiceTotal; total < kLowestDiceTotal + kDiceTotals; ++total) {
+    const std::int64_t share = here / 100 * diceTotalChancesInHundred(total);
+    const AirCombatChartStep& step = chart.step(point, total);
+    if (step.endsRun) {
+      addTo(odds, pendingCounter(slot), share);
+      for (const TallyIndex counter : step.counters) addTo(odds, counter, share);
+      odds.denominator += share;
+    } else if (step.next != RollPoint::RoundAtActive) {
+      const TallyIndex carried =
+          step.counters[0] != kNoTally ? step.counters[0] : pendingCounter(slot);
+      mass[static_cast<std::size_t>(step.next)][pendingSlot(carried)] += share;
+    }
+  }
+}
+
 void reduce(AirCombatOdds& odds) {
   std::int64_t divisor = odds.denominator;
   for (const std::int64_t n : odds.numerators) divisor = std::gcd(divisor, n);
@@ -47,25 +68,18 @@ AirCombatOdds exactAirCombatOdds(const AirCombatSettings& settings) {
   }
   const AirCombatChart chart = buildAirCombatChart(settings);
   PointMass mass{};
-  mass[0][pendingSlot(kNoTally)] = kWholeRound;
+  mass[static_cast<std::size_t>(RollPoint::RoundAtActive)][pendingSlot(kNoTally)] = kWholeRound;
   odds.denominator = 0;
-  for (std::size_t point = 0; point < kRollPoints; ++point) {
-    for (std::size_t slot = 0; slot < kPendingSlots; ++slot) {
-      const std::int64_t here = mass[point][slot];
-      if (here == 0) continue;
-      for (int total = kLowestDiceTotal; total < kLowestDiceTotal + kDiceTotals; ++total) {
-        const std::int64_t share = here / 100 * diceTotalChancesInHundred(total);
-        const AirCombatChartStep& step = chart.step(static_cast<RollPoint>(point), total);
-        if (step.endsRun) {
-          addTo(odds, pendingCounter(slot), share);
-          for (const TallyIndex counter : step.counters) addTo(odds, counter, share);
-          odds.denominator += share;
-        } else if (step.next != RollPoint::RoundAtActive) {
-          const TallyIndex carried =
-              step.counters[0] != kNoTally ? step.counters[0] : pendingCounter(slot);
-          mass[static_cast<std::size_t>(step.next)][pendingSlot(carried)] += share;
-        }
-        // A round that leads back to its start decided nothing: it is played again.
+  // Within a round the points follow each other without a loop; passing over
+  // them until no chance is left in any needs no particular order of them.
+  for (bool moved = true; moved;) {
+    moved = false;
+    for (std::size_t point = 0; point < kRollPoints; ++point) {
+      for (std::size_t slot = 0; slot < kPendingSlots; ++slot) {
+        const std::int64_t here = std::exchange(mass[point][slot], 0);
+        if (here == 0) continue;
+        moved = true;
+        rollAt(chart, static_cast<RollPoint>(point), slot, here, mass, odds);
       }
     }
   }
