@@ -2,7 +2,6 @@
 // end the program the two ways a user can (terminating the loop, or at once).
 #pragma once
 
-#include <QtGlobal>
 #include <functional>
 #include <memory>
 #include <vector>
