@@ -201,15 +201,12 @@ void TForm2::setupEvents() {
   OnClose = [this] { FormClose(); };
 }
 
-// Disabling the focused button would pass the focus on to the run count's "<",
-// where the next key press meant for "Run Test" would land; so it comes back.
+// Disabled from before the first roll until after the refresh.
 void TForm2::Button1Click() {
-  const bool hadFocus = focusWidget() == Button1;
   Button1->setEnabled(false);
   quellstone::RunBombardment(bombardmentState, vcl::RandomGenerator(), FacDesCheckBox->Checked());
   ShowBombardment();
   Button1->setEnabled(true);
-  if (hadFocus) Button1->setFocus();
 }
 
 // A new run count clears the results, so that the means on display always

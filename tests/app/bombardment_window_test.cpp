@@ -1,6 +1,7 @@
 // Drives the strategic bombardment window by its controls' names: its design
 // and defaults, the row and run-count buttons with their guards, the intercepted
 // boxes and options, a series, a second showing, closing.
+#include <QApplication>
 #include <QEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -368,14 +369,16 @@ class BombardmentWindowTest : public QObject {
   // and keeps the keyboard focus, so that a second key press runs again.
   void runTestIsDisabledWhileASeriesRuns() {
     EnabledWatcher watcher;
-    Form2->Button1->installEventFilter(&watcher);
+    Form2->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form2));
     Form2->Button1->setFocus();
-    click(Form2, "Button1");
+    Form2->Button1->installEventFilter(&watcher);
+    QTest::keyClick(Form2->Button1, Qt::Key_Space);
     Form2->Button1->removeEventFilter(&watcher);
     const QString total = caption(Form2, "BPdestrPaneltotal");
     QVERIFY(total != "0.0");
     QCOMPARE(watcher.changes, (QStringList{"disabled 0.0", "enabled " + total}));
-    QCOMPARE(Form2->focusWidget(), Form2->Button1);
+    QCOMPARE(QApplication::focusWidget(), Form2->Button1);
   }
 
   // However the user left the window, showing it again applies the defaults:
