@@ -61,15 +61,10 @@ TButton::TButton(QWidget* parent, const char* name, int left, int top, int width
   });
 }
 
-void TButton::focusOutEvent(QFocusEvent* event) {
-  m_focusLostToDisabling = !isEnabled();
-  QPushButton::focusOutEvent(event);
-}
-
 void TButton::changeEvent(QEvent* event) {
   QPushButton::changeEvent(event);
-  if (event->type() == QEvent::EnabledChange && isEnabled() && m_focusLostToDisabling) {
-    m_focusLostToDisabling = false;
+  if (event->type() == QEvent::EnabledChange && isEnabled() && m_regainFocus) {
+    m_regainFocus = false;
     setFocus(Qt::OtherFocusReason);
   }
 }

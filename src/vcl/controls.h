@@ -48,14 +48,16 @@ class TButton : public QPushButton {
 
   std::function<void()> OnClick;
 
+  // A button disabled while it has the focus, as a run button is during its own
+  // series, takes the focus back when enabled, so a second key press runs again.
+  // Its form calls this as Qt moves the focus away from the disabled button.
+  void regainFocusWhenEnabled() { m_regainFocus = true; }
+
  protected:
-  // A button disabled while it has the focus, as a run button is during its
-  // own series, takes the focus back when enabled, so a second key press runs again.
-  void focusOutEvent(QFocusEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
-  bool m_focusLostToDisabling = false;
+  bool m_regainFocus = false;
 };
 
 // OnClick runs exactly once for every change of the checked state, whether the

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 
 #include "application.h"
+#include "controls.h"
 #include "font.h"
 
 namespace vcl {
@@ -49,6 +50,11 @@ bool TForm::event(QEvent* event) {
 // The form keeps its own tab order rather than reordering Qt's focus chain,
 // which cannot move a widget ahead of one created before it in every case.
 bool TForm::focusNextPrevChild(bool next) {
+  // Only disabling the focused control leaves the focus on a disabled one.
+  if (auto* button = qobject_cast<TButton*>(focusWidget());
+      button != nullptr && !button->isEnabled()) {
+    button->regainFocusWhenEnabled();
+  }
   if (m_tabStops.empty()) return QWidget::focusNextPrevChild(next);
   return focusTabStop(tabStopHoldingFocus(), next ? 1 : -1);
 }

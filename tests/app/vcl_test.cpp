@@ -251,7 +251,14 @@ class VclTest : public QObject {
     QVERIFY(!button->isDefault());
   }
 
+  // Whether or not its window is active: Qt moves the focus on either way.
+  void buttonDisabledDuringItsOwnClickKeepsTheFocus_data() {
+    QTest::addColumn<bool>("activeWindow");
+    QTest::newRow("active window") << true;
+    QTest::newRow("inactive window") << false;
+  }
   void buttonDisabledDuringItsOwnClickKeepsTheFocus() {
+    QFETCH(bool, activeWindow);
     vcl::Application->CreateForm(probeForm);
     auto* run = new vcl::TButton(probeForm, "Button1", 8, 8, 65, 25, "Run Test");
     auto* other = new vcl::TButton(probeForm, "Button2", 8, 40, 17, 25, "<");
@@ -259,20 +266,20 @@ class VclTest : public QObject {
     bool focusMovedMeanwhile = false;
     run->OnClick = [&] {
       run->setEnabled(false);
-      focusMovedMeanwhile = !run->hasFocus();
+      focusMovedMeanwhile = probeForm->focusWidget() != run;
       run->setEnabled(true);
     };
     probeForm->setVisible(true);
-    QVERIFY(QTest::qWaitForWindowActive(probeForm));
-    QCOMPARE(QApplication::focusWidget(), run);
+    if (activeWindow) QVERIFY(QTest::qWaitForWindowActive(probeForm));
+    QCOMPARE(probeForm->focusWidget(), run);
 
     QTest::keyClick(run, Qt::Key_Space);
 
     QVERIFY(focusMovedMeanwhile);
-    QCOMPARE(QApplication::focusWidget(), run);
+    QCOMPARE(probeForm->focusWidget(), run);
     other->setEnabled(false);
     other->setEnabled(true);
-    QCOMPARE(QApplication::focusWidget(), run);
+    QCOMPARE(probeForm->focusWidget(), run);
   }
 
   void panelsShowTheirCaptionCentredInARaisedFrame() {
