@@ -1,11 +1,22 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting, then builds and runs every
-# test twice: in the optimised build and under address and UB sanitizers.
+# test twice: in the optimised build and under address and UB sanitizers; last,
+# fuzzes quellstone-sim's argument handling for a few seconds.
 set -euo pipefail
 source "$(dirname "$0")/lib/common.sh"
 cd "$QUELLSTONE_ROOT"
 
 ensure_packages "${QUELLSTONE_PACKAGES[@]}"
+
+tests_passed=0
+# Runs one build's tests and adds them to the count of the closing line.
+run_tests() {
+  local log
+  log="$(mktemp)"
+  ctest --test-dir "$1" --output-on-failure -j "$(jobs_count)" | tee "$log"
+  tests_passed=$((tests_passed + $(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\)/\1/p' "$log")))
+  rm -f "$log"
+}
 
 echo "== formatting"
 mapfile -t sources < <(find src tests bench -name '*.cpp' -o -name '*.h' | sort)
@@ -14,13 +25,13 @@ clang-format --dry-run --Werror "${sources[@]}"
 echo "== optimised build"
 configure_main_build
 cmake --build build -j "$(jobs_count)"
-ctest --test-dir build --output-on-failure -j "$(jobs_count)"
+run_tests build
 
 echo "== sanitizer build (address, undefined behaviour)"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUELLSTONE_SANITIZE=ON -DQUELLSTONE_WERROR=ON \
   -DQUELLSTONE_BUILD_GUI=OFF -DQUELLSTONE_BUILD_BENCH=OFF >/dev/null
 cmake --build build-sanitize -j "$(jobs_count)"
-ctest --test-dir build-sanitize --output-on-failure -j "$(jobs_count)"
+run_tests build-sanitize
 
 echo "== fuzzing quellstone-sim's arguments (libFuzzer, 15 s)"
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DQUELLSTONE_BUILD_FUZZ=ON \
@@ -29,6 +40,13 @@ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=
 cmake --build build-fuzz -j "$(jobs_count)" --target command_line_fuzz
 # New inputs go to a scratch corpus; the committed seeds stay as they are.
 fuzz_corpus="$(mktemp -d)"
-build-fuzz/src/cli/fuzz/command_line_fuzz -max_total_time=15 -max_len=1024 -artifact_prefix=build-fuzz/ \
-  "$fuzz_corpus" src/cli/fuzz/corpus
+if ! build-fuzz/src/cli/fuzz/command_line_fuzz -max_total_time=15 -max_len=1024 -artifact_prefix=build-fuzz/ \
+  "$fuzz_corpus" src/cli/fuzz/corpus >build-fuzz/fuzz.log 2>&1; then
+  tail -n 60 build-fuzz/fuzz.log
+  echo "the fuzzer found a failing input (saved under build-fuzz/)" >&2
+  exit 1
+fi
 rm -rf "$fuzz_corpus"
+grep -E '^Done [0-9]+ runs' build-fuzz/fuzz.log
+
+echo "all builds: ${tests_passed} passed, 0 failed"
