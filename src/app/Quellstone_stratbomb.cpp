@@ -1,5 +1,7 @@
 #include "Quellstone_stratbomb.h"
 
+#include "form_layout.h"
+
 #include <QByteArray>
 #include <QString>
 #include <algorithm>
@@ -19,14 +21,6 @@ using vcl::FontStyle;
 constexpr std::int32_t kDefaultRuns = 10'000;
 
 // The window's design.
-
-struct LabelLayout {
-  const char* name;
-  int left;
-  int top;
-  const char* text;
-  FontStyle style = FontStyle::Regular;
-};
 
 constexpr LabelLayout kLabels[] = {
     {"Label2", 64, 16, "Quellstone Strategic Bombardment simulator", FontStyle::Bold},
@@ -74,36 +68,16 @@ constexpr void (TForm2::*kInCheckBoxClicks[kTargetRows])() = {
     &TForm2::InCheckBox10Click,
 };
 
-struct PanelLayout {
-  vcl::TPanel* TForm2::*panel;
-  const char* name;
-  int left;
-  int top;
-  int width;
-  int height;
-};
-
-constexpr PanelLayout kPanels[] = {
+constexpr PanelLayout<TForm2> kPanels[] = {
     {&TForm2::BPdestrPaneltotal, "BPdestrPaneltotal", 304, 384, 33, 17},
     {&TForm2::FacDestrPanelTotal, "FacDestrPanelTotal", 360, 384, 33, 17},
     {&TForm2::DestrPanelTotal, "DestrPanelTotal", 416, 384, 33, 17},
     {&TForm2::RunPanel, "RunPanel", 200, 432, 57, 25},
 };
 
-struct ButtonLayout {
-  vcl::TButton* TForm2::*button;
-  const char* name;
-  int left;
-  int top;
-  int width;
-  int height;
-  const char* caption;
-  void (TForm2::*onClick)();
-};
-
 // The factor buttons stand under the factors column, the factory buttons under
 // the factories column; the run count and "Run Test" share the bottom line.
-constexpr ButtonLayout kButtons[] = {
+constexpr ButtonLayout<TForm2> kButtons[] = {
     {&TForm2::Button4, "Button4", 72, 384, 17, 25, "<<", &TForm2::Button4Click},
     {&TForm2::Button5, "Button5", 88, 384, 17, 25, "<", &TForm2::Button5Click},
     {&TForm2::Button8, "Button8", 104, 384, 17, 25, ">", &TForm2::Button8Click},
@@ -141,12 +115,7 @@ void TForm2::setupWindow() {
   setDesignedVisible(true);
 }
 
-void TForm2::setupLabels() {
-  for (const LabelLayout& label : kLabels) {
-    new vcl::TLabel(this, label.name, label.left, label.top, QString::fromLatin1(label.text),
-                    label.style);
-  }
-}
+void TForm2::setupLabels() { createLabels(this, kLabels); }
 
 // Read when needed, so they have no handlers.
 void TForm2::setupOptions() {
@@ -174,20 +143,9 @@ void TForm2::setupRows() {
   }
 }
 
-void TForm2::setupPanels() {
-  for (const PanelLayout& p : kPanels) {
-    this->*p.panel = new vcl::TPanel(this, p.name, p.left, p.top, p.width, p.height);
-  }
-}
+void TForm2::setupPanels() { createPanels<TForm2>(this, kPanels); }
 
-void TForm2::setupButtons() {
-  for (const ButtonLayout& b : kButtons) {
-    auto* button = new vcl::TButton(this, b.name, b.left, b.top, b.width, b.height,
-                                    QString::fromLatin1(b.caption));
-    button->OnClick = [this, onClick = b.onClick] { (this->*onClick)(); };
-    this->*b.button = button;
-  }
-}
+void TForm2::setupButtons() { createButtons<TForm2>(this, kButtons); }
 
 void TForm2::setupTabOrder() {
   std::vector<QWidget*> stops{Button1, Button2, Button3, FacDesCheckBox, InclFacCheckBox};

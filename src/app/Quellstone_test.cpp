@@ -1,5 +1,7 @@
 #include "Quellstone_test.h"
 
+#include "form_layout.h"
+
 #include <QString>
 #include <algorithm>
 #include <cstdint>
@@ -14,14 +16,6 @@ using quellstone::AirCombatTallies;
 using vcl::FontStyle;
 
 // The window's design: every control at its place, from the top down.
-
-struct LabelLayout {
-  const char* name;
-  int left;
-  int top;
-  const char* text;
-  FontStyle style = FontStyle::Regular;
-};
 
 constexpr LabelLayout kLabels[] = {
     {"Label14", 88, 16, "Quellstone Air Combat simulator - one vs. one", FontStyle::Bold},
@@ -46,16 +40,7 @@ constexpr LabelLayout kLabels[] = {
     {"Label13", 88, 560, "Checksum"},
 };
 
-struct PanelLayout {
-  vcl::TPanel* TForm1::*panel;
-  const char* name;
-  int left;
-  int top;
-  int width;
-  int height;
-};
-
-constexpr PanelLayout kPanels[] = {
+constexpr PanelLayout<TForm1> kPanels[] = {
     {&TForm1::CombatValuePanel, "CombatValuePanel", 256, 96, 65, 25},
     {&TForm1::BouncePanel, "BouncePanel", 256, 128, 65, 25},
     {&TForm1::NightPanel, "NightPanel", 256, 160, 65, 25},
@@ -78,18 +63,7 @@ constexpr PanelLayout kPanels[] = {
     {&TForm1::DCheckPanel, "DCheckPanel", 352, 560, 97, 25},
 };
 
-struct ButtonLayout {
-  vcl::TButton* TForm1::*button;
-  const char* name;
-  int left;
-  int top;
-  int width;
-  int height;
-  const char* caption;
-  void (TForm1::*onClick)();
-};
-
-constexpr ButtonLayout kButtons[] = {
+constexpr ButtonLayout<TForm1> kButtons[] = {
     {&TForm1::Button1, "Button1", 328, 96, 17, 25, "<", &TForm1::Button1Click},
     {&TForm1::Button3, "Button3", 344, 96, 17, 25, ">", &TForm1::Button3Click},
     {&TForm1::Button2, "Button2", 328, 192, 17, 25, "<", &TForm1::Button2Click},
@@ -184,27 +158,15 @@ void TForm1::setupWindow() {
   setBounds(147, 24, 553, 634);
 }
 
-void TForm1::setupLabels() {
-  for (const LabelLayout& label : kLabels) {
-    new vcl::TLabel(this, label.name, label.left, label.top, QString::fromLatin1(label.text),
-                    label.style);
-  }
-}
+void TForm1::setupLabels() { createLabels(this, kLabels); }
 
 void TForm1::setupPanels() {
-  for (const PanelLayout& p : kPanels) {
-    this->*p.panel = new vcl::TPanel(this, p.name, p.left, p.top, p.width, p.height);
-  }
+  createPanels<TForm1>(this, kPanels);
   PercPanel->setVisible(false);
 }
 
 void TForm1::setupButtons() {
-  for (const ButtonLayout& b : kButtons) {
-    auto* button = new vcl::TButton(this, b.name, b.left, b.top, b.width, b.height,
-                                    QString::fromLatin1(b.caption));
-    button->OnClick = [this, onClick = b.onClick] { (this->*onClick)(); };
-    this->*b.button = button;
-  }
+  createButtons<TForm1>(this, kButtons);
   // Enabled once the defaults are in place.
   RunButton->setEnabled(false);
 }
