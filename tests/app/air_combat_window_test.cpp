@@ -123,17 +123,7 @@ class AirCombatWindowTest : public QObject {
   }
 
   void showingSeedsTheGeneratorFromTheClock() {
-    Form1->setVisible(false);
-    vcl::RandomGenerator().setSeed(0xFFFFFFFFu);  // no time of day reaches it
-    const std::uint32_t before = windowtest::millisecondsNow();
-    Form1->setVisible(true);
-    const std::uint32_t after = windowtest::millisecondsNow();
-    const std::uint32_t seed = vcl::RandomGenerator().seed();
-    if (before <= after) {  // not across midnight
-      QVERIFY(before <= seed && seed <= after);
-    } else {
-      QVERIFY(seed >= before || seed <= after);
-    }
+    QVERIFY(windowtest::showingSeedsTheGeneratorFromTheClock(Form1));
   }
 
   void settingControls_data() {
@@ -268,7 +258,8 @@ class AirCombatWindowTest : public QObject {
     for (const QString& control : setup) click(Form1, control);
     quellstone::AirCombatState reference;
     reference.settings = airCombatState.settings;
-    windowtest::PlainDice dice(kSeed);
+    quellstone::LcgRandom random(kSeed);
+    quellstone::testing::PlainDice dice(random);
     quellstone::RunTestSeries(reference, dice);
 
     click(Form1, "RunButton");

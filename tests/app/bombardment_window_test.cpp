@@ -180,17 +180,7 @@ class BombardmentWindowTest : public QObject {
   }
 
   void showingSeedsTheGeneratorFromTheClock() {
-    Form2->setVisible(false);
-    vcl::RandomGenerator().setSeed(0xFFFFFFFFu);  // no time of day reaches it
-    const std::uint32_t before = windowtest::millisecondsNow();
-    Form2->setVisible(true);
-    const std::uint32_t after = windowtest::millisecondsNow();
-    const std::uint32_t seed = vcl::RandomGenerator().seed();
-    if (before <= after) {  // not across midnight
-      QVERIFY(before <= seed && seed <= after);
-    } else {
-      QVERIFY(seed >= before || seed <= after);
-    }
+    QVERIFY(windowtest::showingSeedsTheGeneratorFromTheClock(Form2));
   }
 
   // A row's factors and factories move within 0..25 and 0..5; at a limit the
@@ -345,7 +335,8 @@ class BombardmentWindowTest : public QObject {
     QFETCH(QStringList, setup);
     for (const QString& control : setup) click(Form2, control);
     quellstone::BombardmentState reference = bombardmentState;
-    windowtest::PlainDice dice(kSeed);
+    quellstone::LcgRandom random(kSeed);
+    quellstone::testing::PlainDice dice(random);
     quellstone::RunBombardment(reference, dice, Form2->FacDesCheckBox->Checked());
     const auto figures =
         quellstone::DeriveBombardmentFigures(reference, Form2->InclFacCheckBox->Checked());

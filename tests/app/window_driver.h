@@ -15,6 +15,8 @@
 #include <cstdint>
 
 #include "lcg_random.h"
+#include "plain_dice.h"
+#include "vcl.h"
 
 namespace windowtest {
 
@@ -86,16 +88,17 @@ inline std::uint32_t millisecondsNow() {
   return quellstone::LcgRandom::millisecondsSinceMidnightUtc(std::chrono::system_clock::now());
 }
 
-// The real generator behind the generic dice interface: the engine then takes
-// its plain path, roll by roll as the rules are written, which makes it the
-// reference for what the windows show.
-class PlainDice {
- public:
-  explicit PlainDice(std::uint32_t seed) : m_random(seed) {}
-  int DieRoll(int n) { return m_random.DieRoll(n); }
-
- private:
-  quellstone::LcgRandom m_random;
-};
+// Hides and shows a form and tells whether the shared generator was seeded
+// from the time of day meanwhile.
+inline bool showingSeedsTheGeneratorFromTheClock(QWidget* form) {
+  form->setVisible(false);
+  vcl::RandomGenerator().setSeed(0xFFFFFFFFu);  // no time of day reaches it
+  const std::uint32_t before = millisecondsNow();
+  form->setVisible(true);
+  const std::uint32_t after = millisecondsNow();
+  const std::uint32_t seed = vcl::RandomGenerator().seed();
+  if (before <= after) return before <= seed && seed <= after;
+  return seed >= before || seed <= after;  // across midnight
+}
 
 }  // namespace windowtest

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "lcg_random.h"
+#include "plain_dice.h"
 
 namespace quellstone::testing {
 
@@ -32,22 +33,6 @@ class ScriptedDice {
  private:
   std::vector<int> m_values;
   std::size_t m_next = 0;
-};
-
-// The real generator seen through the generic Dice interface: the engine takes
-// its plain, roll-by-roll path with it, draw for draw the same dice.
-class PlainDice {
- public:
-  explicit PlainDice(LcgRandom& random) : m_random(random) {}
-  int DieRoll(int n) {
-    ++m_drawn;
-    return m_random.DieRoll(n);
-  }
-  std::size_t drawn() const { return m_drawn; }
-
- private:
-  LcgRandom& m_random;
-  std::size_t m_drawn = 0;
 };
 
 }  // namespace quellstone::testing
