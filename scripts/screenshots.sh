@@ -15,13 +15,7 @@ readonly program="$QUELLSTONE_ROOT/build/src/app/quellstone"
 readonly out="$QUELLSTONE_ROOT/docs/screenshots"
 work="$(mktemp -d)"
 XVFB_PID="" app_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap end_x_session EXIT
 
 show_only() {
   await_only_window "$1" "$app_pid" || { echo "$X11_PROBLEM" >&2; exit 1; }

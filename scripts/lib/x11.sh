@@ -28,6 +28,15 @@ start_private_xvfb() {
   unset WAYLAND_DISPLAY
 }
 
+# Ends what a script started: the program ($app_pid), the X server ($XVFB_PID),
+# and its scratch folder ($work). Meant for `trap end_x_session EXIT`.
+end_x_session() {
+  [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null
+  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "${work:?}"
+}
+
 # Every mapped top-level window but the root, one "id caption" per line.
 mapped_windows() {
   local root id

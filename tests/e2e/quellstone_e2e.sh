@@ -14,13 +14,7 @@ work="$(mktemp -d)"
 XVFB_PID="" app_pid=""
 failures=0
 
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap end_x_session EXIT
 
 fail() {
   echo "FAIL: $*" >&2
