@@ -169,13 +169,8 @@ class BombardmentWindowTest : public QObject {
   }
 
   void defaults() {
-    for (const auto& [panel, shown] : defaultCaptions()) QCOMPARE(caption(Form2, panel), shown);
-    QVERIFY(Form2->FacDesCheckBox->Checked());
-    QVERIFY(Form2->InclFacCheckBox->Checked());
-    for (int r = 1; r <= kTargetRows; ++r) {
-      QVERIFY(!Form2->row(r).InCheckBox->Checked());
-      QCOMPARE(bombardmentState.target(r).Intercepted, 0);
-    }
+    checkDefaultsShown();
+    if (QTest::currentTestFailed()) return;
     QCOMPARE(Form2->SelRadioGroup->ItemIndex(), -1);
   }
 
@@ -387,13 +382,8 @@ class BombardmentWindowTest : public QObject {
     Form2->setVisible(false);
     Form2->setVisible(true);
 
-    for (const auto& [panel, shown] : defaultCaptions()) QCOMPARE(caption(Form2, panel), shown);
-    QVERIFY(Form2->FacDesCheckBox->Checked());
-    QVERIFY(Form2->InclFacCheckBox->Checked());
-    for (int r = 1; r <= kTargetRows; ++r) {
-      QVERIFY(!Form2->row(r).InCheckBox->Checked());
-      QCOMPARE(bombardmentState.target(r).Intercepted, 0);
-    }
+    checkDefaultsShown();
+    if (QTest::currentTestFailed()) return;
     QCOMPARE(Form2->SelRadioGroup->ItemIndex(), 2);
     click(Form2, "InCheckBox7");
     QCOMPARE(bombardmentState.target(7).Intercepted, 1);
@@ -406,6 +396,17 @@ class BombardmentWindowTest : public QObject {
   }
 
  private:
+  // The panels, option boxes and intercepted boxes as the defaults leave them.
+  void checkDefaultsShown() {
+    for (const auto& [panel, shown] : defaultCaptions()) QCOMPARE(caption(Form2, panel), shown);
+    QVERIFY(Form2->FacDesCheckBox->Checked());
+    QVERIFY(Form2->InclFacCheckBox->Checked());
+    for (int r = 1; r <= kTargetRows; ++r) {
+      QVERIFY(!Form2->row(r).InCheckBox->Checked());
+      QCOMPARE(bombardmentState.target(r).Intercepted, 0);
+    }
+  }
+
   int m_halts = 0;
 };
 
