@@ -10,6 +10,9 @@
 #include "flags.h"
 
 namespace quellstone::cli {
+
+using namespace report;
+
 namespace {
 
 constexpr std::string_view kProgram = "quellstone-sim";

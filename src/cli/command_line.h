@@ -13,10 +13,10 @@ namespace quellstone::cli {
 inline constexpr int kExitBadInput = 2;
 
 struct ParsedCommandLine {
-  std::optional<SimOptions> options;  // set when there is a series to play
-  int exitCode = 0;                   // 0 after --help or --version, kExitBadInput after bad input
-  std::string output;                 // the help or the version, for stdout
-  std::string error;                  // one line for stderr, without its line feed
+  std::optional<report::SimOptions> options;  // set when there is a series to play
+  int exitCode = 0;    // 0 after --help or --version, kExitBadInput after bad input
+  std::string output;  // the help or the version, for stdout
+  std::string error;   // one line for stderr, without its line feed
 };
 
 // The arguments after the program's name.

@@ -6,14 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "sim_options.h"
-
 namespace quellstone::cli {
 
 inline constexpr int kExitOutputFailed = 1;
-
-// Plays the series that the options ask for and prints their results.
-void printResults(const SimOptions& options, std::ostream& out);
 
 // Reads the arguments (after the program's name), plays the series and
 // prints the results; returns the exit code. Bad input writes one line to

@@ -9,6 +9,9 @@
 #include "command_line.h"
 
 namespace quellstone::cli {
+
+using namespace report;
+
 namespace {
 
 using Args = std::vector<std::string>;

@@ -14,6 +14,9 @@
 #include "simulator.h"
 
 namespace quellstone::cli {
+
+using namespace report;
+
 namespace {
 
 using Args = std::vector<std::string>;

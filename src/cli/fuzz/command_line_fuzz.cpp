@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "command_line.h"
-#include "simulator.h"
+#include "results.h"
 
 namespace {
 
@@ -38,6 +38,7 @@ void require(bool condition) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace quellstone::cli;
+  using namespace quellstone::report;
   const ParsedCommandLine parsed = parseCommandLine(argumentsOf(data, size));
   if (!parsed.options) {
     if (parsed.exitCode == kExitBadInput) {

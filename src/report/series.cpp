@@ -4,7 +4,7 @@
 
 #include "lcg_random.h"
 
-namespace quellstone::cli {
+namespace quellstone::report {
 namespace {
 
 constexpr double kZ95 = 1.96;  // two-sided 95 % quantile of the normal distribution
@@ -62,4 +62,4 @@ double meanMargin(double standardDeviation, std::int32_t runs) {
   return kZ95 * standardDeviation / std::sqrt(static_cast<double>(runs));
 }
 
-}  // namespace quellstone::cli
+}  // namespace quellstone::report

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace quellstone::cli {
+namespace quellstone::report {
 namespace {
 
 using Targets = std::array<BombardmentTarget, kTargetRows>;
@@ -138,4 +138,4 @@ std::span<const ValueFlag> valueFlags(Command command) {
 
 std::string_view onOffText(bool on) { return kOffOn[on ? 1 : 0]; }
 
-}  // namespace quellstone::cli
+}  // namespace quellstone::report

@@ -14,7 +14,7 @@
 #include "bombardment_odds.h"
 #include "sim_options.h"
 
-namespace quellstone::cli {
+namespace quellstone::report {
 
 // The seed a series starts from: the one asked for, else the time of day, as
 // a window seeds its generator when it is shown.
@@ -48,4 +48,4 @@ BombSeriesResult playBombardment(const SimOptions& options, std::uint32_t seed);
 double shareMargin(std::int32_t count, std::int32_t runs);
 double meanMargin(double standardDeviation, std::int32_t runs);
 
-}  // namespace quellstone::cli
+}  // namespace quellstone::report

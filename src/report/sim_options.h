@@ -9,7 +9,7 @@
 #include "air_combat.h"
 #include "bombardment.h"
 
-namespace quellstone::cli {
+namespace quellstone::report {
 
 enum class Command { air, bomb };
 enum class OutputFormat { people, json, csv };
@@ -39,4 +39,4 @@ struct SimOptions {
   bool sweepCombatValue = false;  // air: one series per CV from -9 to 8
 };
 
-}  // namespace quellstone::cli
+}  // namespace quellstone::report

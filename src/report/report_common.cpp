@@ -7,7 +7,7 @@
 
 #include "text_table.h"
 
-namespace quellstone::cli {
+namespace quellstone::report {
 
 std::string fixedText(double value, int decimals) {
   char text[64];
@@ -64,4 +64,4 @@ void printCsvLine(std::ostream& out, const std::vector<std::string>& fields) {
   out << '\n';
 }
 
-}  // namespace quellstone::cli
+}  // namespace quellstone::report

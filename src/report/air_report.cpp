@@ -6,7 +6,7 @@
 #include "report_common.h"
 #include "text_table.h"
 
-namespace quellstone::cli {
+namespace quellstone::report {
 namespace {
 
 // The eight counters by name, in the order of the tallies.
@@ -200,4 +200,4 @@ void printAirCombat(std::ostream& out, const SimOptions& options,
   }
 }
 
-}  // namespace quellstone::cli
+}  // namespace quellstone::report

@@ -7,10 +7,10 @@
 #include "series.h"
 #include "sim_options.h"
 
-namespace quellstone::cli {
+namespace quellstone::report {
 
 // One result, or one per CV with the sweep.
 void printAirCombat(std::ostream& out, const SimOptions& options,
                     const std::vector<AirSeriesResult>& results);
 
-}  // namespace quellstone::cli
+}  // namespace quellstone::report

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace quellstone::cli {
+namespace quellstone::report {
 
 enum class Align { left, right };
 
@@ -22,4 +22,4 @@ class TextTable {
   std::vector<std::vector<std::string>> m_rows;
 };
 
-}  // namespace quellstone::cli
+}  // namespace quellstone::report

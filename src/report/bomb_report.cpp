@@ -5,7 +5,7 @@
 #include "report_common.h"
 #include "text_table.h"
 
-namespace quellstone::cli {
+namespace quellstone::report {
 namespace {
 
 constexpr std::size_t kTotalSlot = 0;
@@ -171,4 +171,4 @@ void printBombardment(std::ostream& out, const SimOptions& options,
   }
 }
 
-}  // namespace quellstone::cli
+}  // namespace quellstone::report

@@ -9,7 +9,7 @@
 #include "option_values.h"
 #include "sim_options.h"
 
-namespace quellstone::cli {
+namespace quellstone::report {
 
 struct ValueFlag {
   std::string_view name;       // "--cv"
@@ -35,4 +35,4 @@ inline constexpr std::array<std::string_view, 2> kAircraftNames{"fighter", "bomb
 
 std::string_view onOffText(bool on);
 
-}  // namespace quellstone::cli
+}  // namespace quellstone::report

@@ -11,7 +11,7 @@
 #include "flags.h"
 #include "sim_options.h"
 
-namespace quellstone::cli {
+namespace quellstone::report {
 
 using Json = nlohmann::ordered_json;
 
@@ -37,4 +37,4 @@ Json settingsJson(const SimOptions& options);
 // One line of comma-separated values.
 void printCsvLine(std::ostream& out, const std::vector<std::string>& fields);
 
-}  // namespace quellstone::cli
+}  // namespace quellstone::report

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace quellstone::cli {
+namespace quellstone::report {
 
 using Problem = std::optional<std::string>;
 
@@ -34,4 +34,4 @@ Problem readList(std::string_view text, std::int64_t lowest, std::int64_t highes
 // control characters escaped and a long value cut short.
 std::string inQuotes(std::string_view value);
 
-}  // namespace quellstone::cli
+}  // namespace quellstone::report

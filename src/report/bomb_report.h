@@ -6,8 +6,8 @@
 #include "series.h"
 #include "sim_options.h"
 
-namespace quellstone::cli {
+namespace quellstone::report {
 
 void printBombardment(std::ostream& out, const SimOptions& options, const BombSeriesResult& result);
 
-}  // namespace quellstone::cli
+}  // namespace quellstone::report

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace quellstone::cli {
+namespace quellstone::report {
 namespace {
 
 // Characters on the screen, not bytes: "±" takes two bytes in UTF-8.
@@ -37,4 +37,4 @@ void TextTable::print(std::ostream& out) const {
   }
 }
 
-}  // namespace quellstone::cli
+}  // namespace quellstone::report

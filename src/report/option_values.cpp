@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <vector>
 
-namespace quellstone::cli {
+namespace quellstone::report {
 namespace {
 
 constexpr std::size_t kLongestQuotedValue = 40;
@@ -108,4 +108,4 @@ std::string inQuotes(std::string_view value) {
   return text + "\"";
 }
 
-}  // namespace quellstone::cli
+}  // namespace quellstone::report
