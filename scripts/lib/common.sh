@@ -11,6 +11,7 @@ QUELLSTONE_PACKAGES=(
   libcli11-dev nlohmann-json3-dev
   clang libclang-rt-14-dev clang-format
   xvfb xauth xdotool x11-utils libx11-dev fonts-liberation
+  librsvg2-bin help2man perl  # the icon's PNGs and the man pages, made in the build
 )
 
 # Installs, in one apt-get call, only the packages that are not there yet.

@@ -28,7 +28,8 @@ struct CommandInfo {
 
 constexpr std::string_view kOutputNotes =
     "Without --seed the generator is seeded from the time of day, like the windows, and the "
-    "seed is shown. Exit code 0; 2 after bad input, with one line on stderr.";
+    "seed is shown. Exit code 0; 1 when the results could not be written; 2 after bad input, with "
+    "one line on stderr.";
 
 const std::array<CommandInfo, 2> kCommands{{
     {Command::air, "air", "Air-to-air combat: one active aircraft against one inactive aircraft.",

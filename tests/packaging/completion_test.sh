@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Asks quellstone-sim's bash completion for the words at a table of command
+# lines, and checks that a value on the line is never evaluated or run.
+# Usage: completion_test.sh COMPLETION_SCRIPT
+set -uo pipefail
+complete() { :; } # the script registers itself; here it is called directly
+# shellcheck source=/dev/null
+source "$1"
+
+failures=0
+# The words offered for the last (possibly empty) word of the line.
+offered() {
+  local IFS=' '
+  read -r -a COMP_WORDS <<<"$1"
+  [[ "$1" == *" " ]] && COMP_WORDS+=("")
+  COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+  COMPREPLY=()
+  _quellstone_sim
+  echo "${COMPREPLY[*]}"
+}
+
+# line | words expected, in order
+cases=(
+  "quellstone-sim |air bomb -h --help --version"
+  "quellstone-sim b|bomb"
+  "quellstone-sim --v|--version"
+  "quellstone-sim air --h|--help --hex"
+  "quellstone-sim air --hex |sea active inactive"
+  "quellstone-sim air --seed 4711 --active |fighter bomber"
+  "quellstone-sim air --sweep |cv"
+  "quellstone-sim air --night o|on off"
+  "quellstone-sim air --cv |"
+  "quellstone-sim air --runs 1|"
+  "quellstone-sim air --exact --|--help --cv --runs --bounce --night --hex --active --inactive --active-nf --inactive-nf --seed --sweep --json --csv --exact"
+  "quellstone-sim bomb --i|--intercepted"
+  "quellstone-sim bomb --factory-destruction |on off"
+  "quellstone-sim bomb --sf |"
+  "quellstone-sim bomb --hex|"
+)
+for entry in "${cases[@]}"; do
+  line="${entry%%|*}" want="${entry#*|}"
+  got="$(offered "$line")"
+  [ "$got" = "$want" ] || { echo "FAIL: \"$line\": got \"$got\", expected \"$want\"" >&2; failures=$((failures + 1)); }
+done
+
+# Words that would run a command if the completion evaluated them.
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+for word in "\$(touch $scratch/ran)" "\`touch $scratch/ran\`" "*" "--hex;touch $scratch/ran"; do
+  for line in "quellstone-sim air $word" "quellstone-sim air --hex $word" "quellstone-sim $word"; do
+    got="$(cd "$scratch" && offered "$line")"
+    [ -z "$got" ] || { echo "FAIL: \"$line\" offered \"$got\"" >&2; failures=$((failures + 1)); }
+  done
+done
+[ ! -e "$scratch/ran" ] || { echo "FAIL: a word on the line was run" >&2; failures=$((failures + 1)); }
+
+[ "$failures" -eq 0 ] && echo "completion: all cases passed"
+exit $((failures > 0))

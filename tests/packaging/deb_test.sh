@@ -1,0 +1,161 @@
+#!/usr/bin/env bash
+# Checks the Debian package as a user meets it: lintian, the desktop entry and
+# the AppStream metadata; then installs it with apt-get, runs both programs from
+# /usr/bin, finds the man page, and purges it leaving none of its files behind.
+# Meant for a throwaway machine: it installs into and removes from the system.
+# Usage: deb_test.sh PACKAGE.deb BUILD_DIR
+set -uo pipefail
+source "$(dirname "$0")/../../scripts/lib/x11.sh"
+
+readonly deb="$(realpath "$1")" build="$(realpath "$2")"
+readonly package="$(dpkg-deb -f "$deb" Package)"
+readonly app_id=org.quellstone.Simulator
+readonly start_caption="Quellstone probability simulator"
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+
+work="$(mktemp -d)"
+XVFB_PID="" app_pid=""
+passed=0 failures=0
+installed=false
+
+finish() {
+  end_x_session
+  if $installed; then
+    $sudo apt-get purge -y -qq -o DPkg::Lock::Timeout=300 "$package" >/dev/null 2>&1
+  fi
+}
+trap finish EXIT
+
+pass() {
+  echo "ok: $*"
+  passed=$((passed + 1))
+}
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+check_lintian() {
+  # Errors fail; warnings are listed for the record.
+  local log="$work/lintian.log"
+  lintian --fail-on error "$deb" >"$log" 2>&1
+  local rc=$?
+  grep -E '^[EW]: ' "$log"
+  if [ "$rc" -eq 0 ] && ! grep -q '^E: ' "$log"; then
+    pass "lintian: no errors ($(grep -c '^W: ' "$log") warnings)"
+  else
+    fail "lintian: exit code $rc: $(cat "$log")"
+  fi
+}
+
+check_metadata() {
+  dpkg-deb -x "$deb" "$work/unpacked"
+  local desktop="$work/unpacked/usr/share/applications/$app_id.desktop"
+  local metainfo="$work/unpacked/usr/share/metainfo/$app_id.metainfo.xml"
+  if desktop-file-validate "$desktop"; then pass "desktop-file-validate"; else fail "desktop-file-validate"; fi
+  if appstreamcli validate --no-net "$metainfo"; then
+    pass "appstreamcli validate --no-net"
+  else
+    fail "appstreamcli validate --no-net"
+  fi
+}
+
+# Images made from docker's recipe tell dpkg to leave out every man page; this
+# package's pages are let through, so that the check below sees what a desktop sees.
+man_page_options() {
+  if grep -qs '^path-exclude=/usr/share/man/' /etc/dpkg/dpkg.cfg /etc/dpkg/dpkg.cfg.d/*; then
+    echo "note: dpkg is set to leave out man pages here; installing with this package's pages included" >&2
+    echo "-oDPkg::Options::=--path-include=/usr/share/man/man1/quellstone*"
+  fi
+}
+
+install_package() {
+  local options
+  mapfile -t options < <(man_page_options)
+  if DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq -o DPkg::Lock::Timeout=300 \
+    "${options[@]}" "$deb" >"$work/install.log" 2>&1; then
+    installed=true
+    pass "apt-get install $(basename "$deb")"
+  else
+    fail "apt-get install: $(cat "$work/install.log")"
+  fi
+}
+
+check_sim() {
+  local installed_out built_out
+  installed_out="$(/usr/bin/quellstone-sim air --seed 4711 --json)"
+  built_out="$("$build/src/cli/quellstone-sim" air --seed 4711 --json)"
+  if [ -n "$installed_out" ] && [ "$installed_out" = "$built_out" ]; then
+    pass "/usr/bin/quellstone-sim air --seed 4711 --json equals the build's"
+  else
+    fail "/usr/bin/quellstone-sim printed: $installed_out; the build's program: $built_out"
+  fi
+}
+
+check_man_page() {
+  local page
+  if page="$(man -w quellstone-sim 2>&1)" && [ "$page" = /usr/share/man/man1/quellstone-sim.1.gz ]; then
+    pass "man -w quellstone-sim: $page"
+  else
+    fail "man -w quellstone-sim: $page"
+  fi
+}
+
+# The start window of /usr/bin/quellstone, with an icon and the class the
+# desktop entry names, so that docks group the windows under the menu entry.
+check_window() {
+  start_private_xvfb "$work" || { fail "no X server"; return; }
+  /usr/bin/quellstone </dev/null >"$work/app.log" 2>&1 &
+  app_pid=$!
+  if ! await_only_window "$start_caption" "$app_pid"; then
+    fail "/usr/bin/quellstone: $X11_PROBLEM; $(cat "$work/app.log")"
+    return
+  fi
+  local icon wm_class want_class
+  icon="$(xprop -id "$WINDOW" -notype _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')"
+  if [ -n "$icon" ]; then pass "start window's _NET_WM_ICON: $icon"; else fail "start window without _NET_WM_ICON"; fi
+  wm_class="$(xprop -id "$WINDOW" -notype WM_CLASS | sed -n 's/.*= ".*", "\(.*\)"$/\1/p')"
+  want_class="$(sed -n 's/^StartupWMClass=//p' "/usr/share/applications/$app_id.desktop")"
+  if [ -n "$wm_class" ] && [ "$wm_class" = "$want_class" ]; then
+    pass "WM_CLASS \"$wm_class\" is the desktop entry's StartupWMClass"
+  else
+    fail "WM_CLASS class \"$wm_class\", StartupWMClass \"$want_class\""
+  fi
+  kill "$app_pid" "$XVFB_PID" 2>/dev/null
+  wait 2>/dev/null
+  app_pid="" XVFB_PID=""
+}
+
+purge_package() {
+  local files leftovers
+  files="$(dpkg -L "$package")"
+  if ! $sudo apt-get purge -y -qq -o DPkg::Lock::Timeout=300 "$package" >"$work/purge.log" 2>&1; then
+    fail "apt-get purge: $(cat "$work/purge.log")"
+    return
+  fi
+  installed=false
+  # Shared folders such as /usr/bin stay; every file and the package's own folders go.
+  leftovers="$(while IFS= read -r path; do
+    if [ -e "$path" ] && { [ ! -d "$path" ] || [[ "$path" == */$package || "$path" == */$app_id* ]]; }; then
+      echo "$path"
+    fi
+  done <<<"$files")"
+  if [ -z "$leftovers" ] && ! dpkg -s "$package" >/dev/null 2>&1; then
+    pass "apt-get purge leaves none of the package's $(grep -c . <<<"$files") paths"
+  else
+    fail "left after purge: ${leftovers:-the package's status}"
+  fi
+}
+
+check_lintian
+check_metadata
+install_package
+if $installed; then
+  check_sim
+  check_man_page
+  check_window
+  purge_package
+fi
+echo "Debian package: $passed checks passed, $failures failed"
+exit $((failures > 0))
