@@ -1,4 +1,4 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2034  # the tool lists are for the caller
 # Shared by package.sh and the test script: the tools the Debian package needs,
 # and making it from the main (release) build.
 

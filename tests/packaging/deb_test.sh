@@ -2,13 +2,15 @@
 # Checks the Debian package as a user meets it: lintian, the desktop entry and
 # the AppStream metadata; then installs it with apt-get, runs both programs from
 # /usr/bin, finds the man page, and purges it leaving none of its files behind.
-# Meant for a throwaway machine: it installs into and removes from the system.
+# Meant for a throwaway machine such as CI's: it installs into the system and
+# removes again; outside CI it leaves a package that is installed already alone.
 # Usage: deb_test.sh PACKAGE.deb BUILD_DIR
 set -uo pipefail
 source "$(dirname "$0")/../../scripts/lib/x11.sh"
 
-readonly deb="$(realpath "$1")" build="$(realpath "$2")"
-readonly package="$(dpkg-deb -f "$deb" Package)"
+deb="$(realpath "$1")" build="$(realpath "$2")"
+package="$(dpkg-deb -f "$deb" Package)"
+readonly deb build package
 readonly app_id=org.quellstone.Simulator
 readonly start_caption="Quellstone probability simulator"
 sudo=""
@@ -64,7 +66,7 @@ check_metadata() {
 # Images made from docker's recipe tell dpkg to leave out every man page; this
 # package's pages are let through, so that the check below sees what a desktop sees.
 man_page_options() {
-  if grep -qs '^path-exclude=/usr/share/man/' /etc/dpkg/dpkg.cfg /etc/dpkg/dpkg.cfg.d/*; then
+  if grep -qs '^path-exclude.*/usr/share/man' /etc/dpkg/dpkg.cfg /etc/dpkg/dpkg.cfg.d/*; then
     echo "note: dpkg is set to leave out man pages here; installing with this package's pages included" >&2
     echo "-oDPkg::Options::=--path-include=/usr/share/man/man1/quellstone*"
   fi
@@ -127,6 +129,18 @@ check_window() {
   app_pid="" XVFB_PID=""
 }
 
+# Of the paths the package installed, those still there: every file, and the
+# package's own folders (shared folders such as /usr/bin stay).
+leftover_paths() {
+  local path
+  while IFS= read -r path; do
+    [ -e "$path" ] || continue
+    if [ ! -d "$path" ] || [[ "$path" == */"$package" || "$path" == */"$app_id"* ]]; then
+      echo "$path"
+    fi
+  done
+}
+
 purge_package() {
   local files leftovers
   files="$(dpkg -L "$package")"
@@ -135,22 +149,24 @@ purge_package() {
     return
   fi
   installed=false
-  # Shared folders such as /usr/bin stay; every file and the package's own folders go.
-  leftovers="$(while IFS= read -r path; do
-    if [ -e "$path" ] && { [ ! -d "$path" ] || [[ "$path" == */$package || "$path" == */$app_id* ]]; }; then
-      echo "$path"
-    fi
-  done <<<"$files")"
-  if [ -z "$leftovers" ] && ! dpkg -s "$package" >/dev/null 2>&1; then
-    pass "apt-get purge leaves none of the package's $(grep -c . <<<"$files") paths"
+  leftovers="$(leftover_paths <<<"$files")"
+  if dpkg -s "$package" >/dev/null 2>&1; then
+    fail "dpkg still knows the package after the purge"
+  elif [ -n "$leftovers" ]; then
+    fail "left after the purge: $leftovers"
   else
-    fail "left after purge: ${leftovers:-the package's status}"
+    pass "apt-get purge leaves none of the package's $(grep -c . <<<"$files") paths"
   fi
 }
 
 check_lintian
 check_metadata
-install_package
+if dpkg -s "$package" >/dev/null 2>&1 && [ "${CI:-}" != true ]; then
+  echo "skipped: installing, running and purging the package: $package is installed here" \
+    "already, and the test would replace and then remove it (with CI=true it does)"
+else
+  install_package
+fi
 if $installed; then
   check_sim
   check_man_page
