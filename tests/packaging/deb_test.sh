@@ -95,6 +95,24 @@ check_sim() {
   fi
 }
 
+# The one version of the project, as the program, the package, the metadata
+# and both man pages give it.
+check_versions() {
+  local sim deb_version given
+  sim="$(/usr/bin/quellstone-sim --version | awk '{print $2}')"
+  deb_version="$(dpkg-deb -f "$deb" Version)"
+  given="${deb_version%-*} $(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' \
+    "/usr/share/metainfo/$app_id.metainfo.xml")"
+  given+=" $(zcat /usr/share/man/man1/quellstone-sim.1.gz /usr/share/man/man1/quellstone.1.gz |
+    sed -n 's/^\.TH .* "[^"]* \([0-9][^" ]*\)" "[^"]*"$/\1/p' | tr '\n' ' ')"
+  if [ -n "$sim" ] && [ "$(tr ' ' '\n' <<<"$given" | grep . | sort -u)" = "$sim" ] &&
+    [ "$(wc -w <<<"$given")" -eq 4 ]; then
+    pass "one version, $sim: quellstone-sim --version, the package, the metadata, the man pages"
+  else
+    fail "quellstone-sim --version says $sim; the package, the metadata and the man pages: $given"
+  fi
+}
+
 check_man_page() {
   local page
   if page="$(man -w quellstone-sim 2>&1)" && [ "$page" = /usr/share/man/man1/quellstone-sim.1.gz ]; then
@@ -114,9 +132,17 @@ check_window() {
     fail "/usr/bin/quellstone: $X11_PROBLEM; $(cat "$work/app.log")"
     return
   fi
-  local icon wm_class want_class
-  icon="$(xprop -id "$WINDOW" -notype _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')"
-  if [ -n "$icon" ]; then pass "start window's _NET_WM_ICON: $icon"; else fail "start window without _NET_WM_ICON"; fi
+  local icons want_icons wm_class want_class
+  # xprop shows only the start of a long property unless told otherwise.
+  icons="$(xprop -len 100000000 -id "$WINDOW" -notype _NET_WM_ICON |
+    grep -o 'Icon ([0-9]* x [0-9]*)' | sort -V | tr '\n' ' ')"
+  want_icons="$(find /usr/share/icons/hicolor -path "*/apps/$app_id.png" |
+    sed -n 's|.*/hicolor/\([0-9]*\)x\([0-9]*\)/.*|Icon (\1 x \2)|p' | sort -V | tr '\n' ' ')"
+  if [ -n "$icons" ] && [ "$icons" = "$want_icons" ]; then
+    pass "start window's _NET_WM_ICON at the installed icon's sizes: $icons"
+  else
+    fail "start window's _NET_WM_ICON: \"$icons\"; the installed PNGs: \"$want_icons\""
+  fi
   wm_class="$(xprop -id "$WINDOW" -notype WM_CLASS | sed -n 's/.*= ".*", "\(.*\)"$/\1/p')"
   want_class="$(sed -n 's/^StartupWMClass=//p' "/usr/share/applications/$app_id.desktop")"
   if [ -n "$wm_class" ] && [ "$wm_class" = "$want_class" ]; then
@@ -169,6 +195,7 @@ else
 fi
 if $installed; then
   check_sim
+  check_versions
   check_man_page
   check_window
   purge_package
