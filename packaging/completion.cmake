@@ -15,8 +15,9 @@ function(help_lines out)
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
-# The flags of one help text; sets <prefix>_FLAGS and, per flag with value
-# words, <prefix>_WORDS_<flag>, and <prefix>_FREE for flags taking a value of their own.
+# The flags in one help text ("  -h,--help", "  --hex sea|active|inactive"). Sets
+# <prefix>_FLAGS (every name), <prefix>_VALUED (the flags with value words, each
+# in <prefix>_WORDS_<flag>) and <prefix>_FREE (the flags taking a value of the user's own).
 function(read_flags prefix)
   help_lines(lines ${ARGN})
   set(flags "")
@@ -24,13 +25,10 @@ function(read_flags prefix)
   set(free "")
   foreach(line IN LISTS lines)
     if(line MATCHES "^  (-[a-z],)?(--[a-z][a-z-]*)( ([^ ]+))?")
+      string(REPLACE "," "" short "${CMAKE_MATCH_1}")
       set(flag "${CMAKE_MATCH_2}")
       set(value "${CMAKE_MATCH_4}")
-      if(CMAKE_MATCH_1)
-        list(APPEND flags "${CMAKE_MATCH_1}")
-      endif()
-      list(APPEND flags "${flag}")
-      string(REPLACE "," "" flags "${flags}")
+      list(APPEND flags ${short} "${flag}")
       if(value MATCHES "^[a-z][a-z|-]*$")
         string(REPLACE "|" " " words "${value}")
         set(${prefix}_WORDS_${flag} "${words}" PARENT_SCOPE)
