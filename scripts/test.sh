@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting, then builds and runs every
 # test twice: in the optimised build and under address and UB sanitizers; then
-# fuzzes quellstone-sim's argument handling for a few seconds; last, builds the
-# Debian package, installs it, runs it and removes it again.
+# makes the Debian package of the optimised build, installs, runs and removes it;
+# last, fuzzes quellstone-sim's argument handling for a few seconds.
 set -euo pipefail
 source "$(dirname "$0")/lib/common.sh"
 cd "$QUELLSTONE_ROOT"
@@ -34,6 +34,17 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUELLSTONE_SANI
 cmake --build build-sanitize -j "$(jobs_count)"
 run_tests build-sanitize
 
+echo "== Debian package: build, lintian, metadata, install, run, purge"
+if ! command -v dpkg >/dev/null || ! command -v apt-get >/dev/null || [ ! -f /etc/debian_version ]; then
+  echo "skipped: the package checks need dpkg and apt-get on a Debian-like machine"
+else
+  source scripts/lib/package.sh
+  ensure_packages "${QUELLSTONE_PACKAGE_TOOLS[@]}" "${QUELLSTONE_PACKAGE_TEST_TOOLS[@]}"
+  # From the optimised build above: only CPack's own work is new.
+  deb="$(build_package)"
+  bash tests/packaging/deb_test.sh "$deb" build
+fi
+
 echo "== fuzzing quellstone-sim's arguments (libFuzzer, 15 s)"
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DQUELLSTONE_BUILD_FUZZ=ON \
   -DQUELLSTONE_SANITIZE=ON -DQUELLSTONE_WERROR=ON -DQUELLSTONE_BUILD_GUI=OFF -DQUELLSTONE_BUILD_TESTS=OFF \
@@ -49,16 +60,5 @@ if ! build-fuzz/src/cli/fuzz/command_line_fuzz -max_total_time=15 -max_len=1024 
 fi
 rm -rf "$fuzz_corpus"
 grep -E '^Done [0-9]+ runs' build-fuzz/fuzz.log
-
-echo "== Debian package: build, lintian, metadata, install, run, purge"
-if ! command -v dpkg >/dev/null || ! command -v apt-get >/dev/null || [ ! -f /etc/debian_version ]; then
-  echo "skipped: the package checks need dpkg and apt-get on a Debian-like machine"
-else
-  source scripts/lib/package.sh
-  ensure_packages "${QUELLSTONE_PACKAGE_TOOLS[@]}" "${QUELLSTONE_PACKAGE_TEST_TOOLS[@]}"
-  # From the optimised build above: only CPack's own work is new.
-  deb="$(build_package)"
-  bash tests/packaging/deb_test.sh "$deb" build
-fi
 
 echo "all builds: ${tests_passed} passed, 0 failed"
