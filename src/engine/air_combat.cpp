@@ -5,7 +5,7 @@ namespace quellstone {
 void ResetTallies(AirCombatState& state) { state.tallies = AirCombatTallies{}; }
 
 std::string TallyText(std::int32_t count, std::int32_t runs) {
-  const std::int32_t percent = (count * 100 + runs / 2) / runs;
+  const std::int32_t percent = runs > 0 ? (count * 100 + runs / 2) / runs : 0;
   return std::to_string(count) + " - " + std::to_string(percent) + " %";
 }
 

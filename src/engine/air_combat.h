@@ -94,7 +94,7 @@ struct AirCombatState {
 void ResetTallies(AirCombatState& state);
 
 // A tally as the window shows it: the count, then its whole percentage of the
-// runs rounded half up, as in "512 - 5 %".
+// runs rounded half up, as in "512 - 5 %"; 0 % without runs.
 std::string TallyText(std::int32_t count, std::int32_t runs);
 
 namespace detail {
