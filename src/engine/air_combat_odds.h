@@ -3,10 +3,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "air_combat.h"
-#include "air_combat_chart.h"
 
 namespace quellstone {
 

@@ -2,13 +2,7 @@
 
 namespace quellstone {
 
-void setDefaultTargets(BombardmentState& state) {
-  for (int row = 1; row <= kTargetRows; ++row) {
-    state.target(row) = {.SF = kDefaultStrategicFactors[static_cast<std::size_t>(row - 1)],
-                         .Intercepted = 0,
-                         .Fac = 1};
-  }
-}
+void setDefaultTargets(BombardmentState& state) { state.targets = kBombardmentDefaults.targets; }
 
 void ClearBombardmentResults(BombardmentState& state) {
   for (std::size_t slot = 1; slot <= kTargetRows; ++slot) {
@@ -19,6 +13,7 @@ void ClearBombardmentResults(BombardmentState& state) {
 }
 
 std::string MeanText(std::int32_t sum, std::int32_t runs) {
+  if (runs <= 0) return "0.0";
   // Quotient and remainder first: 10 x sum would not fit 32 bits at the largest sums.
   std::int32_t whole = sum / runs;
   std::int32_t tenths = (10 * (sum % runs) + runs / 2) / runs;
