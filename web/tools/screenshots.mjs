@@ -1,0 +1,28 @@
+// The README's pictures of the page, at a phone's and a desktop's width, taken
+// with Debian's chromium from the built site:
+//   node web/tools/screenshots.mjs [SITE_DIR] [OUT_DIR]   (defaults: build-web/site, docs/screenshots)
+import { join } from 'node:path';
+import { DESKTOP, PHONE, SITE_DIR, goto, openPage, startBrowser, startSite, waitForResult } from '../tests/browser/harness.mjs';
+
+const SHOTS = [
+  { file: 'web-air-phone.png', viewport: PHONE, hash: '#air?cv=-1&runs=100000&seed=4711' },
+  { file: 'web-air-desktop.png', viewport: DESKTOP, hash: '#air?cv=-1&runs=100000&seed=4711' },
+  { file: 'web-bomb-phone.png', viewport: PHONE, hash: '#bomb?runs=100000&seed=4711' },
+  { file: 'web-bomb-desktop.png', viewport: DESKTOP, hash: '#bomb?runs=100000&seed=4711' },
+];
+
+const [siteDir = SITE_DIR, outDir = join(SITE_DIR, '..', '..', 'docs', 'screenshots')] = process.argv.slice(2);
+const site = await startSite(siteDir);
+const chromium = await startBrowser();
+try {
+  for (const shot of SHOTS) {
+    const { page } = await openPage(chromium.browser, { viewport: shot.viewport });
+    await goto(page, site.url + shot.hash);
+    await waitForResult(page);
+    await page.screenshot({ path: join(outDir, shot.file), fullPage: true });
+    await page.close();
+  }
+} finally {
+  await chromium.close();
+  await site.close();
+}
