@@ -1,6 +1,9 @@
 #include "bombardment_fast.h"
 
+#if defined(__x86_64__) || defined(__i386__)
+#define QUELLSTONE_X86 1
 #include <immintrin.h>
+#endif
 
 #include <array>
 #include <cstdint>
@@ -96,6 +99,8 @@ RowSums sumRowInLanes(const RowFaces& faces, std::uint32_t firstSeed, std::int32
   return addRunsOneByOne(faces, seeds[0], runs - blocks * kLanes, sums);
 }
 
+#ifdef QUELLSTONE_X86
+
 // The upper halves of seed * 10 in all eight lanes. vpmuludq makes exact 64-bit
 // products of the even lanes only, so the odd lanes are shifted down for a second one.
 [[gnu::target("avx2")]] inline __m256i diceOf(__m256i seeds) {
@@ -173,25 +178,32 @@ RowSums sumRowInLanes(const RowFaces& faces, std::uint32_t firstSeed, std::int32
   return addRunsOneByOne(faces, tailSeed, runs - blocks * kRunsPerBlock, sums);
 }
 
-RowKernel kernelOf(BombardmentKernel kernel) {
-  return kernel == BombardmentKernel::Avx2 ? sumRowAvx2 : sumRowInLanes;
+#endif  // QUELLSTONE_X86
+
+// Off x86 there is no Avx2 kernel to ask for: bombardmentKernelAvailable says so.
+RowKernel kernelOf([[maybe_unused]] BombardmentKernel kernel) {
+#ifdef QUELLSTONE_X86
+  if (kernel == BombardmentKernel::Avx2) return sumRowAvx2;
+#endif
+  return sumRowInLanes;
 }
 
-void runSeries(RowKernel sumRow, BombardmentState& state, LcgRandom& random,
-               bool allowFactoryDestruction) {
-  ClearBombardmentResults(state);
-  if (state.Runs <= 0) return;
+// Run k of these runs reads row r's die from the seed k * 10 + r steps on from
+// the generator's seed, wherever the series stood before them.
+void addRuns(RowKernel sumRow, BombardmentState& state, LcgRandom& random, std::int32_t runs,
+             bool allowFactoryDestruction) {
+  if (runs <= 0) return;
   const std::uint32_t start = random.seed();
   for (int row = 1; row <= kTargetRows; ++row) {
     const RowFaces faces = facesOf(state.target(row), allowFactoryDestruction);
     if (destroysNothing(faces)) continue;  // its dice add nothing, wherever they fall
     const RowSums sums =
-        sumRow(faces, LcgRandom::jump(static_cast<std::uint64_t>(row))(start), state.Runs);
-    state.BPdestr[static_cast<std::size_t>(row)] = static_cast<std::int32_t>(sums.points);
-    state.FacDestr[static_cast<std::size_t>(row)] = static_cast<std::int32_t>(sums.factories);
+        sumRow(faces, LcgRandom::jump(static_cast<std::uint64_t>(row))(start), runs);
+    state.BPdestr[static_cast<std::size_t>(row)] += static_cast<std::int32_t>(sums.points);
+    state.FacDestr[static_cast<std::size_t>(row)] += static_cast<std::int32_t>(sums.factories);
   }
-  // The series ends on row 10's die of the last run: its seed is the final one.
-  random.advance(std::uint64_t{kTargetRows} * static_cast<std::uint64_t>(state.Runs));
+  // The runs end on row 10's die of the last run: its seed is the final one.
+  random.advance(std::uint64_t{kTargetRows} * static_cast<std::uint64_t>(runs));
   const BombardmentTarget& last = state.target(kTargetRows);
   state.latestFactoriesDestroyed =
       bombingDamage(static_cast<int>(LcgRandom::scale(random.seed(), kDieSides)), last.SF,
@@ -202,19 +214,29 @@ void runSeries(RowKernel sumRow, BombardmentState& state, LcgRandom& random,
 }  // namespace
 
 bool bombardmentKernelAvailable(BombardmentKernel kernel) {
-  return kernel != BombardmentKernel::Avx2 || __builtin_cpu_supports("avx2");
+#ifdef QUELLSTONE_X86
+  if (kernel == BombardmentKernel::Avx2) return __builtin_cpu_supports("avx2");
+#endif
+  return kernel == BombardmentKernel::Lanes;
 }
 
-void runBombardmentFast(BombardmentState& state, LcgRandom& random, bool allowFactoryDestruction) {
+void addBombardmentRunsFast(BombardmentState& state, LcgRandom& random, std::int32_t runs,
+                            bool allowFactoryDestruction) {
   const BombardmentKernel kernel = bombardmentKernelAvailable(BombardmentKernel::Avx2)
                                        ? BombardmentKernel::Avx2
                                        : BombardmentKernel::Lanes;
-  runSeries(kernelOf(kernel), state, random, allowFactoryDestruction);
+  addRuns(kernelOf(kernel), state, random, runs, allowFactoryDestruction);
+}
+
+void addBombardmentRunsWith(BombardmentKernel kernel, BombardmentState& state, LcgRandom& random,
+                            std::int32_t runs, bool allowFactoryDestruction) {
+  addRuns(kernelOf(kernel), state, random, runs, allowFactoryDestruction);
 }
 
 void runBombardmentWith(BombardmentKernel kernel, BombardmentState& state, LcgRandom& random,
                         bool allowFactoryDestruction) {
-  runSeries(kernelOf(kernel), state, random, allowFactoryDestruction);
+  ClearBombardmentResults(state);
+  addBombardmentRunsWith(kernel, state, random, state.Runs, allowFactoryDestruction);
 }
 
 }  // namespace quellstone

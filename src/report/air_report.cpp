@@ -3,29 +3,12 @@
 #include <array>
 #include <string>
 
+#include "figures.h"
 #include "report_common.h"
 #include "text_table.h"
 
 namespace quellstone::report {
 namespace {
-
-// The eight counters by name, in the order of the tallies.
-constexpr std::array<const char*, kTallyCount> kTallyNames{"AX2", "AX1", "AA", "AC",
-                                                           "DX2", "DX1", "DA", "DC"};
-
-struct OutcomeRow {
-  const char* label;
-  TallyIndex active;
-  TallyIndex inactive;
-};
-
-// The rows of the air combat window's result grid.
-constexpr OutcomeRow kOutcomeRows[] = {
-    {"Destroyed - pilot killed", kAX2, kDX2},
-    {"Destroyed - pilot survives", kAX1, kDX1},
-    {"Aborted", kAA, kDA},
-    {"Cleared through", kAC, kDC},
-};
 
 std::int32_t countOf(AirCombatTallies tallies, TallyIndex index) { return tally(tallies, index); }
 
@@ -41,9 +24,8 @@ SimOptions optionsOf(const SimOptions& options, const AirSeriesResult& result) {
 std::vector<std::string> figureCells(const AirSeriesResult& result, TallyIndex index) {
   const std::int32_t runs = result.settings.runs;
   const std::int32_t count = countOf(result.tallies, index);
-  std::vector<std::string> cells{TallyText(count, runs),
-                                 "±" + fixedText(100 * shareMargin(count, runs), 2) + " %"};
-  if (result.exact) cells.push_back(fixedText(100 * result.exact->probability(index), 3) + " %");
+  std::vector<std::string> cells{TallyText(count, runs), shareMarginText(count, runs)};
+  if (result.exact) cells.push_back(exactShareText(result.exact->probability(index)));
   return cells;
 }
 
@@ -105,7 +87,7 @@ void printSweepSide(std::ostream& out, const std::vector<AirSeriesResult>& resul
   };
   out << (active ? "Active side" : "Inactive side");
   for (const OutcomeRow& outcome : kOutcomeRows) {
-    out << (&outcome == kOutcomeRows ? ": " : ", ") << kTallyNames[side(outcome)] << " "
+    out << (&outcome == kOutcomeRows.data() ? ": " : ", ") << kTallyNames[side(outcome)] << " "
         << outcome.label;
   }
   out << '\n';
