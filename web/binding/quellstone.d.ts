@@ -32,7 +32,9 @@ export interface SettingInfo {
   choices: string[];     // the value words of a choice setting, else empty
 }
 
-// One sampled figure with its 95 % margin and the exact value, as texts.
+// One sampled figure with its 95 % margin and the exact value, as texts:
+// air combat shares { "16.4 %", "±0.73 %", "16.654 %" } (the checksum has ""
+// for margin and exact); bombardment means { "3.0", "±0.012", "3.2" }.
 export interface Figure { sampled: string; margin: string; exact: string; }
 
 // Series.resultView(), parsed from JSON.
@@ -64,8 +66,8 @@ export interface Series {
   runsDone(): number;
   runs(): number;
   done(): boolean;
-  resultJson(): string;  // once done: exactly what `quellstone-sim TOOL --json --exact` prints, without its final line feed
-  resultView(): string;  // once done: AirView or BombView as JSON
+  resultJson(): string;  // once done: exactly what `quellstone-sim TOOL --json --exact` prints, without its final line feed; "" before
+  resultView(): string;  // once done: AirView or BombView as JSON; "null" before
   delete(): void;        // frees the engine's side of it
 }
 
@@ -74,6 +76,8 @@ export interface QuellstoneModule {
   describeSettings(tool: Tool): string;
   airOddsChart(query: Query): string;
   freshSeed(): number;  // the time-of-day seed that quellstone-sim takes without --seed
+  // The settings from the query (a bad value takes its default, as readSettings
+  // reports); the seed is the one given (0 .. 4294967295), whatever the query holds.
   Series: new (tool: Tool, query: Query, seed: number) => Series;
 }
 
