@@ -4,6 +4,7 @@
 # fuzzes quellstone-sim's argument handling for a few seconds.
 set -euo pipefail
 source "$(dirname "$0")/lib/common.sh"
+source "$(dirname "$0")/lib/web.sh"
 cd "$QUELLSTONE_ROOT"
 
 ensure_packages "${QUELLSTONE_PACKAGES[@]}"
@@ -18,14 +19,28 @@ run_tests() {
   rm -f "$log"
 }
 
+# Runs Node's test runner on the given test folders and adds its passes to the count.
+run_node_tests() {
+  local log
+  log="$(mktemp)"
+  node --test --test-reporter=tap "$@" | tee "$log"
+  tests_passed=$((tests_passed + $(sed -n 's/^# pass \([0-9]*\)$/\1/p' "$log")))
+  rm -f "$log"
+}
+
 echo "== formatting"
-mapfile -t sources < <(find src tests bench -name '*.cpp' -o -name '*.h' | sort)
+mapfile -t sources < <(find src tests bench web/binding -name '*.cpp' -o -name '*.h' | sort)
 clang-format --dry-run --Werror "${sources[@]}"
 
 echo "== optimised build"
 configure_main_build
 cmake --build build -j "$(jobs_count)"
 run_tests build
+
+echo "== WebAssembly engine: the binding against quellstone-sim (Node's test runner)"
+build_web_engine
+QUELLSTONE_SIM="$QUELLSTONE_ROOT/build/src/cli/quellstone-sim" QUELLSTONE_ENGINE_DIR="$WEB_ENGINE_BUILD_DIR" \
+  run_node_tests web/tests/binding/
 
 echo "== sanitizer build (address, undefined behaviour)"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUELLSTONE_SANITIZE=ON -DQUELLSTONE_WERROR=ON \
