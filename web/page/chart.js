@@ -64,7 +64,8 @@ function panel(side, title, points, currentCv) {
   caption.textContent = `${title}'s aircraft`;
   const readout = document.createElement('p');
   readout.className = 'readout';
-  const svg = svgElement('svg', { viewBox: `0 0 ${BOX.width} ${BOX.height}`, role: 'group', 'aria-labelledby': captionId });
+  // The drawing is no tab stop of its own (Chromium makes it one otherwise); its combat values are.
+  const svg = svgElement('svg', { viewBox: `0 0 ${BOX.width} ${BOX.height}`, role: 'group', 'aria-labelledby': captionId, tabindex: -1 });
   const step = PLOT_W / points.length;
   const xOf = (index) => BOX.left + (index + 0.5) * step;
   const yOf = (chance) => BOX.top + (1 - chance) * PLOT_H;

@@ -16,7 +16,7 @@ const site = await startSite(siteDir);
 const chromium = await startBrowser();
 try {
   for (const shot of SHOTS) {
-    const { page } = await openPage(chromium.browser, { viewport: shot.viewport });
+    const { page } = await openPage(chromium, { viewport: shot.viewport });
     await goto(page, site.url + shot.hash);
     await waitForResult(page);
     await page.screenshot({ path: join(outDir, shot.file), fullPage: true });

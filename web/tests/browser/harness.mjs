@@ -42,13 +42,15 @@ async function startSink() {
   return { port: server.address().port, close: () => new Promise((done) => server.close(done)) };
 }
 
-const WATCHED_TARGETS = new Set(['page', 'worker', 'service_worker', 'shared_worker']);
+// Pages and their dedicated workers are watched by openPage; service workers
+// and shared workers have targets of their own.
+const WORKER_TARGETS = new Set(['service_worker', 'shared_worker']);
 
-// Every request that a page, its workers or its service worker makes, as
-// Chromium's network domain reports it for each of them.
-function watchRequests(browser, requests) {
+// Every request that a service worker or shared worker makes, as Chromium's
+// network domain reports it.
+function watchWorkerRequests(browser, requests) {
   browser.on('targetcreated', async (target) => {
-    if (!WATCHED_TARGETS.has(target.type())) return;
+    if (!WORKER_TARGETS.has(target.type())) return;
     try {
       const session = await target.createCDPSession();
       session.on('Network.requestWillBeSent', ({ request }) => requests.push({ url: request.url, from: target.type() }));
@@ -72,9 +74,10 @@ export async function startBrowser() {
     ],
   });
   const requests = [];
-  watchRequests(browser, requests);
+  watchWorkerRequests(browser, requests);
   return {
     browser,
+    requests,
     // Requests from pages and their workers that went anywhere but the loopback address.
     outsideRequests: () => requests.filter(({ url }) => !isLocal(url)),
     async close() {
@@ -91,9 +94,11 @@ function isLocal(address) {
 }
 
 // A new tab at the given size, with its console errors and uncaught errors
-// collected for the test to check.
-export async function openPage(browser, { viewport = DESKTOP, colorScheme = 'light' } = {}) {
+// collected for the test to check, and its requests and its workers' added
+// to the browser's list.
+export async function openPage({ browser, requests }, { viewport = DESKTOP, colorScheme = 'light' } = {}) {
   const page = await browser.newPage();
+  page.on('request', (request) => requests.push({ url: request.url(), from: 'page' }));
   await page.setViewport(viewport);
   await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: colorScheme }]);
   const errors = [];
