@@ -5,6 +5,7 @@
 set -euo pipefail
 source "$(dirname "$0")/lib/common.sh"
 source "$(dirname "$0")/lib/web.sh"
+source "$(dirname "$0")/lib/page.sh"
 cd "$QUELLSTONE_ROOT"
 
 ensure_packages "${QUELLSTONE_PACKAGES[@]}"
@@ -63,5 +64,11 @@ if ! build-fuzz/src/cli/fuzz/command_line_fuzz -max_total_time=15 -max_len=1024 
 fi
 rm -rf "$fuzz_corpus"
 grep -E '^Done [0-9]+ runs' build-fuzz/fuzz.log
+
+echo "== the page in Debian's chromium, headless (Node's test runner)"
+ensure_web_test_tools
+build_web_site
+QUELLSTONE_SIM="$QUELLSTONE_ROOT/build/src/cli/quellstone-sim" QUELLSTONE_ENGINE_DIR="$WEB_ENGINE_BUILD_DIR" \
+  QUELLSTONE_SITE_DIR="$WEB_SITE_DIR" run_node_tests --test-concurrency=1 web/tests/browser/
 
 echo "all builds: ${tests_passed} passed, 0 failed"

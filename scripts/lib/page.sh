@@ -1,9 +1,9 @@
 # The page in the browser, shared by web.sh and test.sh: Node and its pinned
 # npm packages, the site folder, and the browser that the tests drive.
+# Needs lib/web.sh (the engine module's build folder) sourced first.
 
 WEB_DIR="$QUELLSTONE_ROOT/web"
-WEB_ENGINE_DIR="$QUELLSTONE_ROOT/build-web"
-WEB_SITE_DIR="$WEB_ENGINE_DIR/site"
+WEB_SITE_DIR="$WEB_ENGINE_BUILD_DIR/site"
 
 # Node may come from elsewhere than Debian (with its own npm): install only what no command answers for.
 ensure_node() {
@@ -24,5 +24,5 @@ ensure_web_test_tools() {
 # The page and the engine module together in build-web/site/, ready for any static host.
 build_web_site() {
   ensure_node
-  node "$WEB_DIR/tools/build-site.mjs" "$WEB_ENGINE_DIR" "$WEB_SITE_DIR"
+  node "$WEB_DIR/tools/build-site.mjs" "$WEB_ENGINE_BUILD_DIR" "$WEB_SITE_DIR"
 }

@@ -234,6 +234,8 @@ function clearResult() {
 }
 
 function showProgress(visible) {
+  // The keyboard's focus stays on the page's controls when Cancel goes away.
+  if (!visible && document.activeElement === $('cancel')) $('run').focus();
   $('progress-box').hidden = !visible;
   $('cancel').hidden = !visible;
 }

@@ -5,7 +5,7 @@ import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
 import { PAGE_DIR } from './build-site.mjs';
 
-const SIZES = [192, 512];
+const SIZES = [192];
 
 const svg = readFileSync(join(PAGE_DIR, 'icon.svg'), 'utf8');
 const browser = await puppeteer.launch({

@@ -105,4 +105,34 @@ describe('keyboard', () => {
     assert.deepEqual(errors, []);
     await page.close();
   });
+
+  it('shows progress past half a second and cancels a long series from the keyboard', async () => {
+    const { page, errors } = await openPage(chromium);
+    await goto(page, `${site.url}#air?runs=10000000&night=on`);
+    // A slower processor, so that the longest series surely outlasts half a second.
+    await page.emulateCPUThrottling(6);
+    await page.focus('#run');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('#progress-box:not([hidden])');
+    assert.match(await page.$eval('#progress-text', (node) => node.textContent), /^\d+ of 10000000$/);
+    await page.keyboard.press('Tab');
+    assert.equal((await focused(page)).id, 'cancel');
+    await page.keyboard.press('Enter');
+    assert.equal(await page.$eval('#status', (node) => node.textContent), 'Cancelled: no result.');
+    assert.equal(await page.$('#progress-box:not([hidden])'), null);
+    assert.doesNotMatch(await page.evaluate(() => location.hash), /seed=/);
+    await new Promise((done) => { setTimeout(done, 1500); });
+    assert.equal(await page.$('#result[data-json]'), null, 'a cancelled series leaves no result');
+
+    await page.emulateCPUThrottling(1);
+    await page.$eval('#air-runs', (control) => {
+      control.value = '1000';
+      control.dispatchEvent(new Event('change', { bubbles: true }));
+    });
+    await page.type('#seed', '5');
+    await page.keyboard.press('Enter');
+    assert.equal(await waitForResult(page), expectedJson('air', { runs: '1000', night: 'on' }, 5));
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
 });
