@@ -12,8 +12,9 @@ struct BombardmentState;
 
 // The ways of walking a series' dice, each giving exactly the sums of the
 // literal series: Lanes in plain C++ on any target, Avx2 eight runs to a
-// vector on x86 processors that have it.
-enum class BombardmentKernel { Lanes, Avx2 };
+// vector on x86 processors that have it, WasmSimd four runs to a vector in
+// WebAssembly built with SIMD.
+enum class BombardmentKernel { Lanes, Avx2, WasmSimd };
 
 bool bombardmentKernelAvailable(BombardmentKernel kernel);
 
