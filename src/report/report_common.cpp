@@ -59,17 +59,18 @@ struct ShortestDigits {
   // At least two digits of exponent, as printf's %e writes them.
   std::string scientific() const {
     const int exponent = digits == "0" ? 0 : point - 1;
-    const std::string_view all = digits;
-    return fmt::format("{}{}{}e{}{:02}", all.substr(0, 1), all.size() > 1 ? "." : "", all.substr(1),
-                       exponent < 0 ? '-' : '+', std::abs(exponent));
+    std::string text = digits.substr(0, 1);
+    if (digits.size() > 1) text.append(".").append(digits, 1);
+    text.append(exponent < 0 ? "e-" : "e+");
+    if (std::abs(exponent) < 10) text.append("0");
+    return text.append(std::to_string(std::abs(exponent)));
   }
 };
 
 // Plain or scientific, whichever is shorter; plain on a tie. A whole number
 // in plain text shows the value's own digits, not the shortest and zeros.
 std::string layOut(double value, const ShortestDigits& shortest) {
-  const std::string plain =
-      shortest.isWhole() ? fmt::format("{:.0f}", std::abs(value)) : shortest.plain();
+  const std::string plain = shortest.isWhole() ? fixedText(std::abs(value), 0) : shortest.plain();
   const std::string scientific = shortest.scientific();
   const std::string& shorter = scientific.size() < plain.size() ? scientific : plain;
   return (shortest.negative ? "-" : "") + shorter;
@@ -86,7 +87,7 @@ std::string fixedText(double value, int decimals) {
 std::string shortestText(double value) {
   // {fmt} finds the digits on every target (WebAssembly's library has no
   // floating-point std::to_chars); the layout below is std::to_chars's.
-  const std::string text = fmt::format("{}", value);
+  const std::string text = fmt::to_string(value);
   if (!std::isfinite(value)) return text;
   return layOut(value, ShortestDigits::of(text));
 }
