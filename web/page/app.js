@@ -184,6 +184,7 @@ async function runSeries() {
     showResult(known);
     return;
   }
+  setProgress(0, Number(page.state.settings.runs));
   setStatus(`Running ${summaryText({ runs: page.state.settings.runs, seed })}…`);
   $('run').setAttribute('aria-disabled', 'true');
   const progressTimer = setTimeout(() => showProgress(true), PROGRESS_AFTER_MS);

@@ -1,10 +1,40 @@
 // Every action by keyboard, with a focus that can be seen: settings, a
 // series, the chart's values, and cancelling a long series.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
-import { PHONE, expectedJson, goto, openPage, startBrowser, startSite, waitForResult } from './harness.mjs';
+import { PHONE, SITE_DIR, expectedJson, goto, openPage, startBrowser, startSite, waitForResult } from './harness.mjs';
 
 const MAX_TABS = 80;
+const SITE_WORKER = join(SITE_DIR, 'worker.js');
+const SLICE_PAUSE_MS = 100;
+
+// The worker as served, with a pause after every slice of 10000 runs: any series
+// of more than a few slices then outlasts half a second, however fast the machine.
+async function slowSlices(page) {
+  const slice = 'const done = series.advance(slice);';
+  const source = readFileSync(SITE_WORKER, 'utf8');
+  assert.ok(source.includes(slice), 'the worker plays its series in slices');
+  const slowed = source.replace(slice, `const done = series.advance(Math.min(slice, 10000));
+    for (const until = Date.now() + ${SLICE_PAUSE_MS}; Date.now() < until;);`);
+  const serve = (request) => {
+    if (request.isInterceptResolutionHandled()) return;
+    if (new URL(request.url()).pathname.endsWith('/worker.js')) {
+      request.respond({ status: 200, contentType: 'text/javascript', body: slowed });
+    } else {
+      request.continue();
+    }
+  };
+  await page.setBypassServiceWorker(true);
+  await page.setRequestInterception(true);
+  page.on('request', serve);
+  // Chromium's interception stalls a second worker's requests: the worker as served from then on.
+  return async () => {
+    page.off('request', serve);
+    await page.setRequestInterception(false);
+  };
+}
 
 // What has the focus, and whether it is drawn: an outline for the page's
 // controls, a stroke for a chart's combat value.
@@ -108,11 +138,11 @@ describe('keyboard', () => {
 
   it('shows progress past half a second and cancels a long series from the keyboard', async () => {
     const { page, errors } = await openPage(chromium);
-    await goto(page, `${site.url}#air?runs=10000000&night=on`);
-    // A slower processor, so that the longest series surely outlasts half a second.
-    await page.emulateCPUThrottling(6);
+    const servePlainWorker = await slowSlices(page);
+    await goto(page, `${site.url}#air?runs=10000000`);
     await page.focus('#run');
     await page.keyboard.press('Enter');
+    assert.equal(await page.$('#progress-box:not([hidden])'), null, 'no progress bar at once');
     await page.waitForSelector('#progress-box:not([hidden])');
     assert.match(await page.$eval('#progress-text', (node) => node.textContent), /^\d+ of 10000000$/);
     await page.keyboard.press('Tab');
@@ -120,18 +150,21 @@ describe('keyboard', () => {
     await page.keyboard.press('Enter');
     assert.equal(await page.$eval('#status', (node) => node.textContent), 'Cancelled: no result.');
     assert.equal(await page.$('#progress-box:not([hidden])'), null);
+    assert.equal((await focused(page)).id, 'run', 'the focus goes back to Run');
     assert.doesNotMatch(await page.evaluate(() => location.hash), /seed=/);
-    await new Promise((done) => { setTimeout(done, 1500); });
+    await new Promise((done) => { setTimeout(done, 1000); });
     assert.equal(await page.$('#result[data-json]'), null, 'a cancelled series leaves no result');
 
-    await page.emulateCPUThrottling(1);
+    await servePlainWorker();
     await page.$eval('#air-runs', (control) => {
-      control.value = '1000';
+      control.value = '30000';
       control.dispatchEvent(new Event('change', { bubbles: true }));
     });
     await page.type('#seed', '5');
     await page.keyboard.press('Enter');
-    assert.equal(await waitForResult(page), expectedJson('air', { runs: '1000', night: 'on' }, 5));
+    assert.equal(await waitForResult(page), expectedJson('air', { runs: '30000' }, 5), 'a new worker takes the next series');
+    await page.keyboard.press('Escape');
+    assert.equal(await waitForResult(page), expectedJson('air', { runs: '30000' }, 5), 'Escape leaves a finished series alone');
     assert.deepEqual(errors, []);
     await page.close();
   });
