@@ -4,7 +4,7 @@
 const SVG = 'http://www.w3.org/2000/svg';
 
 // The outcomes in the order and words of the result tables.
-export const OUTCOMES = [
+const OUTCOMES = [
   { key: 'pilotKilled', label: 'Destroyed - pilot killed', marker: 'circle' },
   { key: 'pilotSurvives', label: 'Destroyed - pilot survives', marker: 'square' },
   { key: 'aborted', label: 'Aborted', marker: 'triangle' },
@@ -23,7 +23,7 @@ function svgElement(tag, attributes = {}) {
   return node;
 }
 
-export function percentText(chance) {
+function percentText(chance) {
   return `${(chance * 100).toFixed(1)} %`;
 }
 

@@ -17,11 +17,6 @@ function row(cells) {
 const th = (text, attributes = {}) => element('th', attributes, text);
 const td = (text, attributes = {}) => element('td', attributes, text);
 
-function marginText(margin) {
-  if (!margin) return '';
-  return margin.startsWith('±') ? margin : `±${margin}`;
-}
-
 export function summaryText(view) {
   return `${view.runs} runs, seed ${view.seed}`;
 }
@@ -43,7 +38,7 @@ function airTables(view) {
       const figures = line[side];
       body.append(row([
         th(line.outcome, { scope: 'row' }), td(String(figures.count)), td(figures.share.sampled),
-        td(marginText(figures.share.margin)), td(figures.share.exact),
+        td(figures.share.margin), td(figures.share.exact),
       ]));
     }
     return table;
@@ -83,7 +78,6 @@ function bombTable(view) {
 function figureCells(figure) {
   if (figure === null) return [td('-'), td('-')];
   const mean = td(figure.sampled);
-  const margin = marginText(figure.margin);
-  if (margin) mean.append(' ', element('span', { class: 'margin' }, margin));
+  mean.append(' ', element('span', { class: 'margin' }, figure.margin));
   return [mean, td(figure.exact)];
 }

@@ -118,7 +118,7 @@ describe('keyboard', () => {
     await page.close();
   });
 
-  it('shows each combat value\'s odds as the focus moves along the chart', async () => {
+  it('shows each combat value\'s odds as the focus moves along the chart, and under the pointer', async () => {
     const { page, errors } = await openPage(chromium);
     await goto(page, `${site.url}#air?cv=2`);
     const first = await tabTo(page, ({ label }) => label !== null && label.startsWith('CV'));
@@ -132,6 +132,9 @@ describe('keyboard', () => {
     await page.keyboard.press('End');
     assert.match(await readout(), /^CV \+8: /);
     assert.ok((await focused(page)).shown);
+    const columns = await page.$$('#chart-panels figure:first-child rect.column');
+    await columns[2].hover();
+    assert.match(await readout(), /^CV -7: /);
     assert.deepEqual(errors, []);
     await page.close();
   });

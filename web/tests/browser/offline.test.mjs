@@ -33,12 +33,14 @@ describe('offline', () => {
     rmSync(scratch, { recursive: true, force: true });
   });
 
-  it('runs a seeded link with the server gone and the browser offline', async () => {
+  it('is installable, and runs a seeded link with the server gone and the browser offline', async () => {
     const site = await startSite();
     const { page, errors } = await openPage(chromium);
     try {
       await goto(page, `${site.url}#air`);
       await waitForOfflineCopy(page);
+      const client = await page.createCDPSession();
+      assert.deepEqual((await client.send('Page.getInstallabilityErrors')).installabilityErrors, [], 'installable as an app');
     } finally {
       await site.close();
     }
