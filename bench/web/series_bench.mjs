@@ -72,7 +72,7 @@ function nativeTimes(program) {
       `--benchmark_filter=${filter}`, `--benchmark_repetitions=${repetitions}`,
       '--benchmark_enable_random_interleaving=true', `--benchmark_out=${out}`,
       '--benchmark_out_format=json',
-    ], { stdio: ['ignore', 'ignore', 'inherit'] });
+    ], { stdio: 'ignore' });
     return mediansOf(JSON.parse(readFileSync(out, 'utf8')));
   } finally {
     rmSync(folder, { recursive: true, force: true });
