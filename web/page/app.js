@@ -181,6 +181,8 @@ async function runSeries() {
   const known = page.results.get(key);
   if (known) {
     page.runner.cancel();
+    showProgress(false);
+    $('run').removeAttribute('aria-disabled');
     showResult(known);
     return;
   }

@@ -1,6 +1,7 @@
 // The settings of one simulator as labelled form controls, built from the
 // engine's description of its settings, so that names, captions, allowed
 // values and defaults have one source.
+import { element } from './dom.js';
 
 // Not settings of a window: the seed has its own field, a sweep is the chart.
 const NOT_IN_FORM = new Set(['seed', 'sweep']);
@@ -39,13 +40,6 @@ export function buildForm(form, tool, infos) {
 function labelOf(info) {
   const text = info.label || info.meaning;
   return text.charAt(0).toUpperCase() + text.slice(1);
-}
-
-function element(tag, attributes = {}, text = '') {
-  const node = document.createElement(tag);
-  for (const [name, value] of Object.entries(attributes)) node.setAttribute(name, value);
-  if (text) node.textContent = text;
-  return node;
 }
 
 function setInvalid(control, invalid) {

@@ -1,12 +1,6 @@
 // A finished series as tables with headers. Every figure and text comes from
 // the engine's view of the result; this only lays them out.
-
-function element(tag, attributes = {}, text = '') {
-  const node = document.createElement(tag);
-  for (const [name, value] of Object.entries(attributes)) node.setAttribute(name, value);
-  if (text !== '') node.textContent = text;
-  return node;
-}
+import { element } from './dom.js';
 
 function row(cells) {
   const line = element('tr');
