@@ -1,8 +1,11 @@
 // A link with a seed is a shared answer: #result's data-json holds exactly
 // what quellstone-sim prints with --json --exact for the same settings and seed.
 import assert from 'node:assert/strict';
+import { cpSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
-import { expectedJson, goto, linkQuery, openPage, startBrowser, startSite, waitForResult } from './harness.mjs';
+import { SITE_DIR, expectedJson, goto, linkQuery, openPage, startBrowser, startSite, waitForResult } from './harness.mjs';
 
 const CASES = [
   { tool: 'air', settings: {}, seed: 4711 },
@@ -51,4 +54,20 @@ describe('seeded links', () => {
       await page.close();
     });
   }
+
+  it('works from a folder of a host as well as from its root', async () => {
+    const hostRoot = mkdtempSync(join(tmpdir(), 'quellstone-host-'));
+    cpSync(SITE_DIR, join(hostRoot, 'games', 'quellstone'), { recursive: true });
+    const host = await startSite(hostRoot);
+    try {
+      const { page, errors } = await openPage(chromium);
+      await goto(page, `${host.url}games/quellstone/#air?cv=4&seed=31`);
+      assert.equal(await waitForResult(page), expectedJson('air', { cv: '4' }, 31));
+      assert.deepEqual(errors, []);
+      await page.close();
+    } finally {
+      await host.close();
+      rmSync(hostRoot, { recursive: true, force: true });
+    }
+  });
 });
