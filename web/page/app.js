@@ -36,9 +36,12 @@ async function start() {
     const form = $(`${tool}-form`);
     page.forms[tool] = buildForm(form, tool, page.engine.describeSettings(tool));
     form.addEventListener('change', () => settingsChanged(tool));
-    form.addEventListener('submit', (event) => {
-      event.preventDefault();
-      runClicked();
+    form.addEventListener('submit', (event) => event.preventDefault());
+    form.addEventListener('keydown', (event) => {
+      if (event.key === 'Enter' && event.target.type === 'number') {
+        event.preventDefault();
+        runClicked();
+      }
     });
   }
   renderLegend($('chart-legend'));

@@ -97,7 +97,7 @@ describe('keyboard', () => {
     await page.close();
   });
 
-  it('switches to the bombardment and runs it from the seed field with Enter, on a phone', async () => {
+  it('switches to the bombardment and runs it with Enter from the seed field or a setting, on a phone', async () => {
     const { page, errors } = await openPage(chromium, { viewport: PHONE });
     await goto(page, site.url);
     await tabTo(page, ({ id }) => id === 'tool-bomb');
@@ -114,6 +114,13 @@ describe('keyboard', () => {
     await page.keyboard.press('Enter');
     const settings = { sf: '20,2,4,7,10,14,19,25,25,0', intercepted: '1,0,0,0,0,0,0,0,0,0', 'repair-cost': 'off' };
     assert.equal(await waitForResult(page), expectedJson('bomb', settings, 99));
+
+    await page.keyboard.down('Shift');
+    await tabTo(page, ({ id }) => id === 'bomb-runs');
+    await page.keyboard.up('Shift');
+    await typeOver(page, '1000');
+    await page.keyboard.press('Enter');
+    assert.equal(await waitForResult(page), expectedJson('bomb', { ...settings, runs: '1000' }, 99), 'Enter in a field runs too');
     assert.deepEqual(errors, []);
     await page.close();
   });
