@@ -52,7 +52,7 @@ describe('offline', () => {
     await page.close();
   });
 
-  it('takes a new version once it is served, and drops the old copy', async () => {
+  it('shows a new version once it is served, and drops the old copy', async () => {
     const first = await startSite();
     const { page, errors } = await openPage(chromium);
     try {
@@ -71,13 +71,12 @@ describe('offline', () => {
     assert.notEqual(version, oldVersion);
     const next = await startSite(join(scratch, 'site'), first.port);
     try {
+      // This opening still shows the old copy; the new version takes over and reloads the page.
       await page.reload({ waitUntil: 'load' });
-      await page.waitForFunction(async (wanted, dropped) => {
-        const names = await caches.keys();
-        return names.includes(`quellstone-${wanted}`) && !names.includes(`quellstone-${dropped}`);
-      }, { polling: 100 }, version, oldVersion);
-      await page.reload({ waitUntil: 'load' });
-      assert.equal(await page.title(), 'Quellstone Simulator, next');
+      await page.waitForFunction(() => document.title === 'Quellstone Simulator, next', { polling: 100 });
+      await page.waitForSelector('#series:not([hidden])');
+      const caches = await page.evaluate(() => caches.keys());
+      assert.deepEqual(caches, [`quellstone-${version}`]);
     } finally {
       await next.close();
     }
