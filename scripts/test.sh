@@ -5,6 +5,8 @@
 # last, fuzzes quellstone-sim's argument handling for a few seconds.
 set -euo pipefail
 source "$(dirname "$0")/lib/common.sh"
+source "$(dirname "$0")/lib/web.sh"
+source "$(dirname "$0")/lib/page.sh"
 cd "$QUELLSTONE_ROOT"
 
 ensure_packages "${QUELLSTONE_PACKAGES[@]}"
@@ -19,14 +21,28 @@ run_tests() {
   rm -f "$log"
 }
 
+# Runs Node's test runner on the given test folders and adds its passes to the count.
+run_node_tests() {
+  local log
+  log="$(mktemp)"
+  node --test --test-reporter=tap "$@" | tee "$log"
+  tests_passed=$((tests_passed + $(sed -n 's/^# pass \([0-9]*\)$/\1/p' "$log")))
+  rm -f "$log"
+}
+
 echo "== formatting"
-mapfile -t sources < <(find src tests bench -name '*.cpp' -o -name '*.h' | sort)
+mapfile -t sources < <(find src tests bench web/binding -name '*.cpp' -o -name '*.h' | sort)
 clang-format --dry-run --Werror "${sources[@]}"
 
 echo "== optimised build"
 configure_main_build
 cmake --build build -j "$(jobs_count)"
 run_tests build
+
+echo "== WebAssembly engine: the binding against quellstone-sim (Node's test runner)"
+build_web_engine
+QUELLSTONE_SIM="$QUELLSTONE_ROOT/build/src/cli/quellstone-sim" QUELLSTONE_ENGINE_DIR="$WEB_ENGINE_BUILD_DIR" \
+  run_node_tests web/tests/binding/
 
 echo "== sanitizer build (address, undefined behaviour), the windows offscreen"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUELLSTONE_SANITIZE=ON -DQUELLSTONE_WERROR=ON \
@@ -64,5 +80,11 @@ if ! build-fuzz/src/cli/fuzz/command_line_fuzz -max_total_time=15 -max_len=1024 
 fi
 rm -rf "$fuzz_corpus"
 grep -E '^Done [0-9]+ runs' build-fuzz/fuzz.log
+
+echo "== the page in Debian's chromium, headless (Node's test runner)"
+ensure_web_test_tools
+build_web_site
+QUELLSTONE_SIM="$QUELLSTONE_ROOT/build/src/cli/quellstone-sim" QUELLSTONE_ENGINE_DIR="$WEB_ENGINE_BUILD_DIR" \
+  QUELLSTONE_SITE_DIR="$WEB_SITE_DIR" run_node_tests --test-concurrency=1 web/tests/browser/
 
 echo "all builds: ${tests_passed} passed, 0 failed"

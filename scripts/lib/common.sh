@@ -8,7 +8,7 @@ QUELLSTONE_PACKAGES=(
   cmake g++ make git
   libgtest-dev libbenchmark-dev
   qt6-base-dev libgl-dev
-  libcli11-dev nlohmann-json3-dev
+  libcli11-dev nlohmann-json3-dev libfmt-dev
   clang libclang-rt-14-dev clang-format
   xvfb xauth xdotool x11-utils libx11-dev fonts-liberation
   librsvg2-bin help2man perl  # the icon's PNGs and the man pages, made in the build

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "flags.h"
+#include "settings_query.h"
 
 namespace quellstone::cli {
 
@@ -108,8 +109,8 @@ std::string prefix(const CommandParser* parser) {
 
 ParsedCommandLine badValue(const CommandParser& parser, const ValueFlag& flag,
                            const std::string& problem) {
-  return badInput(prefix(&parser) + std::string(flag.name) + ": " + problem +
-                  "; allowed values: " + std::string(flag.allowed));
+  return badInput(prefix(&parser) + std::string(flag.name) + ": " +
+                  valueProblemText(flag, problem));
 }
 
 ParsedCommandLine missingValue(const CommandParser& parser, const ValueFlag& flag) {

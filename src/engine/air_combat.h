@@ -210,21 +210,29 @@ inline bool bothBombers(const AirCombatSettings& settings) {
   return settings.activeBomber == 1 && settings.inactiveBomber == 1;
 }
 
-// The real generator takes the fast path, which gives the same tallies; other
-// dice play the series run by run.
+// Plays `runs` more test runs from the dice's current state, adding to the
+// tallies: a series played in slices ends as the whole series would. The real
+// generator takes the fast path, which gives the same tallies; other dice play
+// run by run.
 template <Dice D>
-void RunTestSeries(AirCombatState& state, D& dice) {
-  ResetTallies(state);
+void addTestRuns(AirCombatState& state, D& dice, std::int32_t runs) {
+  if (runs <= 0) return;
   if (bothBombers(state.settings)) {
-    state.tallies.AC = state.settings.runs;
-    state.tallies.DC = state.settings.runs;
+    state.tallies.AC += runs;
+    state.tallies.DC += runs;
     return;
   }
   if constexpr (std::same_as<D, LcgRandom>) {
-    runTestSeriesFast(state, dice);
+    addTestRunsFast(state, dice, runs);
   } else {
-    for (std::int32_t run = 0; run < state.settings.runs; ++run) RunEngagement(state, dice);
+    for (std::int32_t run = 0; run < runs; ++run) RunEngagement(state, dice);
   }
+}
+
+template <Dice D>
+void RunTestSeries(AirCombatState& state, D& dice) {
+  ResetTallies(state);
+  addTestRuns(state, dice, state.settings.runs);
 }
 
 }  // namespace quellstone

@@ -87,8 +87,7 @@ std::uint32_t walkRuns(const WalkChart& walk, std::uint32_t seed, std::int32_t r
 
 }  // namespace
 
-void runTestSeriesFast(AirCombatState& state, LcgRandom& random) {
-  const std::int32_t runs = state.settings.runs;
+void addTestRunsFast(AirCombatState& state, LcgRandom& random, std::int32_t runs) {
   if (runs <= 0) return;
   WalkChart walk;
   fillWalkChart(walk, buildAirCombatChart(state.settings));

@@ -2,15 +2,17 @@
 // as a chart of roll points, two dice per roll drawn from one multiply-add.
 #pragma once
 
+#include <cstdint>
+
 #include "lcg_random.h"
 
 namespace quellstone {
 
 struct AirCombatState;
 
-// RunTestSeries for the real generator once it is clear that the aircraft
-// fight (not two bombers), starting from zeroed tallies: the same tallies, the
-// same snapshot and the same seed afterwards as the series played by the rules.
-void runTestSeriesFast(AirCombatState& state, LcgRandom& random);
+// addTestRuns for the real generator once it is clear that the aircraft fight
+// (not two bombers): the same tallies, the same snapshot and the same seed
+// afterwards as the runs played by the rules.
+void addTestRunsFast(AirCombatState& state, LcgRandom& random, std::int32_t runs);
 
 }  // namespace quellstone

@@ -94,15 +94,17 @@ std::int32_t RollBombing(BombardmentState& state, D& dice, int row) {
   return damage.points;
 }
 
-// A series: Runs runs, each bombing rows 1 .. 10 in turn. The real generator
-// takes the fast path, which gives the same sums; other dice play it roll by roll.
+// Plays `runs` more runs, each bombing rows 1 .. 10 in turn, from the dice's
+// current state, adding to the sums of rows 1 .. 10: a series played in slices
+// ends as the whole series would. The real generator takes the fast path,
+// which gives the same sums; other dice play it roll by roll.
 template <Dice D>
-void RunBombardment(BombardmentState& state, D& dice, bool allowFactoryDestruction) {
+void addBombardmentRuns(BombardmentState& state, D& dice, std::int32_t runs,
+                        bool allowFactoryDestruction) {
   if constexpr (std::same_as<D, LcgRandom>) {
-    runBombardmentFast(state, dice, allowFactoryDestruction);
+    addBombardmentRunsFast(state, dice, runs, allowFactoryDestruction);
   } else {
-    ClearBombardmentResults(state);
-    for (std::int32_t run = 0; run < state.Runs; ++run) {
+    for (std::int32_t run = 0; run < runs; ++run) {
       for (int row = 1; row <= kTargetRows; ++row) {
         state.BPdestr[static_cast<std::size_t>(row)] += RollBombing(state, dice, row);
         if (allowFactoryDestruction) {
@@ -111,6 +113,13 @@ void RunBombardment(BombardmentState& state, D& dice, bool allowFactoryDestructi
       }
     }
   }
+}
+
+// A series: Runs runs, the results of an earlier one cleared first.
+template <Dice D>
+void RunBombardment(BombardmentState& state, D& dice, bool allowFactoryDestruction) {
+  ClearBombardmentResults(state);
+  addBombardmentRuns(state, dice, state.Runs, allowFactoryDestruction);
 }
 
 // A sum per run as text with one decimal, rounded half up: 297 over 100 is

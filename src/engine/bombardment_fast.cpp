@@ -1,7 +1,14 @@
 #include "bombardment_fast.h"
 
+#if defined(__x86_64__) || defined(__i386__)
+#define QUELLSTONE_X86 1
 #include <immintrin.h>
+#endif
+#ifdef __wasm_simd128__
+#include <wasm_simd128.h>
+#endif
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -96,6 +103,8 @@ RowSums sumRowInLanes(const RowFaces& faces, std::uint32_t firstSeed, std::int32
   return addRunsOneByOne(faces, seeds[0], runs - blocks * kLanes, sums);
 }
 
+#ifdef QUELLSTONE_X86
+
 // The upper halves of seed * 10 in all eight lanes. vpmuludq makes exact 64-bit
 // products of the even lanes only, so the odd lanes are shifted down for a second one.
 [[gnu::target("avx2")]] inline __m256i diceOf(__m256i seeds) {
@@ -173,25 +182,115 @@ RowSums sumRowInLanes(const RowFaces& faces, std::uint32_t firstSeed, std::int32
   return addRunsOneByOne(faces, tailSeed, runs - blocks * kRunsPerBlock, sums);
 }
 
-RowKernel kernelOf(BombardmentKernel kernel) {
-  return kernel == BombardmentKernel::Avx2 ? sumRowAvx2 : sumRowInLanes;
+#endif  // QUELLSTONE_X86
+
+#ifdef __wasm_simd128__
+
+// seed * 10 >> 32 in all four lanes without 64-bit products: it is
+// floor(5 seed / 8) >> 28, and with seed = 8 q + r, floor(5 seed / 8) =
+// (seed >> 1) + (seed >> 3) + 1 where r is 5 or 7 (bits 0 and 2 set), else + 0.
+inline v128_t diceOf(v128_t seeds) {
+  const v128_t fiveEighths = wasm_i32x4_add(
+      wasm_i32x4_add(wasm_u32x4_shr(seeds, 1), wasm_u32x4_shr(seeds, 3)),
+      wasm_v128_and(wasm_v128_and(seeds, wasm_u32x4_shr(seeds, 2)), wasm_i32x4_splat(1)));
+  return wasm_u32x4_shr(fiveEighths, 28);
 }
 
-void runSeries(RowKernel sumRow, BombardmentState& state, LcgRandom& random,
-               bool allowFactoryDestruction) {
-  ClearBombardmentResults(state);
-  if (state.Runs <= 0) return;
+// The dice of sixteen lanes as sixteen bytes (each die is 0 .. 9).
+inline v128_t bytesOf(v128_t a, v128_t b, v128_t c, v128_t d) {
+  return wasm_u8x16_narrow_i16x8(wasm_i16x8_narrow_i32x4(a, b), wasm_i16x8_narrow_i32x4(c, d));
+}
+
+// Sixteen byte sums added into four 32-bit lanes.
+inline v128_t widened(v128_t bytes) {
+  return wasm_u32x4_extadd_pairwise_u16x8(wasm_u16x8_extadd_pairwise_u8x16(bytes));
+}
+
+// Thirty-two runs at a time: eight vectors of four lanes, lane k on runs k,
+// k + 32, k + 64, ... Their dice are packed into bytes, so that one byte
+// shuffle looks up sixteen; the byte sums move into 32-bit lanes before they
+// can pass 255, and these stay exact as in the AVX2 kernel.
+RowSums sumRowWasmSimd(const RowFaces& faces, std::uint32_t firstSeed, std::int32_t runs) {
+  constexpr std::size_t kVectors = 8;
+  constexpr std::int32_t kRunsPerBlock = 4 * kVectors;
+  constexpr std::int32_t kBlocksPerFlush = 25;  // two bytes of at most 5 a block: 25 x 10 = 250
+  const LcgStep nextRun = LcgRandom::jump(kTargetRows);
+  const LcgStep nextBlock = LcgRandom::jump(kTargetRows * kRunsPerBlock);
+
+  std::array<std::uint32_t, kRunsPerBlock> firstSeeds{firstSeed};
+  for (std::size_t run = 1; run < firstSeeds.size(); ++run) {
+    firstSeeds[run] = nextRun(firstSeeds[run - 1]);
+  }
+  v128_t seeds[kVectors];
+  for (std::size_t v = 0; v < kVectors; ++v) seeds[v] = wasm_v128_load(&firstSeeds[4 * v]);
+
+  const v128_t pointsTable = wasm_v128_load(faces.points.data());
+  const v128_t factoriesTable = wasm_v128_load(faces.factories.data());
+  const v128_t mul = wasm_i32x4_splat(static_cast<std::int32_t>(nextBlock.mul));
+  const v128_t add = wasm_i32x4_splat(static_cast<std::int32_t>(nextBlock.add));
+  v128_t points = wasm_i32x4_splat(0);
+  v128_t factories = wasm_i32x4_splat(0);
+
+  const std::int32_t blocks = runs / kRunsPerBlock;
+  for (std::int32_t done = 0; done < blocks;) {
+    const std::int32_t flushAt = std::min(blocks, done + kBlocksPerFlush);
+    v128_t pointBytes = wasm_i32x4_splat(0);
+    v128_t factoryBytes = wasm_i32x4_splat(0);
+    for (; done < flushAt; ++done) {
+      const v128_t low =
+          bytesOf(diceOf(seeds[0]), diceOf(seeds[1]), diceOf(seeds[2]), diceOf(seeds[3]));
+      const v128_t high =
+          bytesOf(diceOf(seeds[4]), diceOf(seeds[5]), diceOf(seeds[6]), diceOf(seeds[7]));
+      pointBytes = wasm_i8x16_add(pointBytes, wasm_i8x16_swizzle(pointsTable, low));
+      pointBytes = wasm_i8x16_add(pointBytes, wasm_i8x16_swizzle(pointsTable, high));
+      factoryBytes = wasm_i8x16_add(factoryBytes, wasm_i8x16_swizzle(factoriesTable, low));
+      factoryBytes = wasm_i8x16_add(factoryBytes, wasm_i8x16_swizzle(factoriesTable, high));
+      for (v128_t& seed : seeds) seed = wasm_i32x4_add(wasm_i32x4_mul(seed, mul), add);
+    }
+    points = wasm_i32x4_add(points, widened(pointBytes));
+    factories = wasm_i32x4_add(factories, widened(factoryBytes));
+  }
+
+  RowSums sums;
+  std::array<std::uint32_t, 4> lanes;
+  wasm_v128_store(lanes.data(), points);
+  for (const std::uint32_t lane : lanes) sums.points += lane;
+  wasm_v128_store(lanes.data(), factories);
+  for (const std::uint32_t lane : lanes) sums.factories += lane;
+  // Lane 0 of the first vector now stands at run blocks * 32.
+  const auto tailSeed = static_cast<std::uint32_t>(wasm_i32x4_extract_lane(seeds[0], 0));
+  return addRunsOneByOne(faces, tailSeed, runs - blocks * kRunsPerBlock, sums);
+}
+
+#endif  // __wasm_simd128__
+
+// A kernel that this target lacks is never asked for: bombardmentKernelAvailable says so.
+RowKernel kernelOf([[maybe_unused]] BombardmentKernel kernel) {
+#ifdef QUELLSTONE_X86
+  if (kernel == BombardmentKernel::Avx2) return sumRowAvx2;
+#endif
+#ifdef __wasm_simd128__
+  if (kernel == BombardmentKernel::WasmSimd) return sumRowWasmSimd;
+#endif
+  return sumRowInLanes;
+}
+
+// Run k of these runs reads row r's die from the seed k * 10 + r steps on from
+// the generator's seed, wherever the series stood before them.
+void addRuns(RowKernel sumRow, BombardmentState& state, LcgRandom& random, std::int32_t runs,
+             bool allowFactoryDestruction) {
+  if (runs <= 0) return;
   const std::uint32_t start = random.seed();
   for (int row = 1; row <= kTargetRows; ++row) {
     const RowFaces faces = facesOf(state.target(row), allowFactoryDestruction);
     if (destroysNothing(faces)) continue;  // its dice add nothing, wherever they fall
     const RowSums sums =
-        sumRow(faces, LcgRandom::jump(static_cast<std::uint64_t>(row))(start), state.Runs);
-    state.BPdestr[static_cast<std::size_t>(row)] = static_cast<std::int32_t>(sums.points);
-    state.FacDestr[static_cast<std::size_t>(row)] = static_cast<std::int32_t>(sums.factories);
+        sumRow(faces, LcgRandom::jump(static_cast<std::uint64_t>(row))(start), runs);
+    state.BPdestr[static_cast<std::size_t>(row)] += static_cast<std::int32_t>(sums.points);
+    state.FacDestr[static_cast<std::size_t>(row)] += static_cast<std::int32_t>(sums.factories);
   }
-  // The series ends on row 10's die of the last run: its seed is the final one.
-  random.advance(std::uint64_t{kTargetRows} * static_cast<std::uint64_t>(state.Runs));
+  // The runs end on row 10's die of the last run: its seed is the final one.
+  random.advance(std::uint64_t{kTargetRows} * static_cast<std::uint64_t>(runs));
   const BombardmentTarget& last = state.target(kTargetRows);
   state.latestFactoriesDestroyed =
       bombingDamage(static_cast<int>(LcgRandom::scale(random.seed(), kDieSides)), last.SF,
@@ -202,19 +301,37 @@ void runSeries(RowKernel sumRow, BombardmentState& state, LcgRandom& random,
 }  // namespace
 
 bool bombardmentKernelAvailable(BombardmentKernel kernel) {
-  return kernel != BombardmentKernel::Avx2 || __builtin_cpu_supports("avx2");
+  switch (kernel) {
+    case BombardmentKernel::Lanes: return true;
+#ifdef QUELLSTONE_X86
+    case BombardmentKernel::Avx2: return __builtin_cpu_supports("avx2");
+#endif
+#ifdef __wasm_simd128__
+    // Built in or not at all: a WebAssembly module cannot ask the machine.
+    case BombardmentKernel::WasmSimd: return true;
+#endif
+    default: return false;
+  }
 }
 
-void runBombardmentFast(BombardmentState& state, LcgRandom& random, bool allowFactoryDestruction) {
-  const BombardmentKernel kernel = bombardmentKernelAvailable(BombardmentKernel::Avx2)
-                                       ? BombardmentKernel::Avx2
-                                       : BombardmentKernel::Lanes;
-  runSeries(kernelOf(kernel), state, random, allowFactoryDestruction);
+void addBombardmentRunsFast(BombardmentState& state, LcgRandom& random, std::int32_t runs,
+                            bool allowFactoryDestruction) {
+  BombardmentKernel widest = BombardmentKernel::Lanes;
+  for (const BombardmentKernel kernel : {BombardmentKernel::WasmSimd, BombardmentKernel::Avx2}) {
+    if (bombardmentKernelAvailable(kernel)) widest = kernel;
+  }
+  addRuns(kernelOf(widest), state, random, runs, allowFactoryDestruction);
+}
+
+void addBombardmentRunsWith(BombardmentKernel kernel, BombardmentState& state, LcgRandom& random,
+                            std::int32_t runs, bool allowFactoryDestruction) {
+  addRuns(kernelOf(kernel), state, random, runs, allowFactoryDestruction);
 }
 
 void runBombardmentWith(BombardmentKernel kernel, BombardmentState& state, LcgRandom& random,
                         bool allowFactoryDestruction) {
-  runSeries(kernelOf(kernel), state, random, allowFactoryDestruction);
+  ClearBombardmentResults(state);
+  addBombardmentRunsWith(kernel, state, random, state.Runs, allowFactoryDestruction);
 }
 
 }  // namespace quellstone

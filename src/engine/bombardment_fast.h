@@ -2,6 +2,8 @@
 // series is known in advance, so independent lanes walk the sequence side by side.
 #pragma once
 
+#include <cstdint>
+
 #include "lcg_random.h"
 
 namespace quellstone {
@@ -9,16 +11,24 @@ namespace quellstone {
 struct BombardmentState;
 
 // The ways of walking a series' dice, each giving exactly the sums of the
-// literal series: Lanes in plain C++, Avx2 eight runs to a vector.
-enum class BombardmentKernel { Lanes, Avx2 };
+// literal series: Lanes in plain C++ on any target, Avx2 eight runs to a
+// vector on x86 processors that have it, WasmSimd four runs to a vector in
+// WebAssembly built with SIMD.
+enum class BombardmentKernel { Lanes, Avx2, WasmSimd };
 
 bool bombardmentKernelAvailable(BombardmentKernel kernel);
 
-// RunBombardment for the real generator: the same sums, the same latest
-// factories destroyed and the same seed afterwards as the roll-by-roll series.
-void runBombardmentFast(BombardmentState& state, LcgRandom& random, bool allowFactoryDestruction);
+// AddBombardmentRuns for the real generator, on the widest kernel available:
+// the same sums, the same latest factories destroyed and the same seed
+// afterwards as the runs rolled one by one.
+void addBombardmentRunsFast(BombardmentState& state, LcgRandom& random, std::int32_t runs,
+                            bool allowFactoryDestruction);
 
 // The same with a chosen kernel, which must be available; for tests and benchmarks.
+void addBombardmentRunsWith(BombardmentKernel kernel, BombardmentState& state, LcgRandom& random,
+                            std::int32_t runs, bool allowFactoryDestruction);
+
+// A whole series of state.Runs runs with a chosen kernel, the results cleared first.
 void runBombardmentWith(BombardmentKernel kernel, BombardmentState& state, LcgRandom& random,
                         bool allowFactoryDestruction);
 

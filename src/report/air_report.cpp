@@ -3,25 +3,12 @@
 #include <string>
 #include <string_view>
 
+#include "figures.h"
 #include "report_common.h"
 #include "text_table.h"
 
 namespace quellstone::report {
 namespace {
-
-struct OutcomeRow {
-  const char* label;
-  TallyIndex active;
-  TallyIndex inactive;
-};
-
-// The rows of the air combat window's result grid.
-constexpr OutcomeRow kOutcomeRows[] = {
-    {"Destroyed - pilot killed", kAX2, kDX2},
-    {"Destroyed - pilot survives", kAX1, kDX1},
-    {"Aborted", kAA, kDA},
-    {"Cleared through", kAC, kDC},
-};
 
 // The options a single result was played with: under the sweep, its own CV.
 SimOptions optionsOf(const SimOptions& options, const AirSeriesResult& result) {
@@ -35,9 +22,8 @@ SimOptions optionsOf(const SimOptions& options, const AirSeriesResult& result) {
 std::vector<std::string> figureCells(const AirSeriesResult& result, TallyIndex index) {
   const std::int32_t runs = result.settings.runs;
   const std::int32_t count = tally(result.tallies, index);
-  std::vector<std::string> cells{TallyText(count, runs),
-                                 "±" + fixedText(100 * shareMargin(count, runs), 2) + " %"};
-  if (result.exact) cells.push_back(fixedText(100 * result.exact->probability(index), 3) + " %");
+  std::vector<std::string> cells{TallyText(count, runs), shareMarginText(count, runs)};
+  if (result.exact) cells.push_back(exactShareText(result.exact->probability(index)));
   return cells;
 }
 
@@ -99,7 +85,7 @@ void printSweepSide(std::ostream& out, const std::vector<AirSeriesResult>& resul
   };
   out << (active ? "Active side" : "Inactive side");
   for (const OutcomeRow& outcome : kOutcomeRows) {
-    out << (&outcome == kOutcomeRows ? ": " : ", ") << kTallyNames[side(outcome)] << " "
+    out << (&outcome == kOutcomeRows.data() ? ": " : ", ") << kTallyNames[side(outcome)] << " "
         << outcome.label;
   }
   out << '\n';

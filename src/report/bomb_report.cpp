@@ -2,49 +2,19 @@
 
 #include <string>
 
+#include "figures.h"
 #include "report_common.h"
 #include "text_table.h"
 
 namespace quellstone::report {
 namespace {
 
-constexpr std::size_t kTotalSlot = 0;
-
-// The three figures of a line, as the window shows them.
-struct Figure {
-  const char* name;
-  const char* key;     // "points" makes "mean_points" and the exact "points"
-  const char* sumKey;  // the sum's name in JSON and CSV
-  const ResultColumn BombardmentState::*sums;
-  std::string BombardmentLineTexts::*text;
-  FigureOdds BombardmentLineOdds::*odds;
-  bool isTotal;  // shown only with the repair cost included
-};
-
-constexpr Figure kFigures[] = {
-    {"Points", "points", "BPdestr", &BombardmentState::BPdestr, &BombardmentLineTexts::points,
-     &BombardmentLineOdds::points, false},
-    {"Factories", "factories", "FacDestr", &BombardmentState::FacDestr,
-     &BombardmentLineTexts::factories, &BombardmentLineOdds::factories, false},
-    {"Total", "total", "Destr", &BombardmentState::Destr, &BombardmentLineTexts::total,
-     &BombardmentLineOdds::total, true},
-};
-
-bool shown(const BombSeriesResult& result, const Figure& figure) {
-  return !figure.isTotal || result.includeRepairCost;
-}
-
-// Exact means are whole tenths: "3.2" is the value itself, not a rounding.
-std::string tenthsText(std::int64_t tenths) {
-  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
-}
-
-std::vector<std::string> figureCells(const BombSeriesResult& result, const Figure& figure,
+std::vector<std::string> figureCells(const BombSeriesResult& result, const BombFigure& figure,
                                      std::size_t slot, bool exact) {
   const FigureOdds& odds = result.exact[slot].*figure.odds;
   std::vector<std::string> cells{result.texts[slot].*figure.text, "", ""};
   if (shown(result, figure)) {
-    cells[1] = "±" + fixedText(meanMargin(odds.standardDeviation(), result.state.Runs), 3);
+    cells[1] = meanMarginText(odds, result.state.Runs);
     cells[2] = tenthsText(odds.meanTenths);
   }
   if (!exact) cells.pop_back();
@@ -56,16 +26,17 @@ void printForPeople(std::ostream& out, const SimOptions& options, const BombSeri
   printSettings(out, options);
   out << '\n';
   std::vector<Align> alignment{Align::left, Align::right, Align::right, Align::left};
-  alignment.insert(alignment.end(), std::size(kFigures) * (options.exact ? 3 : 2), Align::right);
+  alignment.insert(alignment.end(), std::size(kBombFigures) * (options.exact ? 3 : 2),
+                   Align::right);
   TextTable table(alignment);
   std::vector<std::string> header{"Row", "SF", "Fac", "Intercepted"};
-  for (const Figure& figure : kFigures) {
+  for (const BombFigure& figure : kBombFigures) {
     header.insert(header.end(), {figure.name, "±95 %"});
     if (options.exact) header.push_back("exact");
   }
   table.addRow(header);
   const auto addLine = [&](std::vector<std::string> row, std::size_t slot) {
-    for (const Figure& figure : kFigures) {
+    for (const BombFigure& figure : kBombFigures) {
       const auto cells = figureCells(result, figure, slot, options.exact);
       row.insert(row.end(), cells.begin(), cells.end());
     }
@@ -83,11 +54,11 @@ void printForPeople(std::ostream& out, const SimOptions& options, const BombSeri
 
 Json figuresJson(const BombSeriesResult& result, std::size_t slot) {
   Json line = Json::object();
-  for (const Figure& figure : kFigures) {
+  for (const BombFigure& figure : kBombFigures) {
     const std::int32_t sum = (result.state.*figure.sums)[slot];
     line[figure.sumKey] = shown(result, figure) ? Json(sum) : Json(nullptr);
   }
-  for (const Figure& figure : kFigures) {
+  for (const BombFigure& figure : kBombFigures) {
     line[std::string("mean_") + figure.key] = result.texts[slot].*figure.text;
   }
   return line;
@@ -95,7 +66,7 @@ Json figuresJson(const BombSeriesResult& result, std::size_t slot) {
 
 Json exactJson(const BombSeriesResult& result, std::size_t slot) {
   Json line = Json::object();
-  for (const Figure& figure : kFigures) {
+  for (const BombFigure& figure : kBombFigures) {
     line[figure.key] =
         shown(result, figure) ? Json((result.exact[slot].*figure.odds).mean()) : Json(nullptr);
   }
@@ -128,23 +99,24 @@ void printCsv(std::ostream& out, const SimOptions& options, const BombSeriesResu
   std::vector<std::string> header{"runs", "seed"};
   for (const ValueFlag* flag : listedSettings(options)) header.push_back(settingKey(*flag));
   header.insert(header.end(), {"row", "SF", "Fac", "Intercepted"});
-  for (const Figure& figure : kFigures) header.push_back(figure.sumKey);
-  for (const Figure& figure : kFigures) header.push_back(std::string("mean_") + figure.key);
+  for (const BombFigure& figure : kBombFigures) header.push_back(figure.sumKey);
+  for (const BombFigure& figure : kBombFigures) header.push_back(std::string("mean_") + figure.key);
   if (options.exact) {
-    for (const Figure& figure : kFigures) header.push_back(std::string("exact_") + figure.key);
+    for (const BombFigure& figure : kBombFigures)
+      header.push_back(std::string("exact_") + figure.key);
   }
   printCsvLine(out, header);
   const auto printLine = [&](std::vector<std::string> row, std::size_t slot) {
     std::vector<std::string> line{std::to_string(result.state.Runs), std::to_string(result.seed)};
     for (const ValueFlag* flag : listedSettings(options)) line.push_back(flag->show(options));
     line.insert(line.end(), row.begin(), row.end());
-    for (const Figure& figure : kFigures) {
+    for (const BombFigure& figure : kBombFigures) {
       line.push_back(shown(result, figure) ? std::to_string((result.state.*figure.sums)[slot])
                                            : "");
     }
-    for (const Figure& figure : kFigures) line.push_back(result.texts[slot].*figure.text);
+    for (const BombFigure& figure : kBombFigures) line.push_back(result.texts[slot].*figure.text);
     if (options.exact) {
-      for (const Figure& figure : kFigures) {
+      for (const BombFigure& figure : kBombFigures) {
         line.push_back(
             shown(result, figure) ? tenthsText((result.exact[slot].*figure.odds).meanTenths) : "");
       }

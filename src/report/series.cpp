@@ -15,8 +15,7 @@ AirSeriesResult playOneAirSeries(const AirCombatSettings& settings, std::uint32_
   state.settings = settings;
   LcgRandom random(seed);
   RunTestSeries(state, random);
-  return {settings, seed, state.tallies,
-          exact ? std::optional(exactAirCombatOdds(settings)) : std::nullopt};
+  return airResultOf(settings, seed, state.tallies, exact);
 }
 
 }  // namespace
@@ -39,13 +38,30 @@ std::vector<AirSeriesResult> playAirCombat(const SimOptions& options, std::uint3
   return results;
 }
 
+AirSeriesResult airResultOf(const AirCombatSettings& settings, std::uint32_t seed,
+                            const AirCombatTallies& tallies, bool exact) {
+  return {settings, seed, tallies,
+          exact ? std::optional(exactAirCombatOdds(settings)) : std::nullopt};
+}
+
+BombardmentState bombardmentStateOf(const BombardmentSettings& setup) {
+  BombardmentState state;
+  state.targets = setup.targets;
+  state.Runs = setup.runs;
+  return state;
+}
+
 BombSeriesResult playBombardment(const SimOptions& options, std::uint32_t seed) {
-  const BombardmentSettings& setup = options.bomb;
-  BombSeriesResult result;
-  result.state.targets = setup.targets;
-  result.state.Runs = setup.runs;
+  BombardmentState state = bombardmentStateOf(options.bomb);
   LcgRandom random(seed);
-  RunBombardment(result.state, random, setup.allowFactoryDestruction);
+  RunBombardment(state, random, options.bomb.allowFactoryDestruction);
+  return bombResultOf(options.bomb, state, seed);
+}
+
+BombSeriesResult bombResultOf(const BombardmentSettings& setup, const BombardmentState& played,
+                              std::uint32_t seed) {
+  BombSeriesResult result;
+  result.state = played;
   result.texts = DeriveBombardmentFigures(result.state, setup.includeRepairCost);
   result.seed = seed;
   result.includeRepairCost = setup.includeRepairCost;

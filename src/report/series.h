@@ -42,6 +42,15 @@ struct BombSeriesResult {
 
 BombSeriesResult playBombardment(const SimOptions& options, std::uint32_t seed);
 
+// The result of a series played by whatever means, in slices or whole: its
+// tallies or sums with the exact odds beside them.
+AirSeriesResult airResultOf(const AirCombatSettings& settings, std::uint32_t seed,
+                            const AirCombatTallies& tallies, bool exact);
+// The state a bombardment series starts from: the setup's rows and runs, no sums.
+BombardmentState bombardmentStateOf(const BombardmentSettings& setup);
+BombSeriesResult bombResultOf(const BombardmentSettings& setup, const BombardmentState& played,
+                              std::uint32_t seed);
+
 // Half the width of the 95 % interval around a sampled share of the runs
 // (normal approximation) and around a sampled mean per run, given the exact
 // standard deviation of one run. Without runs nothing was sampled: 0.

@@ -1,0 +1,146 @@
+// The exact chance of each air combat outcome across the combat values, one
+// small line chart per side. Drawn by hand: two dozen SVG elements need no library.
+
+const SVG = 'http://www.w3.org/2000/svg';
+
+// The outcomes in the order and words of the result tables.
+const OUTCOMES = [
+  { key: 'pilotKilled', label: 'Destroyed - pilot killed', marker: 'circle' },
+  { key: 'pilotSurvives', label: 'Destroyed - pilot survives', marker: 'square' },
+  { key: 'aborted', label: 'Aborted', marker: 'triangle' },
+  { key: 'clearedThrough', label: 'Cleared through', marker: 'diamond' },
+];
+const SIDES = [['active', 'Active side'], ['inactive', 'Inactive side']];
+
+const BOX = { width: 340, height: 230, left: 44, right: 8, top: 10, bottom: 46 };
+const PLOT_W = BOX.width - BOX.left - BOX.right;
+const PLOT_H = BOX.height - BOX.top - BOX.bottom;
+const CV_LABELS = new Set([-9, -6, -3, 0, 3, 6, 8]);
+
+function svgElement(tag, attributes = {}) {
+  const node = document.createElementNS(SVG, tag);
+  for (const [name, value] of Object.entries(attributes)) node.setAttribute(name, String(value));
+  return node;
+}
+
+function percentText(chance) {
+  return `${(chance * 100).toFixed(1)} %`;
+}
+
+function cvText(cv) {
+  return cv > 0 ? `+${cv}` : String(cv);
+}
+
+function markerShape(kind, x, y, size = 3) {
+  switch (kind) {
+    case 'square': return svgElement('rect', { x: x - size, y: y - size, width: 2 * size, height: 2 * size });
+    case 'triangle': return svgElement('polygon', { points: `${x},${y - size - 1} ${x - size - 1},${y + size} ${x + size + 1},${y + size}` });
+    case 'diamond': return svgElement('polygon', { points: `${x},${y - size - 1} ${x + size + 1},${y} ${x},${y + size + 1} ${x - size - 1},${y}` });
+    default: return svgElement('circle', { cx: x, cy: y, r: size });
+  }
+}
+
+export function renderLegend(list) {
+  list.replaceChildren(...OUTCOMES.map((outcome, index) => {
+    const item = document.createElement('li');
+    const swatch = svgElement('svg', { width: 28, height: 12, viewBox: '0 0 28 12', 'aria-hidden': 'true', class: `series s${index}` });
+    swatch.append(svgElement('line', { x1: 1, y1: 6, x2: 27, y2: 6 }), markerShape(outcome.marker, 14, 6));
+    item.append(swatch, document.createTextNode(outcome.label));
+    return item;
+  }));
+}
+
+// Draws both panels into the container; returns nothing to keep: every update redraws.
+export function renderChart(container, points, currentCv) {
+  container.replaceChildren(...SIDES.map(([side, title]) => panel(side, title, points, currentCv)));
+}
+
+function panel(side, title, points, currentCv) {
+  const figure = document.createElement('figure');
+  figure.className = 'chart-panel';
+  const captionId = `chart-${side}-caption`;
+  const caption = document.createElement('figcaption');
+  caption.id = captionId;
+  caption.textContent = `${title}'s aircraft`;
+  const readout = document.createElement('p');
+  readout.className = 'readout';
+  // The drawing is no tab stop of its own (Chromium makes it one otherwise); its combat values are.
+  const svg = svgElement('svg', { viewBox: `0 0 ${BOX.width} ${BOX.height}`, role: 'group', 'aria-labelledby': captionId, tabindex: -1 });
+  const step = PLOT_W / points.length;
+  const xOf = (index) => BOX.left + (index + 0.5) * step;
+  const yOf = (chance) => BOX.top + (1 - chance) * PLOT_H;
+  drawAxes(svg, points, xOf, yOf);
+  const currentIndex = Math.max(0, points.findIndex((point) => point.cv === currentCv));
+  svg.append(svgElement('rect', {
+    class: 'current', x: xOf(currentIndex) - step / 2, y: BOX.top, width: step, height: PLOT_H,
+  }));
+  OUTCOMES.forEach((outcome, index) => {
+    const group = svgElement('g', { class: `series s${index}`, 'aria-hidden': 'true' });
+    group.append(svgElement('polyline', {
+      points: points.map((point, i) => `${xOf(i)},${yOf(point[side][outcome.key])}`).join(' '),
+    }));
+    points.forEach((point, i) => group.append(markerShape(outcome.marker, xOf(i), yOf(point[side][outcome.key]), 2.5)));
+    svg.append(group);
+  });
+  const describe = (point) => `CV ${cvText(point.cv)}${point.cv === currentCv ? ' (chosen)' : ''}: ${OUTCOMES
+    .map((outcome) => `${outcome.label} ${percentText(point[side][outcome.key])}`).join(', ')}`;
+  const columns = points.map((point, i) => svgElement('rect', {
+    class: 'column', x: xOf(i) - step / 2, y: BOX.top, width: step, height: PLOT_H,
+    tabindex: i === currentIndex ? 0 : -1, role: 'img', 'aria-label': describe(point),
+  }));
+  const show = (index) => {
+    columns.forEach((column, i) => column.classList.toggle('active', i === index));
+    readout.textContent = describe(points[index]);
+  };
+  columns.forEach((column, i) => {
+    column.addEventListener('pointerenter', () => show(i));
+    column.addEventListener('focus', () => show(i));
+    svg.append(column);
+  });
+  svg.addEventListener('pointerleave', () => {
+    const focused = columns.indexOf(document.activeElement);
+    show(focused >= 0 ? focused : currentIndex);
+  });
+  svg.addEventListener('focusout', (event) => {
+    if (!svg.contains(event.relatedTarget)) show(currentIndex);
+  });
+  svg.addEventListener('keydown', (event) => moveFocus(event, columns));
+  show(currentIndex);
+  figure.append(caption, svg, readout);
+  return figure;
+}
+
+// One tab stop per chart; the arrow keys, Home and End move along the combat values.
+function moveFocus(event, columns) {
+  const from = columns.indexOf(document.activeElement);
+  if (from < 0) return;
+  const last = columns.length - 1;
+  const targets = { ArrowLeft: from - 1, ArrowDown: from - 1, ArrowRight: from + 1, ArrowUp: from + 1, Home: 0, End: last };
+  if (!(event.key in targets)) return;
+  event.preventDefault();
+  const to = Math.min(last, Math.max(0, targets[event.key]));
+  columns[from].setAttribute('tabindex', '-1');
+  columns[to].setAttribute('tabindex', '0');
+  columns[to].focus();
+}
+
+function drawAxes(svg, points, xOf, yOf) {
+  const axes = svgElement('g', { class: 'axes', 'aria-hidden': 'true' });
+  for (const chance of [0, 0.25, 0.5, 0.75, 1]) {
+    const y = yOf(chance);
+    axes.append(svgElement('line', { class: 'grid', x1: BOX.left, x2: BOX.width - BOX.right, y1: y, y2: y }));
+    const label = svgElement('text', { x: BOX.left - 4, y: y + 4, 'text-anchor': 'end' });
+    label.textContent = `${chance * 100} %`;
+    axes.append(label);
+  }
+  points.forEach((point, i) => {
+    if (!CV_LABELS.has(point.cv)) return;
+    const label = svgElement('text', { x: xOf(i), y: BOX.top + PLOT_H + 16, 'text-anchor': 'middle' });
+    label.textContent = cvText(point.cv);
+    axes.append(label);
+  });
+  const title = svgElement('text', { x: BOX.left + PLOT_W / 2, y: BOX.height - 8, 'text-anchor': 'middle' });
+  title.textContent = 'Combat value (active - inactive)';
+  axes.append(title);
+  svg.append(axes);
+}

@@ -1,0 +1,203 @@
+// The WebAssembly engine as the page calls it, against the native quellstone-sim.
+// Run: node --test web/tests/binding/
+// QUELLSTONE_SIM names the native program (default build/src/cli/quellstone-sim),
+// QUELLSTONE_ENGINE_DIR the folder of quellstone.mjs and quellstone.wasm (default build-web).
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { join, resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
+
+const ROOT = resolve(import.meta.dirname ?? new URL('.', import.meta.url).pathname, '../../..');
+const SIM = process.env.QUELLSTONE_SIM ?? join(ROOT, 'build/src/cli/quellstone-sim');
+const ENGINE_DIR = process.env.QUELLSTONE_ENGINE_DIR ?? join(ROOT, 'build-web');
+
+const { default: createQuellstone } = await import(pathToFileURL(join(ENGINE_DIR, 'quellstone.mjs')));
+const engine = await createQuellstone({ wasmBinary: readFileSync(join(ENGINE_DIR, 'quellstone.wasm')) });
+
+// "cv=-1&night=on" is quellstone-sim's "--cv -1 --night on".
+function flagsOf(query) {
+  if (query === '') return [];
+  return query.split('&').flatMap((pair) => {
+    const [name, value] = pair.split('=');
+    return [`--${name}`, value];
+  });
+}
+
+function nativeJson(tool, query, seed) {
+  const args = [tool, ...flagsOf(query), '--seed', String(seed), '--json', '--exact'];
+  return execFileSync(SIM, args, { encoding: 'utf8' }).replace(/\n$/, '');
+}
+
+// Plays the series in the given slices (the last one repeated until it is done).
+function playInSlices(tool, query, seed, slices) {
+  const series = new engine.Series(tool, query, seed);
+  try {
+    for (let i = 0; !series.done(); i++) series.advance(slices[Math.min(i, slices.length - 1)]);
+    return { json: series.resultJson(), view: series.resultView(), runsDone: series.runsDone() };
+  } finally {
+    series.delete();
+  }
+}
+
+const seededCases = [
+  ['air', '', 4711],
+  ['air', 'runs=1', 0],
+  ['air', 'cv=5&runs=100000&bounce=off&night=on&hex=sea', 4294967295],
+  ['air', 'cv=-9&active=fighter&inactive-nf=on&night=on&runs=54321', 123456789],
+  ['air', 'cv=8&hex=active&active=fighter&inactive=bomber&runs=1000000', 86399999],
+  ['air', 'active=bomber&inactive=bomber&runs=777', 1],
+  ['bomb', '', 4711],
+  ['bomb', 'runs=1', 0],
+  ['bomb', 'repair-cost=off&runs=100000', 4294967295],
+  ['bomb', 'sf=25,25,25,25,25,0,0,3,9,13&fac=5,4,3,2,1,0,5,5,5,5&intercepted=1,0,1,0,1,0,1,0,1,0&runs=333333', 2024],
+  ['bomb', 'factory-destruction=off&runs=10000000', 99],
+];
+
+test('resultJson is quellstone-sim --json --exact for the same settings and seed', () => {
+  for (const [tool, query, seed] of seededCases) {
+    const { json } = playInSlices(tool, query, seed, [1_000_000]);
+    assert.equal(json, nativeJson(tool, query, seed), `${tool} ${query} seed ${seed}`);
+  }
+});
+
+test('every slicing gives the figures of the whole series', () => {
+  const slicings = [[1e7], [1], [1, 7, 1000], [333], [4, 31, 32, 33, 127], [0, 5000, 0, 1]];
+  for (const [tool, query, seed] of seededCases.filter(([, q]) => !q.includes('runs=10000000'))) {
+    const whole = playInSlices(tool, query.includes('runs=') ? query : `${query}&runs=10007`, seed, [1e7]);
+    for (const slices of slicings) {
+      if (slices[slices.length - 1] === 1 && whole.runsDone > 20000) continue;  // too slow one by one
+      const sliced = playInSlices(tool, query.includes('runs=') ? query : `${query}&runs=10007`, seed, slices);
+      assert.equal(sliced.json, whole.json, `${tool} ${query} seed ${seed} slices ${slices}`);
+      assert.equal(sliced.view, whole.view);
+    }
+  }
+});
+
+test('a series shows no result before it is done and plays no more runs than asked', () => {
+  const series = new engine.Series('air', 'runs=100', 5);
+  try {
+    assert.equal(series.runs(), 100);
+    assert.equal(series.advance(-5), 0);
+    assert.equal(series.advance(30), 30);
+    assert.equal(series.done(), false);
+    assert.equal(series.resultJson(), '');
+    assert.equal(JSON.parse(series.resultView()), null);
+    assert.equal(series.advance(1000), 100);
+    assert.equal(series.done(), true);
+    assert.equal(series.advance(1000), 100);
+  } finally {
+    series.delete();
+  }
+});
+
+test('the view holds the sampled figures with margins and exact values', () => {
+  const air = JSON.parse(playInSlices('air', '', 4711, [1e7]).view);
+  const native = JSON.parse(nativeJson('air', '', 4711));
+  assert.equal(air.tool, 'air');
+  assert.equal(air.seed, 4711);
+  assert.deepEqual(air.rows.map((row) => row.outcome),
+    ['Destroyed - pilot killed', 'Destroyed - pilot survives', 'Aborted', 'Cleared through', 'Checksum']);
+  assert.equal(air.rows[0].active.count, native.tallies.AX2);
+  assert.equal(air.rows[0].active.share.sampled, `${(100 * native.tallies.AX2 / 10000).toFixed(1)} %`);
+  assert.equal(air.rows[0].active.share.exact, `${(100 * native.exact.AX2).toFixed(3)} %`);
+  assert.match(air.rows[0].active.share.margin, /^±\d+\.\d\d %$/);
+  assert.deepEqual(air.rows[4].active, { count: 10000, share: { sampled: '100.0 %', margin: '', exact: '' } });
+
+  const bomb = JSON.parse(playInSlices('bomb', 'repair-cost=off', 4711, [1e7]).view);
+  const nativeBomb = JSON.parse(nativeJson('bomb', 'repair-cost=off', 4711));
+  assert.equal(bomb.repairCost, false);
+  assert.equal(bomb.rows.length, 11);
+  assert.equal(bomb.rows[10].row, null);
+  assert.equal(bomb.rows[10].total, null);
+  assert.equal(bomb.rows[3].points.sampled, nativeBomb.rows[3].mean_points);
+  assert.equal(bomb.rows[10].points.exact, nativeBomb.exact.total.points.toFixed(1));
+  assert.match(bomb.rows[10].points.margin, /^±\d+\.\d{3}$/);
+});
+
+const badQueries = [
+  ['air', 'cv=12', 'cv', 'cv: "12" is not allowed; allowed values: whole numbers from -9 to 8'],
+  ['air', 'runs=0', 'runs', 'runs: "0" is not allowed; allowed values: whole numbers from 1 to 10000000'],
+  ['air', 'hex=land', 'hex', 'hex: "land" is not allowed; allowed values: sea, active, inactive'],
+  ['air', 'night', 'night', 'night: value missing; allowed values: on, off'],
+  ['air', 'seed=-1', 'seed', 'seed: "-1" is not allowed; allowed values: whole numbers from 0 to 4294967295'],
+  ['air', 'sweep=cv', 'sweep', 'unknown parameter "sweep"; allowed parameters: cv, runs, bounce, night, hex, active, inactive, active-nf, inactive-nf, seed'],
+  ['bomb', 'sf=1,2', 'sf', 'sf: "1,2" has 2 values, not 10; allowed values: ten whole numbers from 0 to 25, separated by commas'],
+  ['bomb', 'fac=1,1,1,1,1,1,1,1,1,9', 'fac', 'fac: "1,1,1,1,1,1,1,1,1,9" is not allowed (value 10 is "9"); allowed values: ten whole numbers from 0 to 5, separated by commas'],
+  ['bomb', 'repair-cost=yes', 'repair-cost', 'repair-cost: "yes" is not allowed; allowed values: on, off'],
+  ['bomb', 'cv=1', 'cv', 'unknown parameter "cv"; allowed parameters: runs, sf, fac, intercepted, factory-destruction, repair-cost, seed'],
+];
+
+test('bad or unknown parameters take their defaults and are named in the command line\'s words', () => {
+  for (const [tool, bad, param, message] of badQueries) {
+    const defaults = JSON.parse(engine.readSettings(tool, ''));
+    const read = JSON.parse(engine.readSettings(tool, `runs=500&${bad}`));
+    assert.deepEqual(read.problems.map((p) => [p.param, p.message]), [[param, message]], bad);
+    const expected = { ...defaults.settings, runs: param === 'runs' ? defaults.settings.runs : '500' };
+    assert.deepEqual(read.settings, expected, bad);
+    assert.equal(read.seed, null);
+  }
+});
+
+test('the command line names its own flags the same way', () => {
+  assert.throws(() => execFileSync(SIM, ['air', '--cv', '12'], { encoding: 'utf8', stdio: 'pipe' }),
+    (error) => error.stderr === `quellstone-sim air: --${badQueries[0][3]}\n`);
+});
+
+test('a bad value after a good one of the same parameter still leaves the default', () => {
+  const read = JSON.parse(engine.readSettings('air', 'cv=3&cv=99&seed=7&seed=x'));
+  assert.equal(read.settings.cv, '-1');
+  assert.equal(read.seed, null);
+  assert.equal(read.problems.length, 2);
+});
+
+test('readSettings gives every setting in order and the canonical query, values percent-decoded', () => {
+  const read = JSON.parse(engine.readSettings('bomb', 'seed=4711&sf=0%2C0%2C0%2C0%2C0%2C0%2C0%2C0%2C0%2C25&runs=100'));
+  assert.deepEqual(read.problems, []);
+  assert.equal(read.seed, 4711);
+  assert.deepEqual(Object.keys(read.settings), ['runs', 'sf', 'fac', 'intercepted', 'factory-destruction', 'repair-cost']);
+  assert.equal(read.query,
+    'runs=100&sf=0,0,0,0,0,0,0,0,0,25&fac=1,1,1,1,1,1,1,1,1,1&intercepted=0,0,0,0,0,0,0,0,0,0&factory-destruction=on&repair-cost=on&seed=4711');
+  // Whatever bytes a link holds, the answer is JSON.
+  const odd = JSON.parse(engine.readSettings('air', 'cv=%FF%00"\\&%zz=1'));
+  assert.equal(odd.problems.length, 2);
+});
+
+test('describeSettings lists every setting with the command line\'s words and defaults', () => {
+  const air = JSON.parse(engine.describeSettings('air'));
+  const defaults = JSON.parse(engine.readSettings('air', '')).settings;
+  assert.deepEqual(air.map((s) => s.name), Object.keys(defaults));
+  for (const setting of air) assert.equal(setting.default, defaults[setting.name]);
+  const hex = air.find((s) => s.name === 'hex');
+  assert.deepEqual(hex.choices, ['sea', 'active', 'inactive']);
+  assert.equal(hex.allowed, 'sea, active, inactive');
+  assert.equal(hex.label, 'Target hex controlled by');
+  assert.deepEqual(air.find((s) => s.name === 'cv').choices, []);
+});
+
+test('the odds chart gives each side\'s four chances, summing to 1, for every CV as --exact does', () => {
+  const query = 'night=on&bounce=off&hex=active';
+  const chart = JSON.parse(engine.airOddsChart(query));
+  assert.deepEqual(chart.map((point) => point.cv), Array.from({ length: 18 }, (_, i) => i - 9));
+  for (const point of chart) {
+    for (const side of [point.active, point.inactive]) {
+      const sum = side.pilotKilled + side.pilotSurvives + side.aborted + side.clearedThrough;
+      assert.ok(Math.abs(sum - 1) < 1e-12, `cv ${point.cv}: ${sum}`);
+    }
+  }
+  for (const cv of [-9, 0, 8]) {
+    const exact = JSON.parse(nativeJson('air', `${query}&cv=${cv}&runs=1`, 1)).exact;
+    const point = chart[cv + 9];
+    assert.deepEqual([point.active.pilotKilled, point.active.pilotSurvives, point.active.aborted, point.active.clearedThrough,
+      point.inactive.pilotKilled, point.inactive.pilotSurvives, point.inactive.aborted, point.inactive.clearedThrough],
+    [exact.AX2, exact.AX1, exact.AA, exact.AC, exact.DX2, exact.DX1, exact.DA, exact.DC]);
+  }
+});
+
+test('freshSeed is the milliseconds since midnight UTC', () => {
+  const now = Date.now() % 86_400_000;
+  const seed = engine.freshSeed();
+  assert.ok(Number.isInteger(seed) && seed >= 0 && seed < 86_400_000);
+  assert.ok(Math.abs(seed - now) < 5_000 || Math.abs(seed - now) > 86_395_000, `${seed} vs ${now}`);
+});

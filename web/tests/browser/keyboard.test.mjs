@@ -1,0 +1,181 @@
+// Every action by keyboard, with a focus that can be seen: settings, a
+// series, the chart's values, and cancelling a long series.
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { after, before, describe, it } from 'node:test';
+import { PHONE, SITE_DIR, expectedJson, goto, openPage, startBrowser, startSite, waitForResult } from './harness.mjs';
+
+const MAX_TABS = 80;
+const SITE_WORKER = join(SITE_DIR, 'worker.js');
+const SLICE_PAUSE_MS = 100;
+
+// The worker as served, with a pause after every slice of 10000 runs: any series
+// of more than a few slices then outlasts half a second, however fast the machine.
+async function slowSlices(page) {
+  const slice = 'const done = series.advance(slice);';
+  const source = readFileSync(SITE_WORKER, 'utf8');
+  assert.ok(source.includes(slice), 'the worker plays its series in slices');
+  const slowed = source.replace(slice, `const done = series.advance(Math.min(slice, 10000));
+    for (const until = Date.now() + ${SLICE_PAUSE_MS}; Date.now() < until;);`);
+  const serve = (request) => {
+    if (request.isInterceptResolutionHandled()) return;
+    if (new URL(request.url()).pathname.endsWith('/worker.js')) {
+      request.respond({ status: 200, contentType: 'text/javascript', body: slowed });
+    } else {
+      request.continue();
+    }
+  };
+  await page.setBypassServiceWorker(true);
+  await page.setRequestInterception(true);
+  page.on('request', serve);
+  // Chromium's interception stalls a second worker's requests: the worker as served from then on.
+  return async () => {
+    page.off('request', serve);
+    await page.setRequestInterception(false);
+  };
+}
+
+// What has the focus, and whether it is drawn: an outline for the page's
+// controls, a stroke for a chart's combat value.
+function focused(page) {
+  return page.evaluate(() => {
+    const node = document.activeElement;
+    const style = getComputedStyle(node);
+    const shown = node instanceof SVGElement
+      ? style.stroke !== 'none' && parseFloat(style.strokeWidth) > 0
+      : style.outlineStyle !== 'none' && parseFloat(style.outlineWidth) > 0;
+    return { tag: node.tagName, id: node.id, name: node.getAttribute('name'), label: node.getAttribute('aria-label'), shown };
+  });
+}
+
+// Presses Tab until the wanted control has the focus, checking that every stop on the way shows it.
+async function tabTo(page, wanted) {
+  for (let presses = 0; presses < MAX_TABS; presses += 1) {
+    await page.keyboard.press('Tab');
+    const now = await focused(page);
+    assert.ok(now.shown, `the focus on ${JSON.stringify(now)} cannot be seen`);
+    if (wanted(now)) return now;
+  }
+  throw new Error(`no focus reached the control after ${MAX_TABS} presses of Tab`);
+}
+
+async function typeOver(page, text) {
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyA');
+  await page.keyboard.up('Control');
+  await page.keyboard.type(text);
+}
+
+describe('keyboard', () => {
+  let site;
+  let chromium;
+  before(async () => {
+    site = await startSite();
+    chromium = await startBrowser();
+  });
+  after(async () => {
+    await chromium?.close();
+    await site?.close();
+  });
+
+  it('sets up and runs an air combat series with the keyboard alone', async () => {
+    const { page, errors } = await openPage(chromium);
+    await goto(page, site.url);
+    await tabTo(page, ({ id }) => id === 'air-cv');
+    await typeOver(page, '3');
+    await tabTo(page, ({ id }) => id === 'air-night');
+    await page.keyboard.press('Space');
+    await tabTo(page, ({ id }) => id === 'air-hex');
+    await page.keyboard.press('ArrowUp');
+    await tabTo(page, ({ id }) => id === 'seed');
+    await page.keyboard.type('4711');
+    await tabTo(page, ({ id }) => id === 'run');
+    await page.keyboard.press('Enter');
+    assert.equal(await waitForResult(page), expectedJson('air', { cv: '3', night: 'on', hex: 'active' }, 4711));
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  it('switches to the bombardment and runs it with Enter from the seed field or a setting, on a phone', async () => {
+    const { page, errors } = await openPage(chromium, { viewport: PHONE });
+    await goto(page, site.url);
+    await tabTo(page, ({ id }) => id === 'tool-bomb');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('#bomb:not([hidden])');
+    await tabTo(page, ({ name }) => name === 'sf-1');
+    await typeOver(page, '20');
+    await tabTo(page, ({ name }) => name === 'intercepted-1');
+    await page.keyboard.press('Space');
+    await tabTo(page, ({ id }) => id === 'bomb-repair-cost');
+    await page.keyboard.press('Space');
+    await tabTo(page, ({ id }) => id === 'seed');
+    await page.keyboard.type('99');
+    await page.keyboard.press('Enter');
+    const settings = { sf: '20,2,4,7,10,14,19,25,25,0', intercepted: '1,0,0,0,0,0,0,0,0,0', 'repair-cost': 'off' };
+    assert.equal(await waitForResult(page), expectedJson('bomb', settings, 99));
+
+    await page.keyboard.down('Shift');
+    await tabTo(page, ({ id }) => id === 'bomb-runs');
+    await page.keyboard.up('Shift');
+    await typeOver(page, '1000');
+    await page.keyboard.press('Enter');
+    assert.equal(await waitForResult(page), expectedJson('bomb', { ...settings, runs: '1000' }, 99), 'Enter in a field runs too');
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  it('shows each combat value\'s odds as the focus moves along the chart, and under the pointer', async () => {
+    const { page, errors } = await openPage(chromium);
+    await goto(page, `${site.url}#air?cv=2`);
+    const first = await tabTo(page, ({ label }) => label !== null && label.startsWith('CV'));
+    assert.match(first.label, /^CV \+2 \(chosen\): Destroyed - pilot killed \d+\.\d %, /);
+    const readout = () => page.$eval('.readout', (node) => node.textContent);
+    assert.equal(await readout(), first.label);
+    await page.keyboard.press('ArrowRight');
+    assert.match(await readout(), /^CV \+3: /);
+    await page.keyboard.press('Home');
+    assert.match(await readout(), /^CV -9: /);
+    await page.keyboard.press('End');
+    assert.match(await readout(), /^CV \+8: /);
+    assert.ok((await focused(page)).shown);
+    const columns = await page.$$('#chart-panels figure:first-child rect.column');
+    await columns[2].hover();
+    assert.match(await readout(), /^CV -7: /);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  it('shows progress past half a second and cancels a long series from the keyboard', async () => {
+    const { page, errors } = await openPage(chromium);
+    const servePlainWorker = await slowSlices(page);
+    await goto(page, `${site.url}#air?runs=10000000`);
+    await page.focus('#run');
+    await page.keyboard.press('Enter');
+    assert.equal(await page.$('#progress-box:not([hidden])'), null, 'no progress bar at once');
+    await page.waitForSelector('#progress-box:not([hidden])');
+    assert.match(await page.$eval('#progress-text', (node) => node.textContent), /^\d+ of 10000000$/);
+    await page.keyboard.press('Tab');
+    assert.equal((await focused(page)).id, 'cancel');
+    await page.keyboard.press('Enter');
+    assert.equal(await page.$eval('#status', (node) => node.textContent), 'Cancelled: no result.');
+    assert.equal(await page.$('#progress-box:not([hidden])'), null);
+    assert.equal((await focused(page)).id, 'run', 'the focus goes back to Run');
+    assert.doesNotMatch(await page.evaluate(() => location.hash), /seed=/);
+    await new Promise((done) => { setTimeout(done, 1000); });
+    assert.equal(await page.$('#result[data-json]'), null, 'a cancelled series leaves no result');
+
+    await servePlainWorker();
+    await page.$eval('#air-runs', (control) => {
+      control.value = '30000';
+      control.dispatchEvent(new Event('change', { bubbles: true }));
+    });
+    await page.type('#seed', '5');
+    await page.keyboard.press('Enter');
+    assert.equal(await waitForResult(page), expectedJson('air', { runs: '30000' }, 5), 'a new worker takes the next series');
+    await page.keyboard.press('Escape');
+    assert.equal(await waitForResult(page), expectedJson('air', { runs: '30000' }, 5), 'Escape leaves a finished series alone');
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+});

@@ -1,0 +1,73 @@
+// A link with a seed is a shared answer: #result's data-json holds exactly
+// what quellstone-sim prints with --json --exact for the same settings and seed.
+import assert from 'node:assert/strict';
+import { cpSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, describe, it } from 'node:test';
+import { SITE_DIR, expectedJson, goto, linkQuery, openPage, startBrowser, startSite, waitForResult } from './harness.mjs';
+
+const CASES = [
+  { tool: 'air', settings: {}, seed: 4711 },
+  { tool: 'air', settings: { cv: '5', bounce: 'off', night: 'on', hex: 'sea', active: 'fighter', 'inactive-nf': 'on', runs: '100000' }, seed: 1 },
+  { tool: 'air', settings: { cv: '-9', hex: 'active', 'active-nf': 'on', night: 'on', runs: '1000000' }, seed: 4294967295 },
+  { tool: 'air', settings: { active: 'bomber', inactive: 'bomber', runs: '1' }, seed: 0 },
+  { tool: 'air', settings: { cv: '8', runs: '12345' }, seed: 99 },
+  { tool: 'bomb', settings: {}, seed: 4711 },
+  {
+    tool: 'bomb',
+    settings: {
+      sf: '0,3,5,9,12,15,20,22,25,25', fac: '5,4,3,2,1,0,1,2,3,5', intercepted: '1,0,1,0,1,0,1,0,1,0',
+      'factory-destruction': 'off', 'repair-cost': 'off', runs: '100000',
+    },
+    seed: 123456789,
+  },
+  { tool: 'bomb', settings: { 'repair-cost': 'off', runs: '1' }, seed: 7 },
+  { tool: 'bomb', settings: { runs: '1000000', fac: '1,1,1,1,2,2,3,3,5,1' }, seed: 2024 },
+];
+
+describe('seeded links', () => {
+  let site;
+  let chromium;
+  before(async () => {
+    site = await startSite();
+    chromium = await startBrowser();
+  });
+  after(async () => {
+    await chromium?.close();
+    await site?.close();
+  });
+
+  for (const { tool, settings, seed } of CASES) {
+    const query = linkQuery({ ...settings, seed });
+    it(`#${tool}?${query} gives quellstone-sim's answer`, async () => {
+      const { page, errors } = await openPage(chromium);
+      await goto(page, `${site.url}#${tool}?${query}`);
+      assert.equal(await waitForResult(page), expectedJson(tool, settings, seed));
+      const shown = await page.$eval('#result', (node) => node.innerText);
+      assert.match(shown, new RegExp(`seed ${seed}\\b`));
+      if (tool === 'bomb' && settings['repair-cost'] === 'off') {
+        const totals = await page.$$eval('table.figures tbody tr', (rows) => rows.map((row) => row.lastElementChild.textContent));
+        assert.deepEqual([...new Set(totals)], ['-']);
+      }
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+  }
+
+  it('works from a folder of a host as well as from its root', async () => {
+    const hostRoot = mkdtempSync(join(tmpdir(), 'quellstone-host-'));
+    cpSync(SITE_DIR, join(hostRoot, 'games', 'quellstone'), { recursive: true });
+    const host = await startSite(hostRoot);
+    try {
+      const { page, errors } = await openPage(chromium);
+      await goto(page, `${host.url}games/quellstone/#air?cv=4&seed=31`);
+      assert.equal(await waitForResult(page), expectedJson('air', { cv: '4' }, 31));
+      assert.deepEqual(errors, []);
+      await page.close();
+    } finally {
+      await host.close();
+      rmSync(hostRoot, { recursive: true, force: true });
+    }
+  });
+});

@@ -1,0 +1,99 @@
+// A small static server for the built page, on the loopback address only.
+//   node web/tools/serve.mjs SITE_DIR [--port N]
+import { createReadStream, statSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { extname, join, normalize, resolve, sep } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+export const HOST = '127.0.0.1';
+
+const TYPES = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.mjs': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.webmanifest': 'application/manifest+json',
+  '.svg': 'image/svg+xml',
+  '.png': 'image/png',
+};
+
+// The file a request path names inside root, or null: a path that climbs out
+// of root, or that cannot be decoded, names nothing.
+export function fileFor(root, urlPath) {
+  let decoded;
+  try {
+    decoded = decodeURIComponent(urlPath);
+  } catch {
+    return null;
+  }
+  if (decoded.includes('\0')) return null;
+  const path = normalize(join(root, decoded));
+  if (path !== root && !path.startsWith(root + sep)) return null;
+  try {
+    const stats = statSync(path);
+    if (stats.isDirectory()) return statSync(join(path, 'index.html')).isFile() ? join(path, 'index.html') : null;
+    return stats.isFile() ? path : null;
+  } catch {
+    return null;
+  }
+}
+
+export function createSiteServer(siteDir) {
+  const root = resolve(siteDir);
+  return createServer((request, response) => {
+    if (request.method !== 'GET' && request.method !== 'HEAD') {
+      response.writeHead(405, { Allow: 'GET, HEAD' }).end();
+      return;
+    }
+    const file = fileFor(root, new URL(request.url, 'http://site').pathname);
+    if (!file) {
+      response.writeHead(404, { 'Content-Type': 'text/plain; charset=utf-8' }).end('not found\n');
+      return;
+    }
+    response.writeHead(200, {
+      'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream',
+      'Cache-Control': 'no-cache',
+      'X-Content-Type-Options': 'nosniff',
+    });
+    if (request.method === 'HEAD') response.end();
+    else createReadStream(file).pipe(response);
+  });
+}
+
+// Resolves with the server and its address once it listens.
+export function serveSite(siteDir, port) {
+  const server = createSiteServer(siteDir);
+  return new Promise((resolvePromise, reject) => {
+    server.once('error', reject);
+    server.listen(port, HOST, () => {
+      resolvePromise({ server, url: `http://${HOST}:${server.address().port}/` });
+    });
+  });
+}
+
+function portFrom(args) {
+  const at = args.indexOf('--port');
+  if (at < 0) return 8080;
+  const text = args[at + 1] ?? '';
+  const port = /^[0-9]+$/.test(text) ? Number(text) : NaN;
+  if (!(port >= 1 && port <= 65535)) {
+    console.error(`serve.mjs: --port: "${text}" is not allowed; allowed values: whole numbers from 1 to 65535`);
+    process.exit(2);
+  }
+  return port;
+}
+
+if (process.argv[1] === fileURLToPath(import.meta.url)) {
+  const [siteDir, ...rest] = process.argv.slice(2);
+  if (!siteDir) {
+    console.error('usage: node serve.mjs SITE_DIR [--port N]');
+    process.exit(2);
+  }
+  serveSite(siteDir, portFrom(rest)).then(({ url }) => {
+    console.log(`Quellstone Simulator: ${url}  (Ctrl+C stops the server)`);
+  }, (error) => {
+    console.error(`serve.mjs: ${error.message}`);
+    process.exit(1);
+  });
+}
