@@ -2,9 +2,12 @@
 // combat, bombers, night missions and pilot loss, played as a series of runs.
 #pragma once
 
+#include <array>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "air_combat_fast.h"
 #include "air_combat_table.h"
@@ -57,6 +60,28 @@ struct AirCombatTallies {
   std::int32_t inactiveSum() const { return DX2 + DX1 + DA + DC; }
   friend bool operator==(const AirCombatTallies&, const AirCombatTallies&) = default;
 };
+
+// Indices of the eight counters, in the order of AirCombatTallies, and one for none.
+enum TallyIndex : std::uint8_t { kAX2, kAX1, kAA, kAC, kDX2, kDX1, kDA, kDC, kNoTally };
+inline constexpr int kTallyCount = 8;
+
+// The counters' names, by index: what the reports call them.
+inline constexpr std::array<std::string_view, kTallyCount> kTallyNames{"AX2", "AX1", "AA", "AC",
+                                                                       "DX2", "DX1", "DA", "DC"};
+
+namespace detail {
+inline constexpr std::array<std::int32_t AirCombatTallies::*, kTallyCount> kTallyFields{
+    &AirCombatTallies::AX2, &AirCombatTallies::AX1, &AirCombatTallies::AA, &AirCombatTallies::AC,
+    &AirCombatTallies::DX2, &AirCombatTallies::DX1, &AirCombatTallies::DA, &AirCombatTallies::DC};
+}  // namespace detail
+
+// A counter of the tallies by its index (not kNoTally).
+constexpr std::int32_t& tally(AirCombatTallies& tallies, TallyIndex index) {
+  return tallies.*detail::kTallyFields[static_cast<std::size_t>(index)];
+}
+constexpr const std::int32_t& tally(const AirCombatTallies& tallies, TallyIndex index) {
+  return tallies.*detail::kTallyFields[static_cast<std::size_t>(index)];
+}
 
 // The simulator's whole state: the window edits the settings and shows the
 // tallies; the snapshot is the tallies as they were when the engagement began.

@@ -38,13 +38,10 @@ int columnOf(const PointInfo& point, int cv) {
   return cv + shift;
 }
 
-constexpr std::int32_t AirCombatTallies::*kTallyFields[] = {
-    &AirCombatTallies::AX2, &AirCombatTallies::AX1, &AirCombatTallies::AA, &AirCombatTallies::AC,
-    &AirCombatTallies::DX2, &AirCombatTallies::DX1, &AirCombatTallies::DA, &AirCombatTallies::DC};
-
 TallyIndex indexOf(std::int32_t AirCombatTallies::*field) {
   for (int i = 0; i < kTallyCount; ++i) {
-    if (kTallyFields[i] == field) return static_cast<TallyIndex>(i);
+    if (detail::kTallyFields[static_cast<std::size_t>(i)] == field)
+      return static_cast<TallyIndex>(i);
   }
   return kNoTally;
 }
@@ -132,10 +129,6 @@ AirCombatChart buildAirCombatChart(const AirCombatSettings& settings) {
     }
   }
   return chart;
-}
-
-std::int32_t& tally(AirCombatTallies& tallies, TallyIndex index) {
-  return tallies.*kTallyFields[static_cast<std::size_t>(index)];
 }
 
 }  // namespace quellstone

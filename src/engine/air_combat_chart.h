@@ -29,10 +29,6 @@ enum class RollPoint : std::uint8_t {
 };
 inline constexpr int kRollPoints = 9;
 
-// Indices of the eight counters, in the order of AirCombatTallies, and one for none.
-enum TallyIndex : std::uint8_t { kAX2, kAX1, kAA, kAC, kDX2, kDX1, kDA, kDC, kNoTally };
-inline constexpr int kTallyCount = 8;
-
 struct AirCombatChartStep {
   RollPoint next = RollPoint::RoundAtActive;
   std::array<TallyIndex, 2> counters{kNoTally,
@@ -52,8 +48,5 @@ struct AirCombatChart {
 
 // The chart of a setting. Not for two bombers: they never fight.
 AirCombatChart buildAirCombatChart(const AirCombatSettings& settings);
-
-// A counter of the tallies by its index.
-std::int32_t& tally(AirCombatTallies& tallies, TallyIndex index);
 
 }  // namespace quellstone

@@ -3,6 +3,8 @@
 #include <numeric>
 #include <utility>
 
+#include "air_combat_chart.h"
+
 namespace quellstone {
 namespace {
 

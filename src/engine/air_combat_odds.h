@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #include "air_combat.h"
-#include "air_combat_chart.h"
 
 namespace quellstone {
 

@@ -2,13 +2,7 @@
 
 namespace quellstone {
 
-void setDefaultTargets(BombardmentState& state) {
-  for (int row = 1; row <= kTargetRows; ++row) {
-    state.target(row) = {.SF = kDefaultStrategicFactors[static_cast<std::size_t>(row - 1)],
-                         .Intercepted = 0,
-                         .Fac = 1};
-  }
-}
+void setDefaultTargets(BombardmentState& state) { state.targets = kBombardmentDefaults.targets; }
 
 void ClearBombardmentResults(BombardmentState& state) {
   for (std::size_t slot = 1; slot <= kTargetRows; ++slot) {

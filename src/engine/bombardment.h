@@ -4,6 +4,7 @@
 
 #include <array>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -30,6 +31,34 @@ struct BombardmentTarget {
 inline constexpr std::array<std::int32_t, kTargetRows> kDefaultStrategicFactors{1,  2,  4,  7,  10,
                                                                                 14, 19, 25, 25, 0};
 
+// A series' set-up: the rows, the number of runs and the two options.
+struct BombardmentSettings {
+  std::array<BombardmentTarget, kTargetRows> targets{};
+  std::int32_t runs = 0;
+  bool allowFactoryDestruction = false;
+  bool includeRepairCost = false;
+  friend bool operator==(const BombardmentSettings&, const BombardmentSettings&) = default;
+};
+
+namespace detail {
+// Factors 1, 2, 4, ..., 0; one factory each; none intercepted.
+constexpr std::array<BombardmentTarget, kTargetRows> defaultTargets() {
+  std::array<BombardmentTarget, kTargetRows> targets{};
+  for (std::size_t row = 0; row < targets.size(); ++row) {
+    targets[row] = {.SF = kDefaultStrategicFactors[row], .Intercepted = 0, .Fac = 1};
+  }
+  return targets;
+}
+}  // namespace detail
+
+// What the bombardment window shows once it has applied its defaults.
+inline constexpr BombardmentSettings kBombardmentDefaults{
+    .targets = detail::defaultTargets(),
+    .runs = 10'000,
+    .allowFactoryDestruction = true,
+    .includeRepairCost = true,
+};
+
 // Slot r (1 .. 10) of a result column belongs to row r; slot 0 holds the total.
 using ResultColumn = std::array<std::int32_t, kTargetRows + 1>;
 
@@ -47,7 +76,7 @@ struct BombardmentState {
   }
 };
 
-// The rows of the window's defaults: factors 1, 2, 4, ..., 0; one factory each; none intercepted.
+// The rows of the window's defaults, those of kBombardmentDefaults.
 void setDefaultTargets(BombardmentState& state);
 
 // Clears slots 1 .. 10 of every result column; slot 0 is derived anew at every refresh.

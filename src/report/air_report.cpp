@@ -1,17 +1,13 @@
 #include "air_report.h"
 
-#include <array>
 #include <string>
+#include <string_view>
 
 #include "report_common.h"
 #include "text_table.h"
 
 namespace quellstone::report {
 namespace {
-
-// The eight counters by name, in the order of the tallies.
-constexpr std::array<const char*, kTallyCount> kTallyNames{"AX2", "AX1", "AA", "AC",
-                                                           "DX2", "DX1", "DA", "DC"};
 
 struct OutcomeRow {
   const char* label;
@@ -27,8 +23,6 @@ constexpr OutcomeRow kOutcomeRows[] = {
     {"Cleared through", kAC, kDC},
 };
 
-std::int32_t countOf(AirCombatTallies tallies, TallyIndex index) { return tally(tallies, index); }
-
 // The options a single result was played with: under the sweep, its own CV.
 SimOptions optionsOf(const SimOptions& options, const AirSeriesResult& result) {
   SimOptions one = options;
@@ -40,15 +34,15 @@ SimOptions optionsOf(const SimOptions& options, const AirSeriesResult& result) {
 // A counter's cells: the window's figure, the margin and, asked for, the exact value.
 std::vector<std::string> figureCells(const AirSeriesResult& result, TallyIndex index) {
   const std::int32_t runs = result.settings.runs;
-  const std::int32_t count = countOf(result.tallies, index);
+  const std::int32_t count = tally(result.tallies, index);
   std::vector<std::string> cells{TallyText(count, runs),
                                  "±" + fixedText(100 * shareMargin(count, runs), 2) + " %"};
   if (result.exact) cells.push_back(fixedText(100 * result.exact->probability(index), 3) + " %");
   return cells;
 }
 
-std::vector<std::string> figureHeader(const std::string& name, bool exact) {
-  std::vector<std::string> cells{name, "±95 %"};
+std::vector<std::string> figureHeader(std::string_view name, bool exact) {
+  std::vector<std::string> cells{std::string(name), "±95 %"};
   if (exact) cells.push_back("exact");
   return cells;
 }
@@ -139,7 +133,7 @@ Json airJson(const SimOptions& options, const AirSeriesResult& result) {
               {"settings", settingsJson(optionsOf(options, result))}};
   Json tallies = Json::object();
   for (std::size_t i = 0; i < kTallyNames.size(); ++i) {
-    tallies[kTallyNames[i]] = countOf(result.tallies, static_cast<TallyIndex>(i));
+    tallies[kTallyNames[i]] = tally(result.tallies, static_cast<TallyIndex>(i));
   }
   object["tallies"] = tallies;
   if (result.exact) {
@@ -165,9 +159,9 @@ void printCsv(std::ostream& out, const SimOptions& options,
   for (const ValueFlag* flag : listedSettings(optionsOf(options, results.front()))) {
     header.push_back(settingKey(*flag));
   }
-  for (const char* name : kTallyNames) header.push_back(name);
+  for (const std::string_view name : kTallyNames) header.emplace_back(name);
   if (options.exact) {
-    for (const char* name : kTallyNames) header.push_back(std::string("exact_") + name);
+    for (const std::string_view name : kTallyNames) header.push_back("exact_" + std::string(name));
   }
   printCsvLine(out, header);
   for (const AirSeriesResult& result : results) {
@@ -176,7 +170,7 @@ void printCsv(std::ostream& out, const SimOptions& options,
                                   std::to_string(result.seed)};
     for (const ValueFlag* flag : listedSettings(one)) line.push_back(flag->show(one));
     for (std::size_t i = 0; i < kTallyNames.size(); ++i) {
-      line.push_back(std::to_string(countOf(result.tallies, static_cast<TallyIndex>(i))));
+      line.push_back(std::to_string(tally(result.tallies, static_cast<TallyIndex>(i))));
     }
     if (result.exact) {
       for (std::size_t i = 0; i < kTallyNames.size(); ++i) {

@@ -40,7 +40,7 @@ std::vector<AirSeriesResult> playAirCombat(const SimOptions& options, std::uint3
 }
 
 BombSeriesResult playBombardment(const SimOptions& options, std::uint32_t seed) {
-  const BombardmentSetup& setup = options.bomb;
+  const BombardmentSettings& setup = options.bomb;
   BombSeriesResult result;
   result.state.targets = setup.targets;
   result.state.Runs = setup.runs;

@@ -2,7 +2,6 @@
 // seed and the form of the output. The command line fills it in.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -14,25 +13,10 @@ namespace quellstone::report {
 enum class Command { air, bomb };
 enum class OutputFormat { people, json, csv };
 
-inline constexpr std::int32_t kDefaultRuns = 10'000;
-
-struct BombardmentSetup {
-  std::array<BombardmentTarget, kTargetRows> targets = defaultTargets();
-  std::int32_t runs = kDefaultRuns;
-  bool allowFactoryDestruction = true;
-  bool includeRepairCost = true;
-
-  static std::array<BombardmentTarget, kTargetRows> defaultTargets() {
-    BombardmentState state;
-    setDefaultTargets(state);
-    return state.targets;
-  }
-};
-
 struct SimOptions {
   Command command = Command::air;
   AirCombatSettings air = kAirCombatDefaults;
-  BombardmentSetup bomb;
+  BombardmentSettings bomb = kBombardmentDefaults;
   std::optional<std::uint32_t> seed;  // none: seeded from the time of day
   OutputFormat format = OutputFormat::people;
   bool exact = false;
