@@ -3,25 +3,12 @@
 #include <string>
 #include <string_view>
 
+#include "air_outcomes.h"
 #include "report_common.h"
 #include "text_table.h"
 
 namespace quellstone::report {
 namespace {
-
-struct OutcomeRow {
-  const char* label;
-  TallyIndex active;
-  TallyIndex inactive;
-};
-
-// The rows of the air combat window's result grid.
-constexpr OutcomeRow kOutcomeRows[] = {
-    {"Destroyed - pilot killed", kAX2, kDX2},
-    {"Destroyed - pilot survives", kAX1, kDX1},
-    {"Aborted", kAA, kDA},
-    {"Cleared through", kAC, kDC},
-};
 
 // The options a single result was played with: under the sweep, its own CV.
 SimOptions optionsOf(const SimOptions& options, const AirSeriesResult& result) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "bomb_figures.h"
 #include "report_common.h"
 #include "text_table.h"
 
@@ -9,26 +10,6 @@ namespace quellstone::report {
 namespace {
 
 constexpr std::size_t kTotalSlot = 0;
-
-// The three figures of a line, as the window shows them.
-struct Figure {
-  const char* name;
-  const char* key;     // "points" makes "mean_points" and the exact "points"
-  const char* sumKey;  // the sum's name in JSON and CSV
-  const ResultColumn BombardmentState::*sums;
-  std::string BombardmentLineTexts::*text;
-  FigureOdds BombardmentLineOdds::*odds;
-  bool isTotal;  // shown only with the repair cost included
-};
-
-constexpr Figure kFigures[] = {
-    {"Points", "points", "BPdestr", &BombardmentState::BPdestr, &BombardmentLineTexts::points,
-     &BombardmentLineOdds::points, false},
-    {"Factories", "factories", "FacDestr", &BombardmentState::FacDestr,
-     &BombardmentLineTexts::factories, &BombardmentLineOdds::factories, false},
-    {"Total", "total", "Destr", &BombardmentState::Destr, &BombardmentLineTexts::total,
-     &BombardmentLineOdds::total, true},
-};
 
 bool shown(const BombSeriesResult& result, const Figure& figure) {
   return !figure.isTotal || result.includeRepairCost;
