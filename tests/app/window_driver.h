@@ -20,6 +20,43 @@
 
 namespace windowtest {
 
+// The set-up every simulator window test repeats: the application once, Halt
+// counted instead of ending the test program, and each test with its window
+// created afresh from a zeroed state, shown as the start window shows it (a
+// form designed visible already is) and its generator seeded.
+template <class Form, class State>
+class WindowFixture {
+ public:
+  WindowFixture(Form*& form, State& state, std::uint32_t seed)
+      : m_form(form), m_state(state), m_seed(seed) {}
+
+  void initTestCase() {
+    vcl::Application->Initialize();
+    vcl::setHaltHandler([this] { ++m_halts; });
+  }
+  void cleanupTestCase() { vcl::setHaltHandler({}); }
+
+  void init() {
+    m_halts = 0;
+    m_state = {};
+    vcl::Application->CreateForm(m_form);
+    m_form->setVisible(true);
+    vcl::RandomGenerator().setSeed(m_seed);
+  }
+  void cleanup() {
+    vcl::Application->DestroyForms();
+    m_state = {};
+  }
+
+  int halts() const { return m_halts; }
+
+ private:
+  Form*& m_form;
+  State& m_state;
+  std::uint32_t m_seed;
+  int m_halts = 0;
+};
+
 inline QAbstractButton* buttonNamed(const QWidget* form, const QString& name) {
   return form->findChild<QAbstractButton*>(name);
 }
