@@ -140,7 +140,7 @@ const QString kCopiedDefaultSeries = QStringLiteral(
     "quellstone-sim bomb --runs 10000 --sf 1,2,4,7,10,14,19,25,25,0 --fac 1,1,1,1,1,1,1,1,1,1 "
     "--intercepted 0,0,0,0,0,0,0,0,0,0 --factory-destruction on --repair-cost on --seed 4711\n");
 
-// Fewer runs, row 2 intercepted, row 3 with 24 factors and 3 factories, no
+// Fewer runs, row 2 intercepted, row 3 with 23 factors and 3 factories, no
 // factory destruction.
 const QStringList kChangedSetup{"Button2", "InCheckBox2",   "SelRadioGroupItem2",
                                 "Button9", "Button9",       "Button9",
