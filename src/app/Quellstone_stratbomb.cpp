@@ -143,12 +143,10 @@ void recordSeries(std::uint32_t seed, bool allowFactoryDestruction) {
 // The sums stay the series' until the results are cleared, while its rows may
 // have changed since; the totals, and whether they include the repair cost,
 // follow each refresh.
-void followRefresh(const std::array<quellstone::BombardmentLineTexts, kTargetRows + 1>& texts,
-                   bool includeRepairCost) {
+void followRefresh(bool includeRepairCost) {
   auto& [options, result] = *shownSeries;
   result.state = bombardmentState;
   result.state.targets = options.bomb.targets;
-  result.texts = texts;
   result.includeRepairCost = includeRepairCost;
   options.bomb.includeRepairCost = includeRepairCost;
 }
@@ -365,7 +363,7 @@ void ShowBombardment() {
              controls.DestrPanel);
   }
   showLine(figures[0], Form2->BPdestrPaneltotal, Form2->FacDestrPanelTotal, Form2->DestrPanelTotal);
-  if (shownSeries) followRefresh(figures, includeRepairCost);
+  if (shownSeries) followRefresh(includeRepairCost);
   showResultNotes();
   Form2->CopyResultsAction->setEnabled(shownSeries.has_value());
 }

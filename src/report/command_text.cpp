@@ -18,7 +18,8 @@ bool written(const ValueFlag& flag, const SimOptions& options) {
 std::string commandLineText(const SimOptions& options) {
   std::string text = options.command == Command::air ? "quellstone-sim air" : "quellstone-sim bomb";
   for (const ValueFlag& flag : valueFlags(options.command)) {
-    if (written(flag, options)) text += " " + std::string(flag.name) + " " + flag.show(options);
+    if (!written(flag, options)) continue;
+    text.append(" ").append(flag.name).append(" ").append(flag.show(options));
   }
   return text;
 }
