@@ -185,7 +185,8 @@ ParsedCommandLine readCommand(const CommandParser& parser) {
   if (options.sweepCombatValue && given(parser, "--cv")) {
     return badInput(prefix(&parser) +
                     "--cv and --sweep cv exclude each other; allowed: one of them (the sweep "
-                    "plays every CV from -9 to 8)");
+                    "plays every CV " +
+                    combatValueRange() + ")");
   }
   options.exact = parser.exact->count() > 0;
   options.format = parser.json->count() > 0  ? OutputFormat::json
@@ -217,6 +218,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
     return nullptr;
   };
 
+  // CLI11's parse() of a vector takes the arguments last first: it pops them off the back.
   std::vector<std::string> reversed(args.rbegin(), args.rend());
   try {
     app.parse(reversed);

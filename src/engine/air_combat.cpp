@@ -5,14 +5,18 @@ namespace quellstone {
 void ResetTallies(AirCombatState& state) { state.tallies = AirCombatTallies{}; }
 
 std::string TallyText(std::int32_t count, std::int32_t runs) {
-  const std::int32_t percent = (count * 100 + runs / 2) / runs;
+  const std::int32_t percent = runs > 0 ? (count * 100 + runs / 2) / runs : 0;
   return std::to_string(count) + " - " + std::to_string(percent) + " %";
 }
 
 namespace detail {
+namespace {
 
-std::int32_t AirCombatTallies::*outcomeCounter(AirCombatResult code, const AirCombatSide& target,
-                                               std::int32_t hexControl) {
+// The counter a code adds one to at a target, or none. "ac" and "dc" are left
+// to the caller: at a bomber they clear it through, at a fighter they may call
+// for bounce combat.
+TallyIndex outcomeCounter(AirCombatResult code, const AirCombatSide& target,
+                          std::int32_t hexControl) {
   switch (code) {
     case AirCombatResult::ax1:
     case AirCombatResult::dx1: return target.pilotSurvives;
@@ -24,9 +28,24 @@ std::int32_t AirCombatTallies::*outcomeCounter(AirCombatResult code, const AirCo
       return hexControl == target.hexControl ? target.pilotSurvives : target.pilotKilled;
     case AirCombatResult::none:
     case AirCombatResult::ac:
-    case AirCombatResult::dc: return nullptr;
+    case AirCombatResult::dc: return kNoTally;
   }
-  return nullptr;
+  return kNoTally;
+}
+
+}  // namespace
+
+RollEffect rollEffect(const AirCombatSettings& settings, const AirCombatSide& firer,
+                      const AirCombatSide& target, AirCombatResult code) {
+  if (settings.nightMission == 1 && settings.*firer.nightfighter == 0) code = NightShift(code);
+  if (const TallyIndex counter = outcomeCounter(code, target, settings.hexControl);
+      counter != kNoTally) {
+    return {counter, false};
+  }
+  const bool clears = code == AirCombatResult::ac || code == AirCombatResult::dc;
+  if (settings.*target.bomber != 0) return {clears ? target.clearedThrough : kNoTally, false};
+  const bool firerIsBomber = settings.*firer.bomber != 0;
+  return {kNoTally, code == AirCombatResult::dc || (code == AirCombatResult::ac && firerIsBomber)};
 }
 
 }  // namespace detail

@@ -94,53 +94,65 @@ struct AirCombatState {
 void ResetTallies(AirCombatState& state);
 
 // A tally as the window shows it: the count, then its whole percentage of the
-// runs rounded half up, as in "512 - 5 %".
+// runs rounded half up, as in "512 - 5 %"; 0 % without runs.
 std::string TallyText(std::int32_t count, std::int32_t runs);
 
 namespace detail {
 
 // One side of the engagement as the target of a roll.
 struct AirCombatSide {
-  std::int32_t AirCombatTallies::*pilotKilled;
-  std::int32_t AirCombatTallies::*pilotSurvives;
-  std::int32_t AirCombatTallies::*aborted;
-  std::int32_t AirCombatTallies::*clearedThrough;
+  TallyIndex pilotKilled;
+  TallyIndex pilotSurvives;
+  TallyIndex aborted;
+  TallyIndex clearedThrough;
   std::int32_t hexControl;  // the hex control value that names this side
   std::int32_t AirCombatSettings::*bomber;
   std::int32_t AirCombatSettings::*nightfighter;
 };
 
-inline constexpr AirCombatSide kActiveSide{&AirCombatTallies::AX2,
-                                           &AirCombatTallies::AX1,
-                                           &AirCombatTallies::AA,
-                                           &AirCombatTallies::AC,
+inline constexpr AirCombatSide kActiveSide{kAX2,
+                                           kAX1,
+                                           kAA,
+                                           kAC,
                                            kActiveSideHex,
                                            &AirCombatSettings::activeBomber,
                                            &AirCombatSettings::activeNightfighter};
-inline constexpr AirCombatSide kInactiveSide{&AirCombatTallies::DX2,
-                                             &AirCombatTallies::DX1,
-                                             &AirCombatTallies::DA,
-                                             &AirCombatTallies::DC,
+inline constexpr AirCombatSide kInactiveSide{kDX2,
+                                             kDX1,
+                                             kDA,
+                                             kDC,
                                              kInactiveSideHex,
                                              &AirCombatSettings::inactiveBomber,
                                              &AirCombatSettings::inactiveNightfighter};
 
 inline bool changed(const AirCombatState& state, const AirCombatSide& side) {
-  return state.tallies.*side.pilotKilled != state.snapshot.*side.pilotKilled ||
-         state.tallies.*side.pilotSurvives != state.snapshot.*side.pilotSurvives ||
-         state.tallies.*side.aborted != state.snapshot.*side.aborted ||
-         state.tallies.*side.clearedThrough != state.snapshot.*side.clearedThrough;
+  for (const TallyIndex counter :
+       {side.pilotKilled, side.pilotSurvives, side.aborted, side.clearedThrough}) {
+    if (tally(state.tallies, counter) != tally(state.snapshot, counter)) return true;
+  }
+  return false;
 }
 
-// The counter a code adds one to at a target, or nullptr for none. "ac" and
-// "dc" at a bomber are left to the caller: they also decide bounce combat.
-std::int32_t AirCombatTallies::*outcomeCounter(AirCombatResult code, const AirCombatSide& target,
-                                               std::int32_t hexControl);
+// What one roll does: the counter it adds one to (an outcome at the target, or
+// cleared through at a bomber), or else whether it calls for a bounce round,
+// which the caller plays only where bounce combat may start.
+struct RollEffect {
+  TallyIndex counter = kNoTally;
+  bool callsForBounce = false;
+};
 
-// Whether a code at a fighter calls for a bounce combat round.
-inline bool callsForBounce(AirCombatResult code, bool firerIsBomber) {
-  return code == AirCombatResult::dc || (code == AirCombatResult::ac && firerIsBomber);
-}
+// The effect of a code that the firer rolled at the target, night shift included.
+RollEffect rollEffect(const AirCombatSettings& settings, const AirCombatSide& firer,
+                      const AirCombatSide& target, AirCombatResult code);
+
+// The columns of a round's rolls: shift is 0 in a round of its own, +1 in a
+// bounce round started by the roll at the active aircraft, -1 in one started
+// by the roll at the inactive aircraft. The roll at the active aircraft is not
+// the mirror image of the other: a bounce round that its own roll started
+// leaves it in the round's column -cv instead of moving it to -cv - 1. That is
+// how the rules play a bounce round, and the odds of every bounce depend on it.
+constexpr int columnAtActive(int cv, int shift) { return shift == 1 ? -cv : -cv - shift; }
+constexpr int columnAtInactive(int cv, int shift) { return cv + shift; }
 
 }  // namespace detail
 
@@ -153,21 +165,10 @@ namespace detail {
 template <Dice D>
 void fireAt(AirCombatState& state, D& dice, const AirCombatSide& firer, const AirCombatSide& target,
             int column, int bounceAllowed, int bounceShift) {
-  const AirCombatSettings& settings = state.settings;
-  AirCombatResult code = RollAirCombat(dice, column);
-  if (settings.nightMission == 1 && settings.*firer.nightfighter == 0) code = NightShift(code);
-
-  if (const auto counter = outcomeCounter(code, target, settings.hexControl)) {
-    ++(state.tallies.*counter);
-  }
-  const bool clears = code == AirCombatResult::ac || code == AirCombatResult::dc;
-  if (settings.*target.bomber == 0) {
-    if (callsForBounce(code, settings.*firer.bomber != 0) && bounceAllowed == 1 &&
-        state.tallies == state.snapshot) {
-      FightRound(state, dice, 0, bounceShift);
-    }
-  } else if (clears) {
-    ++(state.tallies.*target.clearedThrough);
+  const RollEffect effect = rollEffect(state.settings, firer, target, RollAirCombat(dice, column));
+  if (effect.counter != kNoTally) ++tally(state.tallies, effect.counter);
+  if (effect.callsForBounce && bounceAllowed == 1 && state.tallies == state.snapshot) {
+    FightRound(state, dice, 0, bounceShift);
   }
 }
 
@@ -180,10 +181,12 @@ int FightRound(AirCombatState& state, D& dice, int bounceAllowed, int shift) {
   using detail::kActiveSide;
   using detail::kInactiveSide;
   const int cv = state.settings.combatValue;
-  const int columnAtActive = shift == 1 ? -cv : -cv - shift;
-  detail::fireAt(state, dice, kInactiveSide, kActiveSide, columnAtActive, bounceAllowed, +1);
+  // Not symmetric in shift: see columnAtActive.
+  detail::fireAt(state, dice, kInactiveSide, kActiveSide, detail::columnAtActive(cv, shift),
+                 bounceAllowed, +1);
   if (!detail::changed(state, kInactiveSide)) {
-    detail::fireAt(state, dice, kActiveSide, kInactiveSide, cv + shift, bounceAllowed, -1);
+    detail::fireAt(state, dice, kActiveSide, kInactiveSide, detail::columnAtInactive(cv, shift),
+                   bounceAllowed, -1);
   }
   if (detail::changed(state, kActiveSide)) return 2;
   if (detail::changed(state, kInactiveSide)) return 1;

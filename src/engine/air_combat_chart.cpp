@@ -28,22 +28,13 @@ constexpr std::array<PointInfo, kRollPoints> kPoints{{
 }};
 
 // A bounce round plays with shift +1 when the roll at the active aircraft
-// started it and -1 when the roll at the inactive one did; the roll at the
-// active aircraft moves by -shift, except that +1 leaves it where it was.
+// started it and -1 when the roll at the inactive one did.
 int columnOf(const PointInfo& point, int cv) {
   const int shift = point.round == Round::Own                    ? 0
                     : point.round == Round::BounceFromActiveRoll ? 1
                                                                  : -1;
-  if (point.atActive) return shift == 1 ? -cv : -cv - shift;
-  return cv + shift;
-}
-
-TallyIndex indexOf(std::int32_t AirCombatTallies::*field) {
-  for (int i = 0; i < kTallyCount; ++i) {
-    if (detail::kTallyFields[static_cast<std::size_t>(i)] == field)
-      return static_cast<TallyIndex>(i);
-  }
-  return kNoTally;
+  // Not symmetric in shift: see columnAtActive.
+  return point.atActive ? detail::columnAtActive(cv, shift) : detail::columnAtInactive(cv, shift);
 }
 
 RollPoint pointOf(Round round, bool atActive, bool activeChanged) {
@@ -56,24 +47,6 @@ RollPoint pointOf(Round round, bool atActive, bool activeChanged) {
   return RollPoint::RoundAtActive;  // unreachable: every continuation is a listed point
 }
 
-// What one roll does: the counter it adds to, or a bounce round it calls for.
-struct RollEffect {
-  TallyIndex counter = kNoTally;
-  bool startsBounce = false;
-};
-
-RollEffect rollEffect(const AirCombatSettings& settings, const AirCombatSide& firer,
-                      const AirCombatSide& target, AirCombatResult code, bool bounceMayStart) {
-  if (settings.nightMission == 1 && settings.*firer.nightfighter == 0) code = NightShift(code);
-  if (const auto counter = detail::outcomeCounter(code, target, settings.hexControl)) {
-    return {indexOf(counter), false};
-  }
-  const bool clears = code == AirCombatResult::ac || code == AirCombatResult::dc;
-  if (settings.*target.bomber != 0)
-    return {clears ? indexOf(target.clearedThrough) : kNoTally, false};
-  return {kNoTally, bounceMayStart && detail::callsForBounce(code, settings.*firer.bomber != 0)};
-}
-
 // The end of a round: a side the round left alone clears through once the other was hit.
 AirCombatChartStep endOfRound(TallyIndex counter, bool activeChanged, bool inactiveChanged) {
   AirCombatChartStep step{
@@ -83,27 +56,28 @@ AirCombatChartStep endOfRound(TallyIndex counter, bool activeChanged, bool inact
   return step;
 }
 
-AirCombatChartStep stepAfter(const PointInfo& point, const RollEffect& effect) {
-  const bool hit = effect.counter != kNoTally;
+// The step after a roll that added to `counter` (or to none) and, where a
+// bounce round may start, called for one.
+AirCombatChartStep stepAfter(const PointInfo& point, TallyIndex counter, bool startsBounce) {
+  const bool hit = counter != kNoTally;
   const auto continueWith = [&](Round round, bool atActive, bool activeChanged) {
-    return AirCombatChartStep{
-        pointOf(round, atActive, activeChanged), {effect.counter, kNoTally}, false};
+    return AirCombatChartStep{pointOf(round, atActive, activeChanged), {counter, kNoTally}, false};
   };
   if (point.atActive) {
-    if (effect.startsBounce) return continueWith(Round::BounceFromActiveRoll, true, false);
+    if (startsBounce) return continueWith(Round::BounceFromActiveRoll, true, false);
     // Within a bounce round the inactive aircraft fires back; in the round's own
     // roll the active aircraft is next to fire.
     return continueWith(point.round, false, hit);
   }
   switch (point.round) {
     case Round::Own:
-      if (effect.startsBounce) return continueWith(Round::BounceFromInactiveRoll, true, false);
-      return endOfRound(effect.counter, point.activeChanged, hit);
+      if (startsBounce) return continueWith(Round::BounceFromInactiveRoll, true, false);
+      return endOfRound(counter, point.activeChanged, hit);
     case Round::BounceFromActiveRoll:
       // A bounce round that hit the inactive aircraft takes its turn to fire at it.
-      if (hit) return endOfRound(effect.counter, point.activeChanged, true);
+      if (hit) return endOfRound(counter, point.activeChanged, true);
       return continueWith(Round::Own, false, point.activeChanged);
-    case Round::BounceFromInactiveRoll: return endOfRound(effect.counter, point.activeChanged, hit);
+    case Round::BounceFromInactiveRoll: return endOfRound(counter, point.activeChanged, hit);
   }
   return {};
 }
@@ -122,10 +96,10 @@ AirCombatChart buildAirCombatChart(const AirCombatSettings& settings) {
     const bool bounceMayStart =
         settings.bounceAllowed == 1 && point.round == Round::Own && !point.activeChanged;
     for (int total = kLowestDiceTotal; total < kLowestDiceTotal + kDiceTotals; ++total) {
-      const RollEffect effect =
-          rollEffect(settings, firer, target, airCombatCell(total, column), bounceMayStart);
+      const detail::RollEffect effect =
+          detail::rollEffect(settings, firer, target, airCombatCell(total, column));
       chart.steps[static_cast<std::size_t>(p)][static_cast<std::size_t>(total - kLowestDiceTotal)] =
-          stepAfter(point, effect);
+          stepAfter(point, effect.counter, bounceMayStart && effect.callsForBounce);
     }
   }
   return chart;

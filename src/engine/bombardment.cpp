@@ -13,6 +13,7 @@ void ClearBombardmentResults(BombardmentState& state) {
 }
 
 std::string MeanText(std::int32_t sum, std::int32_t runs) {
+  if (runs <= 0) return "0.0";
   // Quotient and remainder first: 10 x sum would not fit 32 bits at the largest sums.
   std::int32_t whole = sum / runs;
   std::int32_t tenths = (10 * (sum % runs) + runs / 2) / runs;

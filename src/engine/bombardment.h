@@ -113,7 +113,8 @@ void RunBombardment(BombardmentState& state, D& dice, bool allowFactoryDestructi
   }
 }
 
-// A sum per run as text with one decimal, rounded half up: 297 over 100 is "3.0".
+// A sum per run as text with one decimal, rounded half up: 297 over 100 is
+// "3.0". Without runs there is nothing per run: "0.0".
 std::string MeanText(std::int32_t sum, std::int32_t runs);
 
 // The texts of one result line, a row's or the totals'.

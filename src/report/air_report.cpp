@@ -44,8 +44,8 @@ void append(std::vector<std::string>& row, const std::vector<std::string>& cells
 }
 
 void printHeading(std::ostream& out, const SimOptions& options, const AirSeriesResult& first) {
-  out << "Air combat" << (options.sweepCombatValue ? ", every CV from -9 to 8" : "") << ": "
-      << first.settings.runs << " runs, seed " << first.seed << '\n';
+  out << "Air combat" << (options.sweepCombatValue ? ", every CV " + combatValueRange() : "")
+      << ": " << first.settings.runs << " runs, seed " << first.seed << '\n';
   printSettings(out, options);
   out << '\n';
 }

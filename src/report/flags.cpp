@@ -1,6 +1,8 @@
 #include "flags.h"
 
 #include <array>
+#include <cstdint>
+#include <limits>
 
 namespace quellstone::report {
 namespace {
@@ -32,21 +34,42 @@ std::string seedText(const SimOptions& o) {
   return o.seed ? std::to_string(*o.seed) : "the time of day";
 }
 
-constexpr std::string_view kRunsAllowed = "whole numbers from 1 to 10000000";
-constexpr std::string_view kSeedAllowed = "whole numbers from 0 to 4294967295";
+constexpr std::int32_t kFewestRuns = 1;
+constexpr std::uint32_t kHighestSeed = std::numeric_limits<std::uint32_t>::max();
+
+std::string wholeNumbers(std::int64_t lowest, std::int64_t highest) {
+  return "whole numbers from " + std::to_string(lowest) + " to " + std::to_string(highest);
+}
+
+std::string targetList(std::int64_t highest) {
+  return "ten " + wholeNumbers(0, highest) + ", separated by commas";
+}
+
+// The flags' tables below view these texts: they are defined first, so they
+// are made first.
+const std::string kCombatValueAllowed = wholeNumbers(kMinCombatValue, kMaxCombatValue);
+const std::string kAirRunsAllowed = wholeNumbers(kFewestRuns, kMaxRuns);
+const std::string kBombRunsAllowed = wholeNumbers(kFewestRuns, kMaxBombardmentRuns);
+const std::string kSeedAllowed = wholeNumbers(0, kHighestSeed);
+const std::string kStrategicFactorsAllowed = targetList(kMaxStrategicFactors);
+const std::string kFactoriesAllowed = targetList(kMaxFactories);
+const std::string kSweepMeaning =
+    "one series per CV " + combatValueRange() + ", the other settings as given";
 constexpr std::string_view kSeedMeaning =
     "the generator's seed, set just before the series: the dice a window's series draws "
     "right after its generator was seeded with N";
 
 const std::array<ValueFlag, 11> kAirFlags{{
     {"--cv", "N", "Combat value (active - inactive)", "combat value, active minus inactive",
-     "whole numbers from -9 to 8",
+     kCombatValueAllowed,
      [](std::string_view v, SimOptions& o) {
        return readWholeNumber(v, kMinCombatValue, kMaxCombatValue, o.air.combatValue);
      },
      [](const SimOptions& o) { return std::to_string(o.air.combatValue); }},
-    {"--runs", "N", "", "number of test runs", kRunsAllowed,
-     [](std::string_view v, SimOptions& o) { return readWholeNumber(v, 1, kMaxRuns, o.air.runs); },
+    {"--runs", "N", "", "number of test runs", kAirRunsAllowed,
+     [](std::string_view v, SimOptions& o) {
+       return readWholeNumber(v, kFewestRuns, kMaxRuns, o.air.runs);
+     },
      [](const SimOptions& o) { return std::to_string(o.air.runs); }},
     {"--bounce", "on|off", "Bounce combat allowed", "bounce combat allowed", "on, off",
      [](std::string_view v, SimOptions& o) { return readChoice(v, kOffOn, o.air.bounceAllowed); },
@@ -85,7 +108,7 @@ const std::array<ValueFlag, 11> kAirFlags{{
      [](const SimOptions& o) { return nameOf(kOffOn, o.air.inactiveNightfighter); }},
     {"--seed", "N", "", kSeedMeaning, kSeedAllowed,
      [](std::string_view v, SimOptions& o) { return readSeed(v, o.seed); }, seedText},
-    {"--sweep", "cv", "", "one series per CV from -9 to 8, the other settings as given", "cv",
+    {"--sweep", "cv", "", kSweepMeaning, "cv",
      [](std::string_view v, SimOptions& o) {
        o.sweepCombatValue = v == "cv";
        return o.sweepCombatValue ? Problem{} : Problem{inQuotes(v) + " is not allowed"};
@@ -94,19 +117,17 @@ const std::array<ValueFlag, 11> kAirFlags{{
 }};
 
 const std::array<ValueFlag, 7> kBombFlags{{
-    {"--runs", "N", "", "number of test runs", kRunsAllowed,
+    {"--runs", "N", "", "number of test runs", kBombRunsAllowed,
      [](std::string_view v, SimOptions& o) {
-       return readWholeNumber(v, 1, kMaxBombardmentRuns, o.bomb.runs);
+       return readWholeNumber(v, kFewestRuns, kMaxBombardmentRuns, o.bomb.runs);
      },
      [](const SimOptions& o) { return std::to_string(o.bomb.runs); }},
-    {"--sf", "LIST", "", "strategic factors of target rows 1 to 10",
-     "ten whole numbers from 0 to 25, separated by commas",
+    {"--sf", "LIST", "", "strategic factors of target rows 1 to 10", kStrategicFactorsAllowed,
      [](std::string_view v, SimOptions& o) {
        return readTargetList(v, kMaxStrategicFactors, o.bomb.targets, &BombardmentTarget::SF);
      },
      [](const SimOptions& o) { return listText(o.bomb.targets, &BombardmentTarget::SF); }},
-    {"--fac", "LIST", "", "factories at target rows 1 to 10",
-     "ten whole numbers from 0 to 5, separated by commas",
+    {"--fac", "LIST", "", "factories at target rows 1 to 10", kFactoriesAllowed,
      [](std::string_view v, SimOptions& o) {
        return readTargetList(v, kMaxFactories, o.bomb.targets, &BombardmentTarget::Fac);
      },
@@ -137,5 +158,9 @@ std::span<const ValueFlag> valueFlags(Command command) {
 }
 
 std::string_view onOffText(bool on) { return kOffOn[on ? 1 : 0]; }
+
+std::string combatValueRange() {
+  return "from " + std::to_string(kMinCombatValue) + " to " + std::to_string(kMaxCombatValue);
+}
 
 }  // namespace quellstone::report

@@ -2,6 +2,7 @@
 // its value is shown back, and the words that help and error messages use.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -34,5 +35,8 @@ inline constexpr std::array<std::string_view, 3> kHexNames{"sea", "active", "ina
 inline constexpr std::array<std::string_view, 2> kAircraftNames{"fighter", "bomber"};
 
 std::string_view onOffText(bool on);
+
+// The combat values that a sweep plays, in words: "from -9 to 8".
+std::string combatValueRange();
 
 }  // namespace quellstone::report

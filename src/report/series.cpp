@@ -54,11 +54,13 @@ BombSeriesResult playBombardment(const SimOptions& options, std::uint32_t seed) 
 }
 
 double shareMargin(std::int32_t count, std::int32_t runs) {
+  if (runs <= 0) return 0.0;
   const double share = static_cast<double>(count) / runs;
   return kZ95 * std::sqrt(share * (1.0 - share) / runs);
 }
 
 double meanMargin(double standardDeviation, std::int32_t runs) {
+  if (runs <= 0) return 0.0;
   return kZ95 * standardDeviation / std::sqrt(static_cast<double>(runs));
 }
 

@@ -44,7 +44,7 @@ BombSeriesResult playBombardment(const SimOptions& options, std::uint32_t seed);
 
 // Half the width of the 95 % interval around a sampled share of the runs
 // (normal approximation) and around a sampled mean per run, given the exact
-// standard deviation of one run.
+// standard deviation of one run. Without runs nothing was sampled: 0.
 double shareMargin(std::int32_t count, std::int32_t runs);
 double meanMargin(double standardDeviation, std::int32_t runs);
 

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <vector>

@@ -331,6 +331,7 @@ const TallyTextCase kTallyTexts[] = {
     {4'999'999, kMaxRuns, "4999999 - 50 %"},
     {9'950'000, kMaxRuns, "9950000 - 100 %"},
     {kMaxRuns, kMaxRuns, "10000000 - 100 %"},
+    {0, 0, "0 - 0 %"},  // no runs: no share to divide out
 };
 
 TEST(TallyText, ShowsTheCountAndItsRoundedPercentage) {

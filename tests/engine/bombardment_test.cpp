@@ -41,6 +41,7 @@ const MeanCase kMeans[] = {
     {500'000, 10'000'000, "0.1"},
     {1, 3, "0.3"},
     {2, 3, "0.7"},
+    {0, 0, "0.0"},  // no runs: nothing per run
 };
 
 TEST(MeanText, ShowsOneDecimalRoundedHalfUp) {
@@ -88,6 +89,18 @@ TEST(DeriveBombardmentFigures, ShowsNoTotalsWithoutTheRepairCost) {
   EXPECT_EQ(texts[3].factories, "0.3");
   EXPECT_EQ(texts[0].points, "55.0");
   EXPECT_EQ(texts[0].factories, "5.5");
+}
+
+TEST(DeriveBombardmentFigures, ZeroRunsShowZeroMeans) {
+  BombardmentState state;
+  LcgRandom random(7);
+  RunBombardment(state, random, true);  // Runs is 0: a series of no runs
+  const auto texts = DeriveBombardmentFigures(state, true);
+  for (std::size_t slot = 0; slot <= kTargetRows; ++slot) {
+    EXPECT_EQ(texts[slot].points, "0.0") << slot;
+    EXPECT_EQ(texts[slot].factories, "0.0") << slot;
+    EXPECT_EQ(texts[slot].total, "0.0") << slot;
+  }
 }
 
 TEST(DeriveBombardmentFigures, LargestSumsFit) {
