@@ -43,7 +43,7 @@ void appendShare(std::vector<std::string>& line, const AirSeriesResult& result, 
 }
 
 void appendChecksum(std::vector<std::string>& line, std::int32_t sum, std::int32_t runs) {
-  line.insert(line.end(), {std::to_string(sum), fixedText(100.0 * sum / runs, 2), "", ""});
+  line.insert(line.end(), {std::to_string(sum), fixedText(100 * perRun(sum, runs), 2), "", ""});
 }
 
 bool shown(const SimOptions& options, const Figure& figure) {

@@ -5,13 +5,17 @@
 
 namespace quellstone::report {
 
+double perRun(std::int32_t value, std::int32_t runs) {
+  return runs > 0 ? static_cast<double>(value) / runs : 0.0;
+}
+
 FigureTexts shareTexts(std::int32_t count, std::int32_t runs, double exactProbability) {
-  return {fixedText(100.0 * count / runs, 2), fixedText(100 * shareMargin(count, runs), 2),
+  return {fixedText(100 * perRun(count, runs), 2), fixedText(100 * shareMargin(count, runs), 2),
           fixedText(100 * exactProbability, 2)};
 }
 
 FigureTexts meanTexts(std::int32_t sum, std::int32_t runs, const FigureOdds& exact) {
-  return {fixedText(static_cast<double>(sum) / runs, 3),
+  return {fixedText(perRun(sum, runs), 3),
           fixedText(meanMargin(exact.standardDeviation(), runs), 3), fixedText(exact.mean(), 1)};
 }
 

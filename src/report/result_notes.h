@@ -16,6 +16,9 @@ struct FigureTexts {
   std::string exact;
 };
 
+// A count or sum per run; without runs nothing was sampled: 0.
+double perRun(std::int32_t value, std::int32_t runs);
+
 // A count's share of the runs, in percent with two decimals.
 FigureTexts shareTexts(std::int32_t count, std::int32_t runs, double exactProbability);
 

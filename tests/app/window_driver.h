@@ -61,8 +61,8 @@ inline QAbstractButton* buttonNamed(const QWidget* form, const QString& name) {
   return form->findChild<QAbstractButton*>(name);
 }
 
-// Where a user clicks: a check box or radio button without a caption answers
-// only on its indicator, a push button anywhere.
+// Where a user clicks: on a check box's or radio button's indicator, in the
+// middle of a push button.
 inline QPoint clickPoint(QAbstractButton* button) {
   const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
   if (!radio && qobject_cast<QCheckBox*>(button) == nullptr) return button->rect().center();
