@@ -13,26 +13,13 @@
 #include "air_combat.h"
 #include "bombardment.h"
 #include "bombardment_fast.h"
+#include "plain_dice.h"
 
 namespace quellstone {
 namespace {
 
 constexpr std::int32_t kRuns = 10'000'000;
 constexpr std::uint32_t kSeed = 20'240'607;
-
-// The real generator behind the generic interface: the plain path, counting its dice.
-class CountingDice {
- public:
-  int DieRoll(int n) {
-    ++m_drawn;
-    return m_random.DieRoll(n);
-  }
-  std::uint64_t drawn() const { return m_drawn; }
-
- private:
-  LcgRandom m_random{kSeed};
-  std::uint64_t m_drawn = 0;
-};
 
 AirCombatSettings airCombatAt(AirCombatSettings settings) {
   settings.runs = kRuns;
@@ -73,7 +60,8 @@ std::vector<Workload> workloads() {
                     },
                     [settings] {
                       AirCombatState state{settings, {}, {}};
-                      CountingDice dice;
+                      LcgRandom random(kSeed);
+                      testing::PlainDice dice(random);
                       RunTestSeries(state, dice);
                       return dice.drawn();
                     }};
@@ -90,7 +78,8 @@ std::vector<Workload> workloads() {
                     },
                     [] {
                       BombardmentState state = bombardmentDefaults();
-                      CountingDice dice;
+                      LcgRandom random(kSeed);
+                      testing::PlainDice dice(random);
                       RunBombardment(state, dice, kAllowFactoryDestruction);
                       return dice.drawn();
                     }};

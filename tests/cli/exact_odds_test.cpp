@@ -3,38 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <vector>
 
 #include "air_combat_odds.h"
 #include "bombardment_odds.h"
+#include "every_air_setting.h"
 
 namespace quellstone {
 namespace {
 
-std::vector<AirCombatSettings> everySetting() {
-  std::vector<AirCombatSettings> settings;
-  for (std::int32_t cv = kMinCombatValue; cv <= kMaxCombatValue; ++cv) {
-    for (int flags = 0; flags < 64; ++flags) {
-      for (std::int32_t hex = kSeaArea; hex <= kInactiveSideHex; ++hex) {
-        settings.push_back({.combatValue = cv,
-                            .runs = 1,
-                            .bounceAllowed = flags & 1,
-                            .nightMission = (flags >> 1) & 1,
-                            .hexControl = hex,
-                            .activeBomber = (flags >> 2) & 1,
-                            .inactiveBomber = (flags >> 3) & 1,
-                            .activeNightfighter = (flags >> 4) & 1,
-                            .inactiveNightfighter = (flags >> 5) & 1});
-      }
-    }
-  }
-  return settings;
-}
-
 // Every run ends with exactly one outcome per side, so each side's four
 // chances add up to one: exactly as fractions, within 1e-12 as doubles.
 TEST(ExactAirCombatOdds, EachSidesOutcomesAddUpToOne) {
-  for (const AirCombatSettings& settings : everySetting()) {
+  for (const AirCombatSettings& settings : testing::everyAirCombatSetting(1)) {
+    SCOPED_TRACE(testing::describeSetting(settings));
     const AirCombatOdds odds = exactAirCombatOdds(settings);
     const auto& n = odds.numerators;
     ASSERT_GT(odds.denominator, 0);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "every_air_setting.h"
 #include "lcg_random.h"
 #include "scripted_dice.h"
 
@@ -272,32 +273,19 @@ TEST(RunTestSeries, TwoBombersClearThroughWithoutDice) {
 TEST(RunTestSeries, EverySideCountsOneOutcomePerRun) {
   constexpr std::int32_t kRuns = 200;
   LcgRandom random(8'675'309);
-  for (std::int32_t cv = kMinCombatValue; cv <= kMaxCombatValue; ++cv) {
-    for (std::int32_t hex = kSeaArea; hex <= kInactiveSideHex; ++hex) {
-      for (int flags = 0; flags < 64; ++flags) {
-        const auto flag = [flags](int bit) { return (flags >> bit) & 1; };
-        AirCombatState state = stateWith({.combatValue = cv,
-                                          .runs = kRuns,
-                                          .bounceAllowed = flag(0),
-                                          .nightMission = flag(1),
-                                          .hexControl = hex,
-                                          .activeBomber = flag(2),
-                                          .inactiveBomber = flag(3),
-                                          .activeNightfighter = flag(4),
-                                          .inactiveNightfighter = flag(5)});
-        testing::PlainDice dice(random);
-        RunTestSeries(state, dice);
-        SCOPED_TRACE(::testing::Message() << "CV " << cv << " hex " << hex << " flags " << flags);
-        ASSERT_EQ(state.tallies.activeSum(), kRuns) << describe(state.tallies);
-        ASSERT_EQ(state.tallies.inactiveSum(), kRuns) << describe(state.tallies);
-        if (flag(2) == 1 && flag(3) == 1) {
-          EXPECT_EQ(dice.drawn(), 0u);
-        } else {
-          // At least a roll at each aircraft per run, two dice per roll.
-          EXPECT_GE(dice.drawn(), 4u * kRuns);
-          EXPECT_EQ(dice.drawn() % 2, 0u);
-        }
-      }
+  for (const AirCombatSettings& settings : testing::everyAirCombatSetting(kRuns)) {
+    AirCombatState state = stateWith(settings);
+    testing::PlainDice dice(random);
+    RunTestSeries(state, dice);
+    SCOPED_TRACE(testing::describeSetting(settings));
+    ASSERT_EQ(state.tallies.activeSum(), kRuns) << describe(state.tallies);
+    ASSERT_EQ(state.tallies.inactiveSum(), kRuns) << describe(state.tallies);
+    if (settings.activeBomber == 1 && settings.inactiveBomber == 1) {
+      EXPECT_EQ(dice.drawn(), 0u);
+    } else {
+      // At least a roll at each aircraft per run, two dice per roll.
+      EXPECT_GE(dice.drawn(), 4u * kRuns);
+      EXPECT_EQ(dice.drawn() % 2, 0u);
     }
   }
 }

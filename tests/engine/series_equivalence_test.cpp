@@ -10,11 +10,14 @@
 #include "air_combat.h"
 #include "bombardment.h"
 #include "bombardment_fast.h"
+#include "every_air_setting.h"
 #include "scripted_dice.h"
 
 namespace quellstone {
 namespace {
 
+using testing::describeSetting;
+using testing::everyAirCombatSetting;
 using testing::PlainDice;
 
 const std::uint32_t kSeeds[] = {0, 1, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu, 86'399'999};
@@ -50,29 +53,6 @@ void expectSameAirSeries(const AirCombatSettings& settings, std::uint32_t seed) 
   EXPECT_EQ(fastRandom.seed(), plainRandom.seed());
 }
 
-// Every setting the air combat window allows: 18 combat values and 192
-// combinations of the switches.
-std::vector<AirCombatSettings> everyAirCombatSetting(std::int32_t runs) {
-  std::vector<AirCombatSettings> all;
-  for (std::int32_t cv = kMinCombatValue; cv <= kMaxCombatValue; ++cv) {
-    for (int switches = 0; switches < 64; ++switches) {
-      for (std::int32_t hex = kSeaArea; hex <= kInactiveSideHex; ++hex) {
-        const auto bit = [switches](int n) { return (switches >> n) & 1; };
-        all.push_back({.combatValue = cv,
-                       .runs = runs,
-                       .bounceAllowed = bit(0),
-                       .nightMission = bit(1),
-                       .hexControl = hex,
-                       .activeBomber = bit(2),
-                       .inactiveBomber = bit(3),
-                       .activeNightfighter = bit(4),
-                       .inactiveNightfighter = bit(5)});
-      }
-    }
-  }
-  return all;
-}
-
 TEST(AirCombatSeriesEquivalence, EverySettingAtSmallRunCounts) {
   for (const std::int32_t runs : {1, 10, 100, 1000}) {
     for (const AirCombatSettings& settings : everyAirCombatSetting(runs)) {
@@ -82,11 +62,7 @@ TEST(AirCombatSeriesEquivalence, EverySettingAtSmallRunCounts) {
                                      kSeeds[(pick + 3) % std::size(kSeeds)] + 12345u * pick};
       for (const std::uint32_t seed : seeds) {
         SCOPED_TRACE(::testing::Message()
-                     << "runs " << runs << " cv " << settings.combatValue << " bounce "
-                     << settings.bounceAllowed << " night " << settings.nightMission << " hex "
-                     << settings.hexControl << " bombers " << settings.activeBomber << "/"
-                     << settings.inactiveBomber << " nightfighters " << settings.activeNightfighter
-                     << "/" << settings.inactiveNightfighter << " seed " << seed);
+                     << "runs " << runs << " " << describeSetting(settings) << " seed " << seed);
         expectSameAirSeries(settings, seed);
         if (::testing::Test::HasFailure()) return;  // one setting's report is enough
       }
