@@ -20,24 +20,34 @@
 
 namespace windowtest {
 
-// The set-up every simulator window test repeats: the application once, Halt
-// counted instead of ending the test program, and each test with its window
-// created afresh from a zeroed state, shown as the start window shows it (a
-// form designed visible already is) and its generator seeded.
-template <class Form, class State>
-class WindowFixture {
+// The set-up every window test repeats: the application once, and Halt
+// counted instead of ending the test program.
+class ApplicationFixture {
  public:
-  WindowFixture(Form*& form, State& state, std::uint32_t seed)
-      : m_form(form), m_state(state), m_seed(seed) {}
-
   void initTestCase() {
     vcl::Application->Initialize();
     vcl::setHaltHandler([this] { ++m_halts; });
   }
   void cleanupTestCase() { vcl::setHaltHandler({}); }
 
+  void resetHalts() { m_halts = 0; }
+  int halts() const { return m_halts; }
+
+ private:
+  int m_halts = 0;
+};
+
+// For a simulator window's tests as well: each test with its window created afresh
+// from a zeroed state, shown as the start window shows it (a form designed
+// visible already is) and its generator seeded.
+template <class Form, class State>
+class WindowFixture : public ApplicationFixture {
+ public:
+  WindowFixture(Form*& form, State& state, std::uint32_t seed)
+      : m_form(form), m_state(state), m_seed(seed) {}
+
   void init() {
-    m_halts = 0;
+    resetHalts();
     m_state = {};
     vcl::Application->CreateForm(m_form);
     m_form->setVisible(true);
@@ -48,13 +58,10 @@ class WindowFixture {
     m_state = {};
   }
 
-  int halts() const { return m_halts; }
-
  private:
   Form*& m_form;
   State& m_state;
   std::uint32_t m_seed;
-  int m_halts = 0;
 };
 
 inline QAbstractButton* buttonNamed(const QWidget* form, const QString& name) {

@@ -43,15 +43,12 @@ class WindowInputTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    vcl::Application->Initialize();
-    vcl::setHaltHandler([this] { ++m_halts; });
-  }
-  void cleanupTestCase() { vcl::setHaltHandler({}); }
+  void initTestCase() { m_fixture.initTestCase(); }
+  void cleanupTestCase() { m_fixture.cleanupTestCase(); }
 
   // The windows as start-up creates them.
   void init() {
-    m_halts = 0;
+    m_fixture.resetHalts();
     vcl::Application->CreateForm(Form3);
     vcl::Application->CreateForm(Form1);
     vcl::Application->CreateForm(Form2);
@@ -125,10 +122,10 @@ class WindowInputTest : public QObject {
     QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
 
     if (watched.isEmpty()) {
-      QCOMPARE(m_halts, 1);
+      QCOMPARE(m_fixture.halts(), 1);
     } else {
       QVERIFY2(caption(form, watched) != before, qPrintable(before));
-      QCOMPARE(m_halts, 0);
+      QCOMPARE(m_fixture.halts(), 0);
     }
     QCOMPARE(QApplication::focusWidget(), target);
     QVERIFY(!target->isDefault());
@@ -224,7 +221,7 @@ class WindowInputTest : public QObject {
   }
 
  private:
-  int m_halts = 0;
+  windowtest::ApplicationFixture m_fixture;
 };
 
 QTEST_MAIN(WindowInputTest)
