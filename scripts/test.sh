@@ -27,11 +27,15 @@ configure_main_build
 cmake --build build -j "$(jobs_count)"
 run_tests build
 
-echo "== sanitizer build (address, undefined behaviour)"
+echo "== sanitizer build (address, undefined behaviour), the windows offscreen"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUELLSTONE_SANITIZE=ON -DQUELLSTONE_WERROR=ON \
-  -DQUELLSTONE_BUILD_GUI=OFF -DQUELLSTONE_BUILD_BENCH=OFF >/dev/null
+  -DQUELLSTONE_BUILD_GUI=ON -DQUELLSTONE_BUILD_BENCH=OFF >/dev/null
 cmake --build build-sanitize -j "$(jobs_count)"
+# Leaks that Qt and the system's libraries keep until exit are theirs: each
+# such library is named in the suppressions file; ours are still reported.
+export LSAN_OPTIONS="suppressions=$QUELLSTONE_ROOT/scripts/lsan.supp:print_suppressions=0"
 run_tests build-sanitize
+unset LSAN_OPTIONS
 
 echo "== fuzzing quellstone-sim's arguments (libFuzzer, 15 s)"
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DQUELLSTONE_BUILD_FUZZ=ON \
