@@ -91,19 +91,18 @@ class WindowInputTest : public QObject {
     const std::pair<const char*, Qt::Key> keys[] = {
         {"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter}, {"Space", Qt::Key_Space}};
     for (const auto& [keyName, key] : keys) {
-      const auto row = [keyName](const char* what) {
-        return qPrintable(what + (" " + QString(keyName)));
-      };
-      QTest::newRow(row("air Run test")) << "Form1"
-                                         << "RunButton" << int(key) << "ACheckPanel";
-      QTest::newRow(row("air combat value >")) << "Form1"
-                                               << "Button3" << int(key) << "CombatValuePanel";
-      QTest::newRow(row("bombardment Run Test")) << "Form2"
-                                                 << "Button1" << int(key) << "BPdestrPaneltotal";
-      QTest::newRow(row("bombardment runs >")) << "Form2"
-                                               << "Button3" << int(key) << "RunPanel";
-      QTest::newRow(row("start Exit")) << "Form3"
-                                       << "Button3" << int(key) << "";
+      QTest::addRow("air Run test %s", keyName) << "Form1"
+                                                << "RunButton" << int(key) << "ACheckPanel";
+      QTest::addRow("air combat value > %s", keyName)
+          << "Form1"
+          << "Button3" << int(key) << "CombatValuePanel";
+      QTest::addRow("bombardment Run Test %s", keyName)
+          << "Form2"
+          << "Button1" << int(key) << "BPdestrPaneltotal";
+      QTest::addRow("bombardment runs > %s", keyName) << "Form2"
+                                                      << "Button3" << int(key) << "RunPanel";
+      QTest::addRow("start Exit %s", keyName) << "Form3"
+                                              << "Button3" << int(key) << "";
     }
   }
   void keysPressAFocusedButton() {
