@@ -2,12 +2,22 @@
 
 #include "form_layout.h"
 
+#include <QAction>
 #include <QByteArray>
+#include <QRadioButton>
 #include <QString>
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
+
+#include "bombardment_odds.h"
+#include "copy_results.h"
+#include "copy_text.h"
+#include "figures.h"
+#include "result_notes.h"
+#include "series.h"
 
 TForm2* Form2 = nullptr;
 quellstone::BombardmentState bombardmentState;
@@ -18,7 +28,14 @@ using quellstone::BombardmentTarget;
 using quellstone::kTargetRows;
 using vcl::FontStyle;
 
-constexpr std::int32_t kDefaultRuns = 10'000;
+// The series whose means are on display: what it was played with and the seed
+// it started from, which its copy plays again, its sums and its exact odds.
+// None before the first series and after the results are cleared.
+struct ShownSeries {
+  quellstone::report::SimOptions options;
+  quellstone::report::BombSeriesResult result;
+};
+std::optional<ShownSeries> shownSeries;
 
 // The window's design.
 
@@ -78,15 +95,23 @@ constexpr PanelLayout<TForm2> kPanels[] = {
 // The factor buttons stand under the factors column, the factory buttons under
 // the factories column; the run count and "Run Test" share the bottom line.
 constexpr ButtonLayout<TForm2> kButtons[] = {
-    {&TForm2::Button4, "Button4", 72, 384, 17, 25, "<<", &TForm2::Button4Click},
-    {&TForm2::Button5, "Button5", 88, 384, 17, 25, "<", &TForm2::Button5Click},
-    {&TForm2::Button8, "Button8", 104, 384, 17, 25, ">", &TForm2::Button8Click},
-    {&TForm2::Button9, "Button9", 120, 384, 17, 25, ">>", &TForm2::Button9Click},
-    {&TForm2::Button6, "Button6", 216, 384, 17, 25, "<", &TForm2::Button6Click},
-    {&TForm2::Button7, "Button7", 232, 384, 17, 25, ">", &TForm2::Button7Click},
-    {&TForm2::Button2, "Button2", 264, 432, 17, 25, "<", &TForm2::Button2Click},
-    {&TForm2::Button3, "Button3", 280, 432, 17, 25, ">", &TForm2::Button3Click},
-    {&TForm2::Button1, "Button1", 384, 432, 65, 25, "Run Test", &TForm2::Button1Click},
+    {&TForm2::Button4, "Button4", 72, 384, 17, 25, "<<", &TForm2::Button4Click,
+     "Lower the selected row's strategic factors by 5"},
+    {&TForm2::Button5, "Button5", 88, 384, 17, 25, "<", &TForm2::Button5Click,
+     "Lower the selected row's strategic factors by 1"},
+    {&TForm2::Button8, "Button8", 104, 384, 17, 25, ">", &TForm2::Button8Click,
+     "Raise the selected row's strategic factors by 1"},
+    {&TForm2::Button9, "Button9", 120, 384, 17, 25, ">>", &TForm2::Button9Click,
+     "Raise the selected row's strategic factors by 5"},
+    {&TForm2::Button6, "Button6", 216, 384, 17, 25, "<", &TForm2::Button6Click,
+     "Lower the selected row's factories by 1"},
+    {&TForm2::Button7, "Button7", 232, 384, 17, 25, ">", &TForm2::Button7Click,
+     "Raise the selected row's factories by 1"},
+    {&TForm2::Button2, "Button2", 264, 432, 17, 25, "<", &TForm2::Button2Click,
+     "Fewer test runs, by a factor of ten"},
+    {&TForm2::Button3, "Button3", 280, 432, 17, 25, ">", &TForm2::Button3Click,
+     "More test runs, by a factor of ten"},
+    {&TForm2::Button1, "Button1", 384, 432, 65, 25, "Run Test", &TForm2::Button1Click, "Run Test"},
 };
 
 void showLine(const quellstone::BombardmentLineTexts& texts, vcl::TPanel* points,
@@ -94,6 +119,70 @@ void showLine(const quellstone::BombardmentLineTexts& texts, vcl::TPanel* points
   points->setCaption(QString::fromStdString(texts.points));
   factories->setCaption(QString::fromStdString(texts.factories));
   total->setCaption(QString::fromStdString(texts.total));
+}
+
+void clearResults() {
+  quellstone::ClearBombardmentResults(bombardmentState);
+  shownSeries.reset();
+}
+
+// Taken right after the series, before the refresh derives its totals.
+void recordSeries(std::uint32_t seed, bool allowFactoryDestruction) {
+  ShownSeries series;
+  series.options.command = quellstone::report::Command::bomb;
+  series.options.bomb.targets = bombardmentState.targets;
+  series.options.bomb.runs = bombardmentState.Runs;
+  series.options.bomb.allowFactoryDestruction = allowFactoryDestruction;
+  series.options.seed = seed;
+  series.result.seed = seed;
+  series.result.exact =
+      quellstone::exactBombardmentOdds(bombardmentState.targets, allowFactoryDestruction);
+  shownSeries = std::move(series);
+}
+
+// The sums stay the series' until the results are cleared, while its rows may
+// have changed since; the totals, and whether they include the repair cost,
+// follow each refresh.
+void followRefresh(bool includeRepairCost) {
+  auto& [options, result] = *shownSeries;
+  result.state = bombardmentState;
+  result.state.targets = options.bomb.targets;
+  result.includeRepairCost = includeRepairCost;
+  options.bomb.includeRepairCost = includeRepairCost;
+}
+
+// The three result panels of a line, in the order of the report's figures:
+// the totals line in slot 0, row r in slot r.
+std::array<vcl::TPanel*, std::size(quellstone::report::kBombFigures)> resultPanels(
+    std::size_t slot) {
+  if (slot == 0) {
+    return {Form2->BPdestrPaneltotal, Form2->FacDestrPanelTotal, Form2->DestrPanelTotal};
+  }
+  const TargetRowControls& controls = Form2->row(static_cast<int>(slot));
+  return {controls.BPdestrPanel, controls.FacDestrPanel, controls.DestrPanel};
+}
+
+QString resultNote(std::size_t slot, const quellstone::report::BombFigure& figure) {
+  using namespace quellstone::report;
+  if (!shownSeries) return {};
+  const BombSeriesResult& result = shownSeries->result;
+  if (figure.isTotal && !result.includeRepairCost) {
+    return QString::fromUtf8(kRepairCostLeftOutNote.data(),
+                             static_cast<qsizetype>(kRepairCostLeftOutNote.size()));
+  }
+  return QString::fromStdString(meanNote(meanTexts(
+      (result.state.*figure.sums)[slot], result.state.Runs, result.exact[slot].*figure.odds)));
+}
+
+// The panels' tooltips, which screen readers also read as their descriptions,
+// tell of the series on display.
+void showResultNotes() {
+  for (std::size_t slot = 0; slot <= kTargetRows; ++slot) {
+    const auto panels = resultPanels(slot);
+    for (std::size_t f = 0; f < panels.size(); ++f) {
+      panels[f]->setToolTip(resultNote(slot, quellstone::report::kBombFigures[f]));
+    }
+  }
 }
 
 }  // namespace
@@ -106,6 +195,7 @@ TForm2::TForm2() : TForm("Form2") {
   setupPanels();
   setupButtons();
   setupTabOrder();
+  setupCopy();
   setupEvents();
 }
 
@@ -140,6 +230,9 @@ void TForm2::setupRows() {
     controls.InCheckBox->OnClick = [this, onClick = kInCheckBoxClicks[r - 1]] {
       (this->*onClick)();
     };
+    // Neither the box nor the radio button has a caption to tell its row.
+    controls.InCheckBox->setAccessibleName(QStringLiteral("Row %1 intercepted").arg(r));
+    SelRadioGroup->item(r - 1)->setAccessibleName(QStringLiteral("Select row %1").arg(r));
   }
 }
 
@@ -154,15 +247,26 @@ void TForm2::setupTabOrder() {
   setTabStops(std::move(stops));
 }
 
+void TForm2::setupCopy() {
+  CopyResultsAction = addCopyResults(this, [] {
+    return shownSeries ? quellstone::report::bombCopyText(shownSeries->options, shownSeries->result)
+                       : std::string();
+  });
+}
+
 void TForm2::setupEvents() {
   OnShow = [this] { FormShow(); };
   OnClose = [this] { FormClose(); };
 }
 
-// Disabled from before the first roll until after the refresh.
+// Disabled from before the first roll until after the refresh. The seed is
+// taken right before the series, so that its copy can play it again.
 void TForm2::Button1Click() {
   Button1->setEnabled(false);
-  quellstone::RunBombardment(bombardmentState, vcl::RandomGenerator(), FacDesCheckBox->Checked());
+  const std::uint32_t seed = vcl::RandomGenerator().seed();
+  const bool allowFactoryDestruction = FacDesCheckBox->Checked();
+  quellstone::RunBombardment(bombardmentState, vcl::RandomGenerator(), allowFactoryDestruction);
+  recordSeries(seed, allowFactoryDestruction);
   ShowBombardment();
   Button1->setEnabled(true);
 }
@@ -172,7 +276,7 @@ void TForm2::Button1Click() {
 void TForm2::Button2Click() {
   if (bombardmentState.Runs > 1) {
     bombardmentState.Runs /= 10;
-    quellstone::ClearBombardmentResults(bombardmentState);
+    clearResults();
     ShowBombardment();
   }
 }
@@ -180,7 +284,7 @@ void TForm2::Button2Click() {
 void TForm2::Button3Click() {
   if (bombardmentState.Runs < quellstone::kMaxBombardmentRuns) {
     bombardmentState.Runs *= 10;
-    quellstone::ClearBombardmentResults(bombardmentState);
+    clearResults();
     ShowBombardment();
   }
 }
@@ -249,8 +353,8 @@ BombardmentTarget* TForm2::selectedTarget() const {
 
 void ShowBombardment() {
   Form2->RunPanel->setCaption(QString::number(bombardmentState.Runs));
-  const auto figures =
-      quellstone::DeriveBombardmentFigures(bombardmentState, Form2->InclFacCheckBox->Checked());
+  const bool includeRepairCost = Form2->InclFacCheckBox->Checked();
+  const auto figures = quellstone::DeriveBombardmentFigures(bombardmentState, includeRepairCost);
   for (int r = 1; r <= kTargetRows; ++r) {
     const TargetRowControls& controls = Form2->row(r);
     const BombardmentTarget& target = bombardmentState.target(r);
@@ -260,6 +364,9 @@ void ShowBombardment() {
              controls.DestrPanel);
   }
   showLine(figures[0], Form2->BPdestrPaneltotal, Form2->FacDestrPanelTotal, Form2->DestrPanelTotal);
+  if (shownSeries) followRefresh(includeRepairCost);
+  showResultNotes();
+  Form2->CopyResultsAction->setEnabled(shownSeries.has_value());
 }
 
 // Unchecking an intercepted box runs its handler, which flips the row's flag;
@@ -267,11 +374,11 @@ void ShowBombardment() {
 // box unchecked and every flag 0 however the user left them.
 void InitBombardment() {
   vcl::RandomGenerator().Randomize();
-  bombardmentState.Runs = kDefaultRuns;
-  Form2->FacDesCheckBox->setChecked(true);
-  Form2->InclFacCheckBox->setChecked(true);
+  bombardmentState.Runs = quellstone::kBombardmentDefaults.runs;
+  Form2->FacDesCheckBox->setChecked(quellstone::kBombardmentDefaults.allowFactoryDestruction);
+  Form2->InclFacCheckBox->setChecked(quellstone::kBombardmentDefaults.includeRepairCost);
   for (const TargetRowControls& controls : Form2->rows) controls.InCheckBox->setChecked(false);
   quellstone::setDefaultTargets(bombardmentState);
-  quellstone::ClearBombardmentResults(bombardmentState);
+  clearResults();
   ShowBombardment();
 }

@@ -7,6 +7,8 @@
 #include "bombardment.h"
 #include "vcl.h"
 
+class QAction;
+
 // The controls of one target row, from left to right.
 struct TargetRowControls {
   vcl::TPanel* SFPanel = nullptr;
@@ -38,6 +40,9 @@ class TForm2 : public vcl::TForm {
   vcl::TButton* Button2 = nullptr;
   vcl::TButton* Button3 = nullptr;
   vcl::TButton* Button1 = nullptr;
+
+  // Ctrl+C and the context menu's "Copy results": the series on display as text.
+  QAction* CopyResultsAction = nullptr;
 
   // Row 1 .. 10.
   TargetRowControls& row(int r) { return rows[static_cast<std::size_t>(r - 1)]; }
@@ -72,6 +77,7 @@ class TForm2 : public vcl::TForm {
   void setupPanels();
   void setupButtons();
   void setupTabOrder();
+  void setupCopy();
   void setupEvents();
 
   void InCheckBoxClick(int r);

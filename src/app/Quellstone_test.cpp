@@ -2,9 +2,17 @@
 
 #include "form_layout.h"
 
+#include <QAction>
 #include <QString>
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+
+#include "air_combat_odds.h"
+#include "copy_results.h"
+#include "copy_text.h"
+#include "result_notes.h"
+#include "series.h"
 
 TForm1* Form1 = nullptr;
 quellstone::AirCombatState airCombatState;
@@ -13,7 +21,12 @@ namespace {
 
 using quellstone::AirCombatSettings;
 using quellstone::AirCombatTallies;
+using quellstone::TallyIndex;
 using vcl::FontStyle;
+
+// The series whose tallies are on display, with the seed it started from and
+// its exact odds; none before the first series and after the tallies are cleared.
+std::optional<quellstone::report::AirSeriesResult> shownSeries;
 
 // The window's design: every control at its place, from the top down.
 
@@ -64,13 +77,20 @@ constexpr PanelLayout<TForm1> kPanels[] = {
 };
 
 constexpr ButtonLayout<TForm1> kButtons[] = {
-    {&TForm1::Button1, "Button1", 328, 96, 17, 25, "<", &TForm1::Button1Click},
-    {&TForm1::Button3, "Button3", 344, 96, 17, 25, ">", &TForm1::Button3Click},
-    {&TForm1::Button2, "Button2", 328, 192, 17, 25, "<", &TForm1::Button2Click},
-    {&TForm1::Button6, "Button6", 344, 192, 17, 25, ">", &TForm1::Button6Click},
-    {&TForm1::Button4, "Button4", 328, 296, 17, 25, "<", &TForm1::Button4Click},
-    {&TForm1::Button5, "Button5", 344, 296, 17, 25, ">", &TForm1::Button5Click},
-    {&TForm1::RunButton, "RunButton", 248, 336, 81, 33, "Run test", &TForm1::RunButtonClick},
+    {&TForm1::Button1, "Button1", 328, 96, 17, 25, "<", &TForm1::Button1Click,
+     "Lower the combat value"},
+    {&TForm1::Button3, "Button3", 344, 96, 17, 25, ">", &TForm1::Button3Click,
+     "Raise the combat value"},
+    {&TForm1::Button2, "Button2", 328, 192, 17, 25, "<", &TForm1::Button2Click,
+     "Target hex controlled by: previous choice"},
+    {&TForm1::Button6, "Button6", 344, 192, 17, 25, ">", &TForm1::Button6Click,
+     "Target hex controlled by: next choice"},
+    {&TForm1::Button4, "Button4", 328, 296, 17, 25, "<", &TForm1::Button4Click,
+     "Fewer test runs, by a factor of ten"},
+    {&TForm1::Button5, "Button5", 344, 296, 17, 25, ">", &TForm1::Button5Click,
+     "More test runs, by a factor of ten"},
+    {&TForm1::RunButton, "RunButton", 248, 336, 81, 33, "Run test", &TForm1::RunButtonClick,
+     "Run test"},
 };
 
 // Each yes/no setting has a box without a caption; its handler flips the flag.
@@ -80,18 +100,24 @@ struct CheckBoxLayout {
   int left;
   int top;
   void (TForm1::*onClick)();
+  const char* accessibleName;  // the row's label, which the box lacks
 };
 
 constexpr int kCheckBoxWidth = 25;
 constexpr int kCheckBoxHeight = 17;
 
 constexpr CheckBoxLayout kCheckBoxes[] = {
-    {&TForm1::BounceCheckBox, "BounceCheckBox", 328, 136, &TForm1::BounceCheckBoxClick},
-    {&TForm1::CheckBox1, "CheckBox1", 328, 168, &TForm1::CheckBox1Click},
-    {&TForm1::ActBomberCheckBox, "ActBomberCheckBox", 328, 232, &TForm1::ActBomberCheckBoxClick},
-    {&TForm1::CheckBox4, "CheckBox4", 432, 232, &TForm1::CheckBox4Click},
-    {&TForm1::CheckBox3, "CheckBox3", 328, 264, &TForm1::CheckBox3Click},
-    {&TForm1::CheckBox5, "CheckBox5", 432, 264, &TForm1::CheckBox5Click},
+    {&TForm1::BounceCheckBox, "BounceCheckBox", 328, 136, &TForm1::BounceCheckBoxClick,
+     "Bounce combat allowed"},
+    {&TForm1::CheckBox1, "CheckBox1", 328, 168, &TForm1::CheckBox1Click, "Night mission"},
+    {&TForm1::ActBomberCheckBox, "ActBomberCheckBox", 328, 232, &TForm1::ActBomberCheckBoxClick,
+     "Active side's aircraft is a bomber"},
+    {&TForm1::CheckBox4, "CheckBox4", 432, 232, &TForm1::CheckBox4Click,
+     "Active side's aircraft is a nightfighter"},
+    {&TForm1::CheckBox3, "CheckBox3", 328, 264, &TForm1::CheckBox3Click,
+     "Inactive side's aircraft is a bomber"},
+    {&TForm1::CheckBox5, "CheckBox5", 432, 264, &TForm1::CheckBox5Click,
+     "Inactive side's aircraft is a nightfighter"},
 };
 
 // What ShowAirCombat writes where.
@@ -114,14 +140,14 @@ constexpr FlagPanel kFlagPanels[] = {
 
 struct TallyPanel {
   vcl::TPanel* TForm1::*panel;
-  std::int32_t AirCombatTallies::*count;
+  TallyIndex counter;
 };
 
 constexpr TallyPanel kTallyPanels[] = {
-    {&TForm1::AX2Panel, &AirCombatTallies::AX2}, {&TForm1::DX2Panel, &AirCombatTallies::DX2},
-    {&TForm1::AX1Panel, &AirCombatTallies::AX1}, {&TForm1::DX1Panel, &AirCombatTallies::DX1},
-    {&TForm1::AAPanel, &AirCombatTallies::AA},   {&TForm1::DAPanel, &AirCombatTallies::DA},
-    {&TForm1::ACPanel, &AirCombatTallies::AC},   {&TForm1::DCPanel, &AirCombatTallies::DC},
+    {&TForm1::AX2Panel, quellstone::kAX2}, {&TForm1::DX2Panel, quellstone::kDX2},
+    {&TForm1::AX1Panel, quellstone::kAX1}, {&TForm1::DX1Panel, quellstone::kDX1},
+    {&TForm1::AAPanel, quellstone::kAA},   {&TForm1::DAPanel, quellstone::kDA},
+    {&TForm1::ACPanel, quellstone::kAC},   {&TForm1::DCPanel, quellstone::kDC},
 };
 
 QString hexControlText(std::int32_t hexControl) {
@@ -141,6 +167,31 @@ void flipAndShow(std::int32_t& flag) {
   ShowAirCombat();
 }
 
+void clearResults() {
+  quellstone::ResetTallies(airCombatState);
+  shownSeries.reset();
+}
+
+// The panels' tooltips, which screen readers also read as their descriptions,
+// tell of the series on display: whatever changed since, they describe it.
+void showResultNotes() {
+  for (const TallyPanel& t : kTallyPanels) {
+    QString note;
+    if (shownSeries) {
+      note = QString::fromStdString(quellstone::report::shareNote(quellstone::report::shareTexts(
+          quellstone::tally(shownSeries->tallies, t.counter), shownSeries->settings.runs,
+          shownSeries->exact->probability(t.counter))));
+    }
+    (Form1->*t.panel)->setToolTip(note);
+  }
+  const QString checksum =
+      shownSeries
+          ? QString::fromStdString(quellstone::report::checksumNote(shownSeries->settings.runs))
+          : QString();
+  Form1->ACheckPanel->setToolTip(checksum);
+  Form1->DCheckPanel->setToolTip(checksum);
+}
+
 }  // namespace
 
 TForm1::TForm1() : TForm("Form1") {
@@ -150,6 +201,7 @@ TForm1::TForm1() : TForm("Form1") {
   setupButtons();
   setupCheckBoxes();
   setupTabOrder();
+  setupCopy();
   setupEvents();
 }
 
@@ -175,6 +227,7 @@ void TForm1::setupCheckBoxes() {
   for (const CheckBoxLayout& c : kCheckBoxes) {
     auto* box = new vcl::TCheckBox(this, c.name, c.left, c.top, kCheckBoxWidth, kCheckBoxHeight);
     box->OnClick = [this, onClick = c.onClick] { (this->*onClick)(); };
+    box->setAccessibleName(QString::fromLatin1(c.accessibleName));
     this->*c.box = box;
   }
 }
@@ -182,6 +235,12 @@ void TForm1::setupCheckBoxes() {
 void TForm1::setupTabOrder() {
   vcl::setTabOrder({RunButton, CheckBox1, BounceCheckBox, Button1, Button3, Button4, Button5,
                     ActBomberCheckBox, CheckBox3, CheckBox4, CheckBox5, Button2, Button6});
+}
+
+void TForm1::setupCopy() {
+  CopyResultsAction = addCopyResults(this, [] {
+    return shownSeries ? quellstone::report::airCopyText(*shownSeries) : std::string();
+  });
 }
 
 void TForm1::setupEvents() {
@@ -224,7 +283,7 @@ void TForm1::Button4Click() {
   std::int32_t& runs = airCombatState.settings.runs;
   if (runs >= 10) {
     runs /= 10;
-    quellstone::ResetTallies(airCombatState);
+    clearResults();
     ShowAirCombat();
   }
 }
@@ -233,7 +292,7 @@ void TForm1::Button5Click() {
   std::int32_t& runs = airCombatState.settings.runs;
   if (runs < quellstone::kMaxRuns) {
     runs *= 10;
-    quellstone::ResetTallies(airCombatState);
+    clearResults();
     ShowAirCombat();
   }
 }
@@ -245,8 +304,12 @@ void TForm1::CheckBox3Click() { flipAndShow(airCombatState.settings.inactiveBomb
 void TForm1::CheckBox4Click() { flipAndShow(airCombatState.settings.activeNightfighter); }
 void TForm1::CheckBox5Click() { flipAndShow(airCombatState.settings.inactiveNightfighter); }
 
+// The seed is taken right before the series, so that its copy can play it again.
 void TForm1::RunButtonClick() {
+  const std::uint32_t seed = vcl::RandomGenerator().seed();
   quellstone::RunTestSeries(airCombatState, vcl::RandomGenerator());
+  const AirCombatSettings& settings = airCombatState.settings;
+  shownSeries = {settings, seed, airCombatState.tallies, quellstone::exactAirCombatOdds(settings)};
   ShowAirCombat();
 }
 
@@ -265,10 +328,12 @@ void ShowAirCombat() {
         ->setCaption(QString::fromLatin1(settings.*f.flag == 1 ? f.whenOn : f.whenOff));
   }
   for (const TallyPanel& t : kTallyPanels) {
-    (Form1->*t.panel)->setCaption(tallyText(tallies.*t.count, settings.runs));
+    (Form1->*t.panel)->setCaption(tallyText(quellstone::tally(tallies, t.counter), settings.runs));
   }
   Form1->ACheckPanel->setCaption(tallyText(tallies.activeSum(), settings.runs));
   Form1->DCheckPanel->setCaption(tallyText(tallies.inactiveSum(), settings.runs));
+  showResultNotes();
+  Form1->CopyResultsAction->setEnabled(shownSeries.has_value());
 }
 
 // Each box's handler flips its flag, so bounce allowed and active bomber reach 1
@@ -291,6 +356,6 @@ void InitAirCombat() {
   settings.inactiveNightfighter = 0;
   Form1->BounceCheckBox->setChecked(true);
   settings.hexControl = quellstone::kAirCombatDefaults.hexControl;
-  quellstone::ResetTallies(airCombatState);
+  clearResults();
   ShowAirCombat();
 }

@@ -5,6 +5,8 @@
 #include "air_combat.h"
 #include "vcl.h"
 
+class QAction;
+
 class TForm1 : public vcl::TForm {
  public:
   TForm1();
@@ -45,6 +47,9 @@ class TForm1 : public vcl::TForm {
   vcl::TCheckBox* CheckBox3 = nullptr;
   vcl::TCheckBox* CheckBox5 = nullptr;
 
+  // Ctrl+C and the context menu's "Copy results": the series on display as text.
+  QAction* CopyResultsAction = nullptr;
+
   void Button1Click();
   void Button3Click();
   void Button2Click();
@@ -69,6 +74,7 @@ class TForm1 : public vcl::TForm {
   void setupButtons();
   void setupCheckBoxes();
   void setupTabOrder();
+  void setupCopy();
   void setupEvents();
 };
 

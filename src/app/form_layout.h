@@ -1,5 +1,6 @@
-// A window's design as tables: where each label, panel and button stands, and
-// the handler a button runs. Both simulator windows are built from such tables.
+// A window's design as tables: where each label, panel and button stands, the
+// handler a button runs and the name a screen reader gives it. Both simulator
+// windows are built from such tables.
 #pragma once
 
 #include <QString>
@@ -35,6 +36,8 @@ struct ButtonLayout {
   int height;
   const char* caption;
   void (Form::*onClick)();
+  // What a screen reader calls it: "<" alone does not say what it changes.
+  const char* accessibleName;
 };
 
 inline void createLabels(QWidget* form, std::span<const LabelLayout> labels) {
@@ -57,6 +60,7 @@ void createButtons(Form* form, std::span<const ButtonLayout<Form>> buttons) {
     auto* button = new vcl::TButton(form, b.name, b.left, b.top, b.width, b.height,
                                     QString::fromLatin1(b.caption));
     button->OnClick = [form, onClick = b.onClick] { (form->*onClick)(); };
+    button->setAccessibleName(QString::fromLatin1(b.accessibleName));
     form->*b.button = button;
   }
 }

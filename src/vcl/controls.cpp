@@ -3,8 +3,11 @@
 #include <QButtonGroup>
 #include <QFocusEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <algorithm>
+#include <utility>
 
 #include "form.h"
 
@@ -69,6 +72,17 @@ void TButton::changeEvent(QEvent* event) {
   }
 }
 
+void TButton::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+    QPushButton::keyPressEvent(event);
+    return;
+  }
+  // A held key presses once, as a held Space does.
+  if (!event->isAutoRepeat()) click();
+  event->accept();
+}
+
 TCheckBox::TCheckBox(QWidget* parent, const char* name, int left, int top, int width, int height,
                      const QString& caption)
     : QCheckBox(caption, parent) {
@@ -80,18 +94,22 @@ TCheckBox::TCheckBox(QWidget* parent, const char* name, int left, int top, int w
   });
 }
 
+bool TCheckBox::hitButton(const QPoint& pos) const {
+  return text().isEmpty() ? rect().contains(pos) : QCheckBox::hitButton(pos);
+}
+
 TRadioGroup::TRadioGroup(QWidget* parent, const char* name, int left, int top, int width,
                          int height, int itemCount)
     : QFrame(parent), m_group(new QButtonGroup(this)) {
   setFrameStyle(QFrame::Box | QFrame::Sunken);
   setFocusPolicy(Qt::TabFocus);
   placeControl(this, name, left, top, width, height);
-  const int pitch =
+  m_pitch =
       itemCount > 0 ? (height - kRadioGroupTopMargin - kRadioGroupBottomMargin) / itemCount : 0;
   for (int index = 0; index < itemCount; ++index) {
     auto* item = new QRadioButton(this);
     item->setObjectName(QStringLiteral("%1Item%2").arg(objectName()).arg(index));
-    item->setGeometry(kRadioItemLeft, kRadioGroupTopMargin + index * pitch,
+    item->setGeometry(kRadioItemLeft, kRadioGroupTopMargin + index * m_pitch,
                       width - kRadioItemLeft - 2, kRadioItemHeight);
     m_group->addButton(item, index);
     m_items.push_back(item);
@@ -116,6 +134,41 @@ void TRadioGroup::focusInEvent(QFocusEvent* event) {
   if (m_items.empty()) return;
   const int selected = ItemIndex();
   item(selected >= 0 ? selected : 0)->setFocus(event->reason());
+}
+
+// A click an item leaves to the group (outside its indicator) arrives here too.
+void TRadioGroup::mousePressEvent(QMouseEvent* event) {
+  m_pressedItem = event->button() == Qt::LeftButton ? itemAt(event->position().toPoint()) : -1;
+  if (m_pressedItem < 0) {
+    QFrame::mousePressEvent(event);
+    return;
+  }
+  item(m_pressedItem)->setFocus(Qt::MouseFocusReason);
+  item(m_pressedItem)->setDown(true);
+  event->accept();
+}
+
+// As with any button, the click counts where the press began and the release ends.
+void TRadioGroup::mouseReleaseEvent(QMouseEvent* event) {
+  const int pressed = std::exchange(m_pressedItem, -1);
+  if (pressed < 0) {
+    QFrame::mouseReleaseEvent(event);
+    return;
+  }
+  item(pressed)->setDown(false);
+  if (event->button() == Qt::LeftButton && itemAt(event->position().toPoint()) == pressed) {
+    item(pressed)->click();
+  }
+  event->accept();
+}
+
+// The strips lie one pitch apart, each centred on its item.
+int TRadioGroup::itemAt(QPoint pos) const {
+  if (!rect().contains(pos) || m_pitch <= 0) return -1;
+  const int firstStripTop = kRadioGroupTopMargin - (m_pitch - kRadioItemHeight) / 2;
+  if (pos.y() < firstStripTop) return -1;
+  const int index = (pos.y() - firstStripTop) / m_pitch;
+  return index < itemCount() ? index : -1;
 }
 
 void setTabOrder(std::initializer_list<QWidget*> controls) {

@@ -15,6 +15,8 @@
 #include "font.h"
 
 class QButtonGroup;
+class QKeyEvent;
+class QMouseEvent;
 class QRadioButton;
 
 namespace vcl {
@@ -56,6 +58,9 @@ class TButton : public QPushButton {
 
  protected:
   void changeEvent(QEvent* event) override;
+  // Return and Enter press a focused button as Space does, as push buttons do
+  // on the platform the windows come from; no button becomes a default button.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   bool m_regainFocus = false;
@@ -74,6 +79,11 @@ class TCheckBox : public QCheckBox {
   bool Checked() const { return isChecked(); }
 
   std::function<void()> OnClick;
+
+ protected:
+  // Without a caption, the whole box the layout gives it takes a click, not
+  // only the small indicator.
+  bool hitButton(const QPoint& pos) const override;
 };
 
 // A framed column of radio buttons without captions, spread evenly over the
@@ -93,10 +103,19 @@ class TRadioGroup : public QFrame {
  protected:
   // The group takes the focus as one stop and hands it to its selected item.
   void focusInEvent(QFocusEvent* event) override;
+  // An item answers a click anywhere on its strip across the group, the row it
+  // stands for, not only on its indicator.
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  // The item whose strip holds the point, or -1.
+  int itemAt(QPoint pos) const;
+
   QButtonGroup* m_group;
   std::vector<QRadioButton*> m_items;
+  int m_pitch = 0;
+  int m_pressedItem = -1;
 };
 
 // Sets the order in which Tab moves the keyboard focus through the controls of

@@ -1,11 +1,18 @@
 // Drives the air combat window by its controls' names: its design and
 // defaults, every handler and its limits, a series, a second showing, closing.
+#include <QAccessible>
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QTest>
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "Quellstone_test.h"
+#include "air_combat_odds.h"
+#include "replay.h"
 #include "window_driver.h"
 
 using windowtest::caption;
@@ -45,31 +52,61 @@ QString tally(std::int32_t count, std::int32_t runs) {
   return QString::fromStdString(quellstone::TallyText(count, runs));
 }
 
+QString toolTip(const QString& panel) {
+  const auto* control = Form1->findChild<QWidget*>(panel);
+  return control != nullptr ? control->toolTip() : QStringLiteral("<no panel %1>").arg(panel);
+}
+
+QStringList toolTips() {
+  QStringList tips;
+  for (const QString& panel : kTallyPanels) tips << toolTip(panel);
+  return tips;
+}
+
+// Ctrl+C in the active window; the clipboard's text afterwards.
+QString copyWithKeys() {
+  Form1->activateWindow();
+  if (!QTest::qWaitForWindowActive(Form1)) return QStringLiteral("<window not active>");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+  return QGuiApplication::clipboard()->text();
+}
+
+// The default series from seed 4711, as quellstone-sim air --seed 4711 --exact reports it.
+const QString kCopiedDefaultSeries = QStringLiteral(
+    "Quellstone Simulator: air combat\n"
+    "Runs\t10000\n"
+    "Seed\t4711\n"
+    "Combat value (active - inactive)\t-1\n"
+    "Bounce combat allowed\ton\n"
+    "Night mission\toff\n"
+    "Target hex controlled by\tinactive\n"
+    "Aircraft - active side\tbomber\n"
+    "Aircraft - inactive side\tfighter\n"
+    "Active nightfighter\toff\n"
+    "Inactive nightfighter\toff\n"
+    "\n"
+    "Result\tActive side\t%\t±95 %\texact %\tInactive side\t%\t±95 %\texact %\n"
+    "Destroyed - pilot killed\t1636\t16.36\t0.73\t16.65\t308\t3.08\t0.34\t3.26\n"
+    "Destroyed - pilot survives\t1670\t16.70\t0.73\t16.30\t1814\t18.14\t0.76\t18.24\n"
+    "Aborted\t2762\t27.62\t0.88\t28.37\t3168\t31.68\t0.91\t31.33\n"
+    "Cleared through\t3932\t39.32\t0.96\t38.68\t4710\t47.10\t0.98\t47.17\n"
+    "Checksum\t10000\t100.00\t\t\t10000\t100.00\t\t\n"
+    "\n"
+    "quellstone-sim air --cv -1 --runs 10000 --bounce on --night off --hex inactive --active "
+    "bomber --inactive fighter --active-nf off --inactive-nf off --seed 4711\n");
+
 }  // namespace
 
 class AirCombatWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    vcl::Application->Initialize();
-    vcl::setHaltHandler([this] { ++m_halts; });
-  }
-  void cleanupTestCase() { vcl::setHaltHandler({}); }
-
+  void initTestCase() { m_fixture.initTestCase(); }
+  void cleanupTestCase() { m_fixture.cleanupTestCase(); }
   // Every test starts from the program's start: state zero, window created,
   // then shown as the start window shows it, with the generator seeded.
-  void init() {
-    m_halts = 0;
-    airCombatState = {};
-    vcl::Application->CreateForm(Form1);
-    Form1->setVisible(true);
-    vcl::RandomGenerator().setSeed(kSeed);
-  }
-  void cleanup() {
-    vcl::Application->DestroyForms();
-    airCombatState = {};
-  }
+  void init() { m_fixture.init(); }
+  void cleanup() { m_fixture.cleanup(); }
 
   void designBeforeTheWindowIsShown() {
     vcl::Application->DestroyForms();
@@ -307,14 +344,148 @@ class AirCombatWindowTest : public QObject {
     QCOMPARE(caption(Form1, "NightPanel"), "on");
   }
 
+  // After a seeded series each tally panel tells its sampled share with the
+  // 95 % margin 1.96 sqrt(p (1 - p) / n) beside the engine's exact chance, and
+  // a screen reader reads the same as the panel's description.
+  void resultTooltips_data() {
+    QTest::addColumn<QStringList>("setup");
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<int>("counter");
+    const QStringList nightOverTheSea{"ActBomberCheckBox", "CheckBox1", "CheckBox5", "Button2",
+                                      "Button2"};
+    for (std::size_t i = 0; i < quellstone::kTallyNames.size(); ++i) {
+      const QString panel = QString::fromLatin1(quellstone::kTallyNames[i]) + "Panel";
+      const int counter = static_cast<int>(i);
+      QTest::newRow(qPrintable("defaults " + panel)) << QStringList{} << panel << counter;
+      QTest::newRow(qPrintable("night over the sea " + panel))
+          << nightOverTheSea << panel << counter;
+    }
+  }
+  void resultTooltips() {
+    QFETCH(QStringList, setup);
+    QFETCH(QString, panel);
+    QFETCH(int, counter);
+    for (const QString& control : setup) click(Form1, control);
+    click(Form1, "RunButton");
+
+    const auto index = static_cast<quellstone::TallyIndex>(counter);
+    const quellstone::AirCombatSettings& settings = airCombatState.settings;
+    const std::int32_t count = quellstone::tally(airCombatState.tallies, index);
+    const double share = static_cast<double>(count) / settings.runs;
+    const double margin = 1.96 * std::sqrt(share * (1 - share) / settings.runs);
+    const double exact = quellstone::exactAirCombatOdds(settings).probability(index);
+    const QString expected = QString::asprintf("Sampled %.2f %% ± %.2f %%, exact %.2f %%",
+                                               100 * share, 100 * margin, 100 * exact);
+    QCOMPARE(toolTip(panel), expected);
+    QAccessibleInterface* reader =
+        QAccessible::queryAccessibleInterface(Form1->findChild<QWidget*>(panel));
+    QCOMPARE(reader->text(QAccessible::Description), expected);
+    QCOMPARE(reader->text(QAccessible::Name), caption(Form1, panel));
+  }
+
+  void checksumTooltips() {
+    click(Form1, "Button4");
+    click(Form1, "RunButton");
+    const QString expected =
+        QStringLiteral("The four counts of the column add up to the 1000 runs");
+    QCOMPARE(toolTip("ACheckPanel"), expected);
+    QCOMPARE(toolTip("DCheckPanel"), expected);
+  }
+
+  void noTooltipsBeforeTheFirstSeries() {
+    QCOMPARE(toolTips(), QStringList(kTallyPanels.size(), QString()));
+    QVERIFY(!Form1->CopyResultsAction->isEnabled());
+  }
+
+  // A tooltip describes the series on display: a changed setting leaves it
+  // as it was, a new run count clears it with the tallies.
+  void tooltipsAfterASeries_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("clears");
+    for (const char* control : {"Button1", "Button3", "Button2", "Button6"}) {
+      QTest::newRow(control) << control << false;
+    }
+    for (const QString& box : kFlagBoxes) QTest::newRow(qPrintable(box)) << box << false;
+    QTest::newRow("Button4") << "Button4" << true;
+    QTest::newRow("Button5") << "Button5" << true;
+  }
+  void tooltipsAfterASeries() {
+    QFETCH(QString, control);
+    QFETCH(bool, clears);
+    click(Form1, "RunButton");
+    const QStringList afterSeries = toolTips();
+    QVERIFY(!afterSeries.contains(QString()));
+
+    click(Form1, control);
+    QCOMPARE(toolTips(), clears ? QStringList(kTallyPanels.size(), QString()) : afterSeries);
+    QCOMPARE(Form1->CopyResultsAction->isEnabled(), !clears);
+  }
+
+  void copyTheDefaultSeries() {
+    vcl::RandomGenerator().setSeed(4711);
+    click(Form1, "RunButton");
+    QCOMPARE(copyWithKeys(), kCopiedDefaultSeries);
+  }
+
+  // The command in the copy plays the series on display again, with the same
+  // counts, even when the settings have changed since.
+  void copiedCommandPlaysTheSeriesAgain_data() {
+    QTest::addColumn<QStringList>("setup");
+    QTest::addColumn<QStringList>("afterwards");
+    QTest::newRow("defaults") << QStringList{} << QStringList{};
+    QTest::newRow("two fighters at night over the sea, 100 runs")
+        << QStringList{"ActBomberCheckBox", "CheckBox1", "CheckBox5", "Button2",
+                       "Button2",           "Button4",   "Button4"}
+        << QStringList{};
+    QTest::newRow("combat value -9, settings changed afterwards")
+        << QStringList{"Button1", "Button1", "Button1", "Button1",  "Button1",
+                       "Button1", "Button1", "Button1", "CheckBox4"}
+        << QStringList{"Button3", "BounceCheckBox", "Button6"};
+    QTest::newRow("both bombers") << QStringList{"CheckBox3"} << QStringList{"CheckBox3"};
+  }
+  void copiedCommandPlaysTheSeriesAgain() {
+    QFETCH(QStringList, setup);
+    QFETCH(QStringList, afterwards);
+    for (const QString& control : setup) click(Form1, control);
+    click(Form1, "RunButton");
+    const quellstone::AirCombatTallies shown = airCombatState.tallies;
+    for (const QString& control : afterwards) click(Form1, control);
+
+    const QString copied = copyWithKeys();
+    QVERIFY(copied.contains(QStringLiteral("\nSeed\t%1\n").arg(kSeed)));
+    QVERIFY2(windowtest::shellReadsAsWords(windowtest::copiedCommand(copied)), qPrintable(copied));
+    std::string error;
+    const nlohmann::json replayed = windowtest::replayAsJson(copied, error);
+    QVERIFY2(!replayed.is_null(), error.c_str());
+    for (std::size_t i = 0; i < quellstone::kTallyNames.size(); ++i) {
+      const std::string name(quellstone::kTallyNames[i]);
+      QCOMPARE(replayed["tallies"][name].get<std::int32_t>(),
+               quellstone::tally(shown, static_cast<quellstone::TallyIndex>(i)));
+    }
+  }
+
+  // Ctrl+C before any series, or after the tallies were cleared, leaves the
+  // clipboard alone; the context menu offers the same action.
+  void nothingToCopyWithoutASeries() {
+    QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
+    QCOMPARE(copyWithKeys(), QStringLiteral("untouched"));
+    click(Form1, "RunButton");
+    click(Form1, "Button5");
+    QCOMPARE(copyWithKeys(), QStringLiteral("untouched"));
+    QCOMPARE(Form1->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QVERIFY(Form1->actions().contains(Form1->CopyResultsAction));
+    QCOMPARE(Form1->CopyResultsAction->text(), QStringLiteral("Copy results"));
+  }
+
   void closingEndsTheProgram() {
-    QCOMPARE(m_halts, 0);
+    QCOMPARE(m_fixture.halts(), 0);
     Form1->close();
-    QCOMPARE(m_halts, 1);
+    QCOMPARE(m_fixture.halts(), 1);
   }
 
  private:
-  int m_halts = 0;
+  windowtest::WindowFixture<TForm1, quellstone::AirCombatState> m_fixture{Form1, airCombatState,
+                                                                          kSeed};
 };
 
 QTEST_MAIN(AirCombatWindowTest)

@@ -1,15 +1,22 @@
 // Drives the strategic bombardment window by its controls' names: its design
 // and defaults, the row and run-count buttons with their guards, the intercepted
 // boxes and options, a series, a second showing, closing.
+#include <QAccessible>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <cmath>
 #include <utility>
 #include <vector>
 
 #include "Quellstone_stratbomb.h"
+#include "bombardment_odds.h"
+#include "replay.h"
 #include "window_driver.h"
 
 using quellstone::kTargetRows;
@@ -72,6 +79,74 @@ std::vector<std::pair<QString, QString>> defaultCaptions() {
 
 void selectRow(int r) { click(Form2, numbered("SelRadioGroupItem", r - 1)); }
 
+QString toolTip(const QString& panel) {
+  const auto* control = Form2->findChild<QWidget*>(panel);
+  return control != nullptr ? control->toolTip() : QStringLiteral("<no panel %1>").arg(panel);
+}
+
+QStringList toolTips() {
+  QStringList tips;
+  for (const QString& panel : resultPanels()) tips << toolTip(panel);
+  return tips;
+}
+
+// Ctrl+C in the active window; the clipboard's text afterwards.
+QString copyWithKeys() {
+  Form2->activateWindow();
+  if (!QTest::qWaitForWindowActive(Form2)) return QStringLiteral("<window not active>");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+  return QGuiApplication::clipboard()->text();
+}
+
+// A result column's sums and its exact odds, by the prefix of its panels' names.
+struct ResultColumnOf {
+  const char* prefix;
+  const quellstone::ResultColumn quellstone::BombardmentState::*sums;
+  quellstone::FigureOdds quellstone::BombardmentLineOdds::*odds;
+  const char* key;  // in quellstone-sim's JSON
+};
+
+constexpr ResultColumnOf kResultColumns[] = {
+    {"BPdestrPanel", &quellstone::BombardmentState::BPdestr,
+     &quellstone::BombardmentLineOdds::points, "BPdestr"},
+    {"FacDestrPanel", &quellstone::BombardmentState::FacDestr,
+     &quellstone::BombardmentLineOdds::factories, "FacDestr"},
+    {"DestrPanel", &quellstone::BombardmentState::Destr, &quellstone::BombardmentLineOdds::total,
+     "Destr"},
+};
+
+// The default series from seed 4711, as quellstone-sim bomb --seed 4711 --exact reports it.
+const QString kCopiedDefaultSeries = QStringLiteral(
+    "Quellstone Simulator: strategic bombardment\n"
+    "Runs\t10000\n"
+    "Seed\t4711\n"
+    "Allow factory destruction\ton\n"
+    "Include factory repair cost (4 pt.)\ton\n"
+    "\n"
+    "Row\tSF\tFac\tIntercepted\tPoints\t±95 %\texact\tFactories\t±95 %\texact\tTotal\t±95 "
+    "%\texact\n"
+    "1\t1\t1\tno\t0.404\t0.010\t0.4\t0.000\t0.000\t0.0\t0.404\t0.010\t0.4\n"
+    "2\t2\t1\tno\t0.505\t0.010\t0.5\t0.000\t0.000\t0.0\t0.505\t0.010\t0.5\n"
+    "3\t4\t1\tno\t0.596\t0.010\t0.6\t0.000\t0.000\t0.0\t0.596\t0.010\t0.6\n"
+    "4\t7\t1\tno\t0.695\t0.009\t0.7\t0.101\t0.006\t0.1\t1.098\t0.027\t1.1\n"
+    "5\t10\t1\tno\t0.804\t0.008\t0.8\t0.199\t0.008\t0.2\t1.600\t0.034\t1.6\n"
+    "6\t14\t1\tno\t0.897\t0.006\t0.9\t0.303\t0.009\t0.3\t2.109\t0.038\t2.1\n"
+    "7\t19\t1\tno\t1.000\t0.000\t1.0\t0.394\t0.010\t0.4\t2.578\t0.038\t2.6\n"
+    "8\t25\t1\tno\t1.000\t0.000\t1.0\t0.492\t0.010\t0.5\t2.969\t0.039\t3.0\n"
+    "9\t25\t1\tno\t1.000\t0.000\t1.0\t0.502\t0.010\t0.5\t3.010\t0.039\t3.0\n"
+    "10\t0\t1\tno\t0.000\t0.000\t0.0\t0.000\t0.000\t0.0\t0.000\t0.000\t0.0\n"
+    "Total\t\t\t\t6.901\t0.021\t6.9\t1.992\t0.021\t2.0\t14.867\t0.090\t14.9\n"
+    "\n"
+    "quellstone-sim bomb --runs 10000 --sf 1,2,4,7,10,14,19,25,25,0 --fac 1,1,1,1,1,1,1,1,1,1 "
+    "--intercepted 0,0,0,0,0,0,0,0,0,0 --factory-destruction on --repair-cost on --seed 4711\n");
+
+// Fewer runs, row 2 intercepted, row 3 with 23 factors and 3 factories, no
+// factory destruction.
+const QStringList kChangedSetup{"Button2", "InCheckBox2",   "SelRadioGroupItem2",
+                                "Button9", "Button9",       "Button9",
+                                "Button9", "Button5",       "Button7",
+                                "Button7", "FacDesCheckBox"};
+
 // Records Button1's enabled state, and the overall points total beside it,
 // each time the state changes.
 class EnabledWatcher : public QObject {
@@ -95,23 +170,11 @@ class BombardmentWindowTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    vcl::Application->Initialize();
-    vcl::setHaltHandler([this] { ++m_halts; });
-  }
-  void cleanupTestCase() { vcl::setHaltHandler({}); }
-
+  void initTestCase() { m_fixture.initTestCase(); }
+  void cleanupTestCase() { m_fixture.cleanupTestCase(); }
   // The window is designed visible: creating it shows it and applies the defaults.
-  void init() {
-    m_halts = 0;
-    bombardmentState = {};
-    vcl::Application->CreateForm(Form2);
-    vcl::RandomGenerator().setSeed(kSeed);
-  }
-  void cleanup() {
-    vcl::Application->DestroyForms();
-    bombardmentState = {};
-  }
+  void init() { m_fixture.init(); }
+  void cleanup() { m_fixture.cleanup(); }
 
   void design() {
     QVERIFY(Form2->Visible());
@@ -389,10 +452,144 @@ class BombardmentWindowTest : public QObject {
     QCOMPARE(bombardmentState.target(7).Intercepted, 1);
   }
 
+  // After a seeded series each result panel tells its sampled mean per run
+  // with the 95 % margin 1.96 s / sqrt(n), s the exact standard deviation of
+  // one run, beside the engine's exact mean; a screen reader reads the same.
+  void resultTooltips_data() {
+    QTest::addColumn<QStringList>("setup");
+    QTest::addColumn<int>("slot");  // 0 for the totals line
+    QTest::addColumn<int>("column");
+    for (int slot = 0; slot <= kTargetRows; ++slot) {
+      for (int column = 0; column < 3; ++column) {
+        QTest::addRow("defaults, %s %d", kResultColumns[column].prefix, slot)
+            << QStringList{} << slot << column;
+        QTest::addRow("changed, %s %d", kResultColumns[column].prefix, slot)
+            << kChangedSetup << slot << column;
+      }
+    }
+  }
+  void resultTooltips() {
+    QFETCH(QStringList, setup);
+    QFETCH(int, slot);
+    QFETCH(int, column);
+    for (const QString& control : setup) click(Form2, control);
+    click(Form2, "Button1");
+
+    const ResultColumnOf& of = kResultColumns[column];
+    const QString panel =
+        slot == 0 ? resultPanels()[3 * kTargetRows + column] : numbered(of.prefix, slot);
+    const std::int32_t runs = bombardmentState.Runs;
+    const auto exact = quellstone::exactBombardmentOdds(bombardmentState.targets,
+                                                        Form2->FacDesCheckBox->Checked());
+    const quellstone::FigureOdds& odds = exact[static_cast<std::size_t>(slot)].*of.odds;
+    const double mean =
+        static_cast<double>((bombardmentState.*of.sums)[static_cast<std::size_t>(slot)]) / runs;
+    const QString expected = QString::asprintf(
+        "Sampled %.3f ± %.3f per run, exact %.1f", mean,
+        1.96 * std::sqrt(static_cast<double>(odds.varianceHundredths) / 100.0 / runs),
+        static_cast<double>(odds.meanTenths) / 10);
+    QCOMPARE(toolTip(panel), expected);
+    QAccessibleInterface* reader =
+        QAccessible::queryAccessibleInterface(Form2->findChild<QWidget*>(panel));
+    QCOMPARE(reader->text(QAccessible::Description), expected);
+    QCOMPARE(reader->text(QAccessible::Name), caption(Form2, panel));
+  }
+
+  void noTooltipsBeforeTheFirstSeries() {
+    QCOMPARE(toolTips(), QStringList(resultPanels().size(), QString()));
+    QVERIFY(!Form2->CopyResultsAction->isEnabled());
+  }
+
+  // The tooltips describe the series on display while its rows change; a new
+  // run count clears them with the results; a total column showing "-" says why.
+  void tooltipsAfterASeries() {
+    click(Form2, "Button1");
+    const QStringList afterSeries = toolTips();
+    QVERIFY(!afterSeries.contains(QString()));
+    selectRow(3);
+    click(Form2, "Button8");
+    click(Form2, "InCheckBox5");
+    QCOMPARE(toolTips(), afterSeries);
+
+    click(Form2, "InclFacCheckBox");
+    click(Form2, "Button8");
+    QCOMPARE(caption(Form2, "DestrPanelTotal"), "-");
+    for (int i = 0; i < afterSeries.size(); ++i) {
+      const bool total = resultPanels()[i].startsWith("Destr");
+      QCOMPARE(toolTips()[i],
+               total ? "No total: the factory repair cost is not included" : afterSeries[i]);
+    }
+
+    click(Form2, "Button3");
+    QCOMPARE(toolTips(), QStringList(resultPanels().size(), QString()));
+    QVERIFY(!Form2->CopyResultsAction->isEnabled());
+  }
+
+  void copyTheDefaultSeries() {
+    vcl::RandomGenerator().setSeed(4711);
+    click(Form2, "Button1");
+    QCOMPARE(copyWithKeys(), kCopiedDefaultSeries);
+  }
+
+  // The command in the copy plays the series on display again, with the same
+  // sums, even when the rows have changed since.
+  void copiedCommandPlaysTheSeriesAgain_data() {
+    QTest::addColumn<QStringList>("setup");
+    QTest::addColumn<QStringList>("afterwards");
+    QTest::newRow("defaults") << QStringList{} << QStringList{};
+    QTest::newRow("changed rows, no factory destruction") << kChangedSetup << QStringList{};
+    QTest::newRow("rows changed afterwards")
+        << QStringList{"InCheckBox7"}
+        << QStringList{"SelRadioGroupItem0", "Button9", "Button7", "InCheckBox1", "FacDesCheckBox"};
+    QTest::newRow("repair cost left out")
+        << QStringList{"InclFacCheckBox"} << QStringList{"SelRadioGroupItem0", "Button9"};
+  }
+  void copiedCommandPlaysTheSeriesAgain() {
+    QFETCH(QStringList, setup);
+    QFETCH(QStringList, afterwards);
+    for (const QString& control : setup) click(Form2, control);
+    click(Form2, "Button1");
+    for (const QString& control : afterwards) click(Form2, control);
+    const quellstone::BombardmentState shown = bombardmentState;
+
+    const QString copied = copyWithKeys();
+    QVERIFY(copied.contains(QStringLiteral("\nSeed\t%1\n").arg(kSeed)));
+    QVERIFY2(windowtest::shellReadsAsWords(windowtest::copiedCommand(copied)), qPrintable(copied));
+    std::string error;
+    const nlohmann::json replayed = windowtest::replayAsJson(copied, error);
+    QVERIFY2(!replayed.is_null(), error.c_str());
+    const bool totals = Form2->InclFacCheckBox->Checked();
+    for (int slot = 0; slot <= kTargetRows; ++slot) {
+      const nlohmann::json& line =
+          slot == 0 ? replayed["total"] : replayed["rows"][static_cast<std::size_t>(slot - 1)];
+      for (const ResultColumnOf& of : kResultColumns) {
+        const nlohmann::json& sum = line[of.key];
+        if (!totals && of.sums == &quellstone::BombardmentState::Destr) {
+          QVERIFY(sum.is_null());
+          continue;
+        }
+        QCOMPARE(sum.get<std::int32_t>(), (shown.*of.sums)[static_cast<std::size_t>(slot)]);
+      }
+    }
+  }
+
+  // Ctrl+C before any series, or after the results were cleared, leaves the
+  // clipboard alone; the context menu offers the same action.
+  void nothingToCopyWithoutASeries() {
+    QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
+    QCOMPARE(copyWithKeys(), QStringLiteral("untouched"));
+    click(Form2, "Button1");
+    click(Form2, "Button2");
+    QCOMPARE(copyWithKeys(), QStringLiteral("untouched"));
+    QCOMPARE(Form2->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QVERIFY(Form2->actions().contains(Form2->CopyResultsAction));
+    QCOMPARE(Form2->CopyResultsAction->text(), QStringLiteral("Copy results"));
+  }
+
   void closingEndsTheProgram() {
-    QCOMPARE(m_halts, 0);
+    QCOMPARE(m_fixture.halts(), 0);
     Form2->close();
-    QCOMPARE(m_halts, 1);
+    QCOMPARE(m_fixture.halts(), 1);
   }
 
  private:
@@ -407,7 +604,8 @@ class BombardmentWindowTest : public QObject {
     }
   }
 
-  int m_halts = 0;
+  windowtest::WindowFixture<TForm2, quellstone::BombardmentState> m_fixture{Form2, bombardmentState,
+                                                                            kSeed};
 };
 
 QTEST_MAIN(BombardmentWindowTest)

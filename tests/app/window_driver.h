@@ -20,12 +20,56 @@
 
 namespace windowtest {
 
+// The set-up every window test repeats: the application once, and Halt
+// counted instead of ending the test program.
+class ApplicationFixture {
+ public:
+  void initTestCase() {
+    vcl::Application->Initialize();
+    vcl::setHaltHandler([this] { ++m_halts; });
+  }
+  void cleanupTestCase() { vcl::setHaltHandler({}); }
+
+  void resetHalts() { m_halts = 0; }
+  int halts() const { return m_halts; }
+
+ private:
+  int m_halts = 0;
+};
+
+// For a simulator window's tests as well: each test with its window created afresh
+// from a zeroed state, shown as the start window shows it (a form designed
+// visible already is) and its generator seeded.
+template <class Form, class State>
+class WindowFixture : public ApplicationFixture {
+ public:
+  WindowFixture(Form*& form, State& state, std::uint32_t seed)
+      : m_form(form), m_state(state), m_seed(seed) {}
+
+  void init() {
+    resetHalts();
+    m_state = {};
+    vcl::Application->CreateForm(m_form);
+    m_form->setVisible(true);
+    vcl::RandomGenerator().setSeed(m_seed);
+  }
+  void cleanup() {
+    vcl::Application->DestroyForms();
+    m_state = {};
+  }
+
+ private:
+  Form*& m_form;
+  State& m_state;
+  std::uint32_t m_seed;
+};
+
 inline QAbstractButton* buttonNamed(const QWidget* form, const QString& name) {
   return form->findChild<QAbstractButton*>(name);
 }
 
-// Where a user clicks: a check box or radio button without a caption answers
-// only on its indicator, a push button anywhere.
+// Where a user clicks: on a check box's or radio button's indicator, in the
+// middle of a push button.
 inline QPoint clickPoint(QAbstractButton* button) {
   const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
   if (!radio && qobject_cast<QCheckBox*>(button) == nullptr) return button->rect().center();
