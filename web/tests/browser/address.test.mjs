@@ -2,8 +2,8 @@
 // through earlier states, and a bad value in a link is named, replaced by its
 // default and never run.
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
-import { cliComplaint, expectedJson, goto, openPage, startBrowser, startSite, waitForResult } from './harness.mjs';
+import { describe, it } from 'node:test';
+import { cliComplaint, expectedJson, goto, openPage, siteAndBrowser, waitForResult } from './harness.mjs';
 
 // A setting's value as the form shows it, in the command line's value words:
 // a control of its own, or a list of ten, one control per target row.
@@ -28,23 +28,14 @@ async function setNumber(page, selector, value) {
 const hashParams = (page) => page.evaluate(() => Object.fromEntries(new URLSearchParams(location.hash.split('?')[1] ?? '')));
 
 describe('the address as state', () => {
-  let site;
-  let chromium;
-  before(async () => {
-    site = await startSite();
-    chromium = await startBrowser();
-  });
-  after(async () => {
-    await chromium?.close();
-    await site?.close();
-  });
+  const env = siteAndBrowser();
 
   it('starts from the windows\' defaults and writes every setting into the address', async () => {
-    const { page, errors } = await openPage(chromium);
-    await goto(page, site.url);
+    const { page, errors } = await openPage(env.chromium);
+    await goto(page, env.site.url);
     assert.equal(await page.evaluate(() => location.hash),
       '#air?cv=-1&runs=10000&bounce=on&night=off&hex=inactive&active=bomber&inactive=fighter&active-nf=off&inactive-nf=off');
-    await goto(page, `${site.url}#bomb`);
+    await goto(page, `${env.site.url}#bomb`);
     assert.equal(await page.evaluate(() => location.hash),
       '#bomb?runs=10000&sf=1,2,4,7,10,14,19,25,25,0&fac=1,1,1,1,1,1,1,1,1,1&intercepted=0,0,0,0,0,0,0,0,0,0&factory-destruction=on&repair-cost=on');
     assert.deepEqual(errors, []);
@@ -80,8 +71,8 @@ describe('the address as state', () => {
   ];
   for (const { tool, change, expected } of ROUND_TRIPS) {
     it(`keeps changed ${tool} settings across a reload`, async () => {
-      const { page, errors } = await openPage(chromium);
-      await goto(page, `${site.url}#${tool}`);
+      const { page, errors } = await openPage(env.chromium);
+      await goto(page, `${env.site.url}#${tool}`);
       await change(page);
       const hash = await page.evaluate(() => location.hash);
       for (const [name, value] of Object.entries(expected)) assert.equal((await hashParams(page))[name], value, name);
@@ -95,8 +86,8 @@ describe('the address as state', () => {
   }
 
   it('moves through earlier settings and series with back and forward', async () => {
-    const { page, errors } = await openPage(chromium);
-    await goto(page, `${site.url}#air`);
+    const { page, errors } = await openPage(env.chromium);
+    await goto(page, `${env.site.url}#air`);
     await setNumber(page, '#air-cv', '3');
     await page.click('#air-night');
     await page.type('#seed', '4711');
@@ -133,8 +124,8 @@ describe('the address as state', () => {
   ];
   for (const { tool, name, value, others, fallback } of BAD_LINKS) {
     it(`names ${name}=${value} in an alert, shows its default and runs nothing`, async () => {
-      const { page, errors } = await openPage(chromium);
-      await goto(page, `${site.url}#${tool}?${name}=${value}${others ? `&${others}` : ''}`);
+      const { page, errors } = await openPage(env.chromium);
+      await goto(page, `${env.site.url}#${tool}?${name}=${value}${others ? `&${others}` : ''}`);
       const alert = await page.$eval('[role="alert"]', (node) => node.innerText);
       assert.ok(alert.includes(cliComplaint(tool, name, value)), alert);
       assert.equal(await formValue(page, tool, name), fallback);
@@ -147,7 +138,7 @@ describe('the address as state', () => {
   }
 
   it('names an unknown parameter, a bad seed and an unknown tool', async () => {
-    const { page, errors } = await openPage(chromium);
+    const { page, errors } = await openPage(env.chromium);
     const cases = [
       ['#air?colour=red&seed=5', /unknown parameter "colour"; allowed parameters: cv, runs, .*seed/],
       ['#air?seed=-1', /seed: "-1" is not allowed; allowed values: whole numbers from 0 to 4294967295/],
@@ -155,7 +146,7 @@ describe('the address as state', () => {
     ];
     for (const [hash, message] of cases) {
       await page.goto('about:blank');
-      await goto(page, site.url + hash);
+      await goto(page, env.site.url + hash);
       assert.match(await page.$eval('[role="alert"]', (node) => node.innerText), message);
       assert.equal(await page.$('#result[data-json]'), null);
     }
@@ -164,8 +155,8 @@ describe('the address as state', () => {
   });
 
   it('names a bad value typed into the form and runs nothing until it is put right', async () => {
-    const { page, errors } = await openPage(chromium);
-    await goto(page, `${site.url}#air?cv=2`);
+    const { page, errors } = await openPage(env.chromium);
+    await goto(page, `${env.site.url}#air?cv=2`);
     const before = await page.evaluate(() => location.hash);
     await setNumber(page, '#air-runs', '20000000');
     assert.match(await page.$eval('[role="alert"]', (node) => node.innerText), /runs: "20000000" is not allowed; allowed values: whole numbers from 1 to 10000000/);

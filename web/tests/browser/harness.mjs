@@ -6,6 +6,7 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
+import { after, before } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
 import { HOST, serveSite } from '../../tools/serve.mjs';
@@ -96,6 +97,20 @@ function isLocal(address) {
 // A new tab at the given size, with its console errors and uncaught errors
 // collected for the test to check, and its requests and its workers' added
 // to the browser's list.
+// The site and one browser for every test of a suite: call it inside `describe`.
+export function siteAndBrowser() {
+  const env = { site: null, chromium: null };
+  before(async () => {
+    env.site = await startSite();
+    env.chromium = await startBrowser();
+  });
+  after(async () => {
+    await env.chromium?.close();
+    await env.site?.close();
+  });
+  return env;
+}
+
 export async function openPage({ browser, requests }, { viewport = DESKTOP, colorScheme = 'light' } = {}) {
   const page = await browser.newPage();
   page.on('request', (request) => requests.push({ url: request.url(), from: 'page' }));

@@ -3,8 +3,8 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { after, before, describe, it } from 'node:test';
-import { PHONE, SITE_DIR, expectedJson, goto, openPage, startBrowser, startSite, waitForResult } from './harness.mjs';
+import { describe, it } from 'node:test';
+import { PHONE, SITE_DIR, expectedJson, goto, openPage, siteAndBrowser, waitForResult } from './harness.mjs';
 
 const MAX_TABS = 80;
 const SITE_WORKER = join(SITE_DIR, 'worker.js');
@@ -68,20 +68,11 @@ async function typeOver(page, text) {
 }
 
 describe('keyboard', () => {
-  let site;
-  let chromium;
-  before(async () => {
-    site = await startSite();
-    chromium = await startBrowser();
-  });
-  after(async () => {
-    await chromium?.close();
-    await site?.close();
-  });
+  const env = siteAndBrowser();
 
   it('sets up and runs an air combat series with the keyboard alone', async () => {
-    const { page, errors } = await openPage(chromium);
-    await goto(page, site.url);
+    const { page, errors } = await openPage(env.chromium);
+    await goto(page, env.site.url);
     await tabTo(page, ({ id }) => id === 'air-cv');
     await typeOver(page, '3');
     await tabTo(page, ({ id }) => id === 'air-night');
@@ -98,8 +89,8 @@ describe('keyboard', () => {
   });
 
   it('switches to the bombardment and runs it with Enter from the seed field or a setting, on a phone', async () => {
-    const { page, errors } = await openPage(chromium, { viewport: PHONE });
-    await goto(page, site.url);
+    const { page, errors } = await openPage(env.chromium, { viewport: PHONE });
+    await goto(page, env.site.url);
     await tabTo(page, ({ id }) => id === 'tool-bomb');
     await page.keyboard.press('Enter');
     await page.waitForSelector('#bomb:not([hidden])');
@@ -126,8 +117,8 @@ describe('keyboard', () => {
   });
 
   it('shows each combat value\'s odds as the focus moves along the chart, and under the pointer', async () => {
-    const { page, errors } = await openPage(chromium);
-    await goto(page, `${site.url}#air?cv=2`);
+    const { page, errors } = await openPage(env.chromium);
+    await goto(page, `${env.site.url}#air?cv=2`);
     const first = await tabTo(page, ({ label }) => label !== null && label.startsWith('CV'));
     assert.match(first.label, /^CV \+2 \(chosen\): Destroyed - pilot killed \d+\.\d %, /);
     const readout = () => page.$eval('.readout', (node) => node.textContent);
@@ -147,9 +138,9 @@ describe('keyboard', () => {
   });
 
   it('shows progress past half a second and cancels a long series from the keyboard', async () => {
-    const { page, errors } = await openPage(chromium);
+    const { page, errors } = await openPage(env.chromium);
     const servePlainWorker = await slowSlices(page);
-    await goto(page, `${site.url}#air?runs=10000000`);
+    await goto(page, `${env.site.url}#air?runs=10000000`);
     await page.focus('#run');
     await page.keyboard.press('Enter');
     assert.equal(await page.$('#progress-box:not([hidden])'), null, 'no progress bar at once');

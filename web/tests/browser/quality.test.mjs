@@ -2,8 +2,8 @@
 // is wider than a phone, and no request leaves the page's origin.
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
-import { after, before, describe, it } from 'node:test';
-import { DESKTOP, PHONE, goto, openPage, startBrowser, startSite, waitForResult } from './harness.mjs';
+import { describe, it } from 'node:test';
+import { DESKTOP, PHONE, goto, openPage, siteAndBrowser, waitForResult } from './harness.mjs';
 
 const AXE = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 
@@ -29,22 +29,13 @@ async function seriousViolations(page) {
 }
 
 describe('accessibility, layout and origin', () => {
-  let site;
-  let chromium;
-  before(async () => {
-    site = await startSite();
-    chromium = await startBrowser();
-  });
-  after(async () => {
-    await chromium?.close();
-    await site?.close();
-  });
+  const env = siteAndBrowser();
 
   for (const view of VIEWS) {
     for (const look of LOOKS) {
       it(`${view.name} at ${look.viewport.width} px, ${look.colorScheme}`, async () => {
-        const { page, errors } = await openPage(chromium, look);
-        await goto(page, site.url + view.hash);
+        const { page, errors } = await openPage(env.chromium, look);
+        await goto(page, env.site.url + view.hash);
         if (view.result) await waitForResult(page);
         assert.deepEqual(await seriousViolations(page), []);
         const widths = await page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.clientWidth]);
@@ -56,6 +47,6 @@ describe('accessibility, layout and origin', () => {
   }
 
   it('asked nothing of any other origin, from the page, its worker or its service worker', () => {
-    assert.deepEqual(chromium.outsideRequests(), []);
+    assert.deepEqual(env.chromium.outsideRequests(), []);
   });
 });

@@ -4,8 +4,8 @@ import assert from 'node:assert/strict';
 import { cpSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { after, before, describe, it } from 'node:test';
-import { SITE_DIR, expectedJson, goto, linkQuery, openPage, startBrowser, startSite, waitForResult } from './harness.mjs';
+import { describe, it } from 'node:test';
+import { SITE_DIR, expectedJson, goto, linkQuery, openPage, siteAndBrowser, startSite, waitForResult } from './harness.mjs';
 
 const CASES = [
   { tool: 'air', settings: {}, seed: 4711 },
@@ -27,22 +27,13 @@ const CASES = [
 ];
 
 describe('seeded links', () => {
-  let site;
-  let chromium;
-  before(async () => {
-    site = await startSite();
-    chromium = await startBrowser();
-  });
-  after(async () => {
-    await chromium?.close();
-    await site?.close();
-  });
+  const env = siteAndBrowser();
 
   for (const { tool, settings, seed } of CASES) {
     const query = linkQuery({ ...settings, seed });
     it(`#${tool}?${query} gives quellstone-sim's answer`, async () => {
-      const { page, errors } = await openPage(chromium);
-      await goto(page, `${site.url}#${tool}?${query}`);
+      const { page, errors } = await openPage(env.chromium);
+      await goto(page, `${env.site.url}#${tool}?${query}`);
       assert.equal(await waitForResult(page), expectedJson(tool, settings, seed));
       const shown = await page.$eval('#result', (node) => node.innerText);
       assert.match(shown, new RegExp(`seed ${seed}\\b`));
@@ -60,7 +51,7 @@ describe('seeded links', () => {
     cpSync(SITE_DIR, join(hostRoot, 'games', 'quellstone'), { recursive: true });
     const host = await startSite(hostRoot);
     try {
-      const { page, errors } = await openPage(chromium);
+      const { page, errors } = await openPage(env.chromium);
       await goto(page, `${host.url}games/quellstone/#air?cv=4&seed=31`);
       assert.equal(await waitForResult(page), expectedJson('air', { cv: '4' }, 31));
       assert.deepEqual(errors, []);
