@@ -17,7 +17,9 @@
 
 using windowtest::caption;
 using windowtest::click;
+using windowtest::copyWithKeys;
 using windowtest::isChecked;
+using windowtest::toolTip;
 
 namespace {
 
@@ -25,6 +27,19 @@ constexpr std::uint32_t kSeed = 20240601;
 
 const QStringList kFlagBoxes{"BounceCheckBox", "CheckBox1", "ActBomberCheckBox",
                              "CheckBox3",      "CheckBox4", "CheckBox5"};
+
+// Every control that can follow a series, with whether it clears the series
+// on display: only the run count buttons do.
+void addControlsThatMayClear() {
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<bool>("clears");
+  for (const char* control : {"Button1", "Button3", "Button2", "Button6"}) {
+    QTest::newRow(control) << control << false;
+  }
+  for (const QString& box : kFlagBoxes) QTest::newRow(qPrintable(box)) << box << false;
+  QTest::newRow("Button4") << "Button4" << true;
+  QTest::newRow("Button5") << "Button5" << true;
+}
 
 // The tally and checksum panels, active side first.
 const QStringList kTallyPanels{"AX2Panel", "AX1Panel", "AAPanel", "ACPanel",     "DX2Panel",
@@ -52,23 +67,10 @@ QString tally(std::int32_t count, std::int32_t runs) {
   return QString::fromStdString(quellstone::TallyText(count, runs));
 }
 
-QString toolTip(const QString& panel) {
-  const auto* control = Form1->findChild<QWidget*>(panel);
-  return control != nullptr ? control->toolTip() : QStringLiteral("<no panel %1>").arg(panel);
-}
-
 QStringList toolTips() {
   QStringList tips;
-  for (const QString& panel : kTallyPanels) tips << toolTip(panel);
+  for (const QString& panel : kTallyPanels) tips << toolTip(Form1, panel);
   return tips;
-}
-
-// Ctrl+C in the active window; the clipboard's text afterwards.
-QString copyWithKeys() {
-  Form1->activateWindow();
-  if (!QTest::qWaitForWindowActive(Form1)) return QStringLiteral("<window not active>");
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
-  return QGuiApplication::clipboard()->text();
 }
 
 // The default series from seed 4711, as quellstone-sim air --seed 4711 --exact reports it.
@@ -251,16 +253,7 @@ class AirCombatWindowTest : public QObject {
   }
 
   // Only the run count buttons clear the last series; every other control leaves it on display.
-  void controlsAfterASeries_data() {
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<bool>("clears");
-    for (const char* control : {"Button1", "Button3", "Button2", "Button6"}) {
-      QTest::newRow(control) << control << false;
-    }
-    for (const QString& box : kFlagBoxes) QTest::newRow(qPrintable(box)) << box << false;
-    QTest::newRow("Button4") << "Button4" << true;
-    QTest::newRow("Button5") << "Button5" << true;
-  }
+  void controlsAfterASeries_data() { addControlsThatMayClear(); }
   void controlsAfterASeries() {
     QFETCH(QString, control);
     QFETCH(bool, clears);
@@ -376,7 +369,7 @@ class AirCombatWindowTest : public QObject {
     const double exact = quellstone::exactAirCombatOdds(settings).probability(index);
     const QString expected = QString::asprintf("Sampled %.2f %% ± %.2f %%, exact %.2f %%",
                                                100 * share, 100 * margin, 100 * exact);
-    QCOMPARE(toolTip(panel), expected);
+    QCOMPARE(toolTip(Form1, panel), expected);
     QAccessibleInterface* reader =
         QAccessible::queryAccessibleInterface(Form1->findChild<QWidget*>(panel));
     QCOMPARE(reader->text(QAccessible::Description), expected);
@@ -388,8 +381,8 @@ class AirCombatWindowTest : public QObject {
     click(Form1, "RunButton");
     const QString expected =
         QStringLiteral("The four counts of the column add up to the 1000 runs");
-    QCOMPARE(toolTip("ACheckPanel"), expected);
-    QCOMPARE(toolTip("DCheckPanel"), expected);
+    QCOMPARE(toolTip(Form1, "ACheckPanel"), expected);
+    QCOMPARE(toolTip(Form1, "DCheckPanel"), expected);
   }
 
   void noTooltipsBeforeTheFirstSeries() {
@@ -399,16 +392,7 @@ class AirCombatWindowTest : public QObject {
 
   // A tooltip describes the series on display: a changed setting leaves it
   // as it was, a new run count clears it with the tallies.
-  void tooltipsAfterASeries_data() {
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<bool>("clears");
-    for (const char* control : {"Button1", "Button3", "Button2", "Button6"}) {
-      QTest::newRow(control) << control << false;
-    }
-    for (const QString& box : kFlagBoxes) QTest::newRow(qPrintable(box)) << box << false;
-    QTest::newRow("Button4") << "Button4" << true;
-    QTest::newRow("Button5") << "Button5" << true;
-  }
+  void tooltipsAfterASeries_data() { addControlsThatMayClear(); }
   void tooltipsAfterASeries() {
     QFETCH(QString, control);
     QFETCH(bool, clears);
@@ -424,7 +408,7 @@ class AirCombatWindowTest : public QObject {
   void copyTheDefaultSeries() {
     vcl::RandomGenerator().setSeed(4711);
     click(Form1, "RunButton");
-    QCOMPARE(copyWithKeys(), kCopiedDefaultSeries);
+    QCOMPARE(copyWithKeys(Form1), kCopiedDefaultSeries);
   }
 
   // The command in the copy plays the series on display again, with the same
@@ -451,7 +435,7 @@ class AirCombatWindowTest : public QObject {
     const quellstone::AirCombatTallies shown = airCombatState.tallies;
     for (const QString& control : afterwards) click(Form1, control);
 
-    const QString copied = copyWithKeys();
+    const QString copied = copyWithKeys(Form1);
     QVERIFY(copied.contains(QStringLiteral("\nSeed\t%1\n").arg(kSeed)));
     QVERIFY2(windowtest::shellReadsAsWords(windowtest::copiedCommand(copied)), qPrintable(copied));
     std::string error;
@@ -468,10 +452,10 @@ class AirCombatWindowTest : public QObject {
   // clipboard alone; the context menu offers the same action.
   void nothingToCopyWithoutASeries() {
     QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
-    QCOMPARE(copyWithKeys(), QStringLiteral("untouched"));
+    QCOMPARE(copyWithKeys(Form1), QStringLiteral("untouched"));
     click(Form1, "RunButton");
     click(Form1, "Button5");
-    QCOMPARE(copyWithKeys(), QStringLiteral("untouched"));
+    QCOMPARE(copyWithKeys(Form1), QStringLiteral("untouched"));
     QCOMPARE(Form1->contextMenuPolicy(), Qt::ActionsContextMenu);
     QVERIFY(Form1->actions().contains(Form1->CopyResultsAction));
     QCOMPARE(Form1->CopyResultsAction->text(), QStringLiteral("Copy results"));

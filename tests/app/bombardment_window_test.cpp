@@ -22,7 +22,9 @@
 using quellstone::kTargetRows;
 using windowtest::caption;
 using windowtest::click;
+using windowtest::copyWithKeys;
 using windowtest::isChecked;
+using windowtest::toolTip;
 
 namespace {
 
@@ -79,23 +81,10 @@ std::vector<std::pair<QString, QString>> defaultCaptions() {
 
 void selectRow(int r) { click(Form2, numbered("SelRadioGroupItem", r - 1)); }
 
-QString toolTip(const QString& panel) {
-  const auto* control = Form2->findChild<QWidget*>(panel);
-  return control != nullptr ? control->toolTip() : QStringLiteral("<no panel %1>").arg(panel);
-}
-
 QStringList toolTips() {
   QStringList tips;
-  for (const QString& panel : resultPanels()) tips << toolTip(panel);
+  for (const QString& panel : resultPanels()) tips << toolTip(Form2, panel);
   return tips;
-}
-
-// Ctrl+C in the active window; the clipboard's text afterwards.
-QString copyWithKeys() {
-  Form2->activateWindow();
-  if (!QTest::qWaitForWindowActive(Form2)) return QStringLiteral("<window not active>");
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
-  return QGuiApplication::clipboard()->text();
 }
 
 // A result column's sums and its exact odds, by the prefix of its panels' names.
@@ -488,7 +477,7 @@ class BombardmentWindowTest : public QObject {
         "Sampled %.3f ± %.3f per run, exact %.1f", mean,
         1.96 * std::sqrt(static_cast<double>(odds.varianceHundredths) / 100.0 / runs),
         static_cast<double>(odds.meanTenths) / 10);
-    QCOMPARE(toolTip(panel), expected);
+    QCOMPARE(toolTip(Form2, panel), expected);
     QAccessibleInterface* reader =
         QAccessible::queryAccessibleInterface(Form2->findChild<QWidget*>(panel));
     QCOMPARE(reader->text(QAccessible::Description), expected);
@@ -528,7 +517,7 @@ class BombardmentWindowTest : public QObject {
   void copyTheDefaultSeries() {
     vcl::RandomGenerator().setSeed(4711);
     click(Form2, "Button1");
-    QCOMPARE(copyWithKeys(), kCopiedDefaultSeries);
+    QCOMPARE(copyWithKeys(Form2), kCopiedDefaultSeries);
   }
 
   // The command in the copy plays the series on display again, with the same
@@ -552,7 +541,7 @@ class BombardmentWindowTest : public QObject {
     for (const QString& control : afterwards) click(Form2, control);
     const quellstone::BombardmentState shown = bombardmentState;
 
-    const QString copied = copyWithKeys();
+    const QString copied = copyWithKeys(Form2);
     QVERIFY(copied.contains(QStringLiteral("\nSeed\t%1\n").arg(kSeed)));
     QVERIFY2(windowtest::shellReadsAsWords(windowtest::copiedCommand(copied)), qPrintable(copied));
     std::string error;
@@ -577,10 +566,10 @@ class BombardmentWindowTest : public QObject {
   // clipboard alone; the context menu offers the same action.
   void nothingToCopyWithoutASeries() {
     QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
-    QCOMPARE(copyWithKeys(), QStringLiteral("untouched"));
+    QCOMPARE(copyWithKeys(Form2), QStringLiteral("untouched"));
     click(Form2, "Button1");
     click(Form2, "Button2");
-    QCOMPARE(copyWithKeys(), QStringLiteral("untouched"));
+    QCOMPARE(copyWithKeys(Form2), QStringLiteral("untouched"));
     QCOMPARE(Form2->contextMenuPolicy(), Qt::ActionsContextMenu);
     QVERIFY(Form2->actions().contains(Form2->CopyResultsAction));
     QCOMPARE(Form2->CopyResultsAction->text(), QStringLiteral("Copy results"));

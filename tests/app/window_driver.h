@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QRadioButton>
 #include <QStyle>
@@ -92,6 +94,20 @@ inline void click(const QWidget* form, const QString& name, int times = 1) {
 inline QString caption(const QWidget* form, const QString& name) {
   const auto* panel = form->findChild<QLabel*>(name);
   return panel != nullptr ? panel->text() : QStringLiteral("<no panel %1>").arg(name);
+}
+
+// A panel's tooltip, or a text that names the missing panel.
+inline QString toolTip(const QWidget* form, const QString& name) {
+  const auto* control = form->findChild<QWidget*>(name);
+  return control != nullptr ? control->toolTip() : QStringLiteral("<no panel %1>").arg(name);
+}
+
+// Ctrl+C in the form, made the active window; the clipboard's text afterwards.
+inline QString copyWithKeys(QWidget* form) {
+  form->activateWindow();
+  if (!QTest::qWaitForWindowActive(form)) return QStringLiteral("<window not active>");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+  return QGuiApplication::clipboard()->text();
 }
 
 inline void setCaption(const QWidget* form, const QString& name, const QString& text) {
