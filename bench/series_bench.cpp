@@ -84,6 +84,14 @@ std::vector<Workload> workloads() {
                       return dice.drawn();
                     }};
   };
+  // A kernel that the dispatch may pass over, timed for information (no target).
+  const auto bombardmentOn = [&bombardment](BombardmentKernel kernel, std::string name) {
+    return bombardment(
+        [kernel](BombardmentState& state, LcgRandom& random) {
+          runBombardmentWith(kernel, state, random, kAllowFactoryDestruction);
+        },
+        0, std::move(name));
+  };
   std::vector<Workload> all{
       air(airCombatAt(kAirCombatDefaults), 2.0, "AirCombat/defaults"),
       air(twoFightersAtCvZero(), 2.0, "AirCombat/twoFightersCv0"),
@@ -92,11 +100,8 @@ std::vector<Workload> workloads() {
             RunBombardment(state, random, kAllowFactoryDestruction);
           },
           0.5, "Bombardment/defaults"),
-      bombardment(
-          [](BombardmentState& state, LcgRandom& random) {
-            runBombardmentWith(BombardmentKernel::Lanes, state, random, kAllowFactoryDestruction);
-          },
-          0, "Bombardment/defaultsLanesKernel"),
+      bombardmentOn(BombardmentKernel::Lanes, "Bombardment/defaultsLanesKernel"),
+      bombardmentOn(BombardmentKernel::Steps, "Bombardment/defaultsStepsKernel"),
   };
   return all;
 }

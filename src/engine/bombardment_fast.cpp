@@ -13,6 +13,8 @@
 #include <cstdint>
 
 #include "bombardment.h"
+#include "bombardment_rows.h"
+#include "bombardment_steps.h"
 
 // Why the sums are exact: in a series die k belongs to run k div 10 and row
 // k mod 10 + 1, and a row's damage depends on nothing but its die. So the sum
@@ -22,14 +24,12 @@
 namespace quellstone {
 namespace {
 
-constexpr std::uint32_t kDieSides = 10;
-
-// What each face of a row's die (DieRoll 0 .. 9) destroys. Sixteen bytes per
-// table, so that one byte shuffle looks up eight dice; faces 10 .. 15 never come up.
-struct RowFaces {
-  std::array<std::uint8_t, 16> points{};
-  std::array<std::uint8_t, 16> factories{};
-};
+using row_kernels::addRunsOneByOne;
+using row_kernels::kDieSides;
+using row_kernels::RowFaces;
+using row_kernels::RowKernel;
+using row_kernels::RowSums;
+using row_kernels::sumRowCountingSteps;
 
 RowFaces facesOf(const BombardmentTarget& target, bool allowFactoryDestruction) {
   RowFaces faces;
@@ -45,29 +45,6 @@ RowFaces facesOf(const BombardmentTarget& target, bool allowFactoryDestruction) 
 
 bool destroysNothing(const RowFaces& faces) {
   return faces.points == RowFaces{}.points && faces.factories == RowFaces{}.factories;
-}
-
-// Wider than the 32-bit columns: a row's sums fit them whenever the literal
-// series' own 32-bit sums do not overflow.
-struct RowSums {
-  std::uint64_t points = 0;
-  std::uint64_t factories = 0;
-};
-
-// firstSeed is the seed that the row's die of run 0 is read from.
-using RowKernel = RowSums (*)(const RowFaces& faces, std::uint32_t firstSeed, std::int32_t runs);
-
-// One run after another, ten draws apart: the tail that no full block of lanes covers.
-RowSums addRunsOneByOne(const RowFaces& faces, std::uint32_t seed, std::int32_t runs,
-                        RowSums sums) {
-  const LcgStep nextRun = LcgRandom::jump(kTargetRows);
-  for (std::int32_t run = 0; run < runs; ++run) {
-    const std::uint32_t die = LcgRandom::scale(seed, kDieSides);
-    sums.points += faces.points[die];
-    sums.factories += faces.factories[die];
-    seed = nextRun(seed);
-  }
-  return sums;
 }
 
 // Both sums of a face in one 64-bit word, points in the low half: a row's
@@ -101,6 +78,11 @@ RowSums sumRowInLanes(const RowFaces& faces, std::uint32_t firstSeed, std::int32
   }
   const RowSums sums{both & 0xFFFFFFFFu, both >> 32};
   return addRunsOneByOne(faces, seeds[0], runs - blocks * kLanes, sums);
+}
+
+// Four lanes of whatever vectors the target has by default.
+RowSums sumRowInSteps(const RowFaces& faces, std::uint32_t firstSeed, std::int32_t runs) {
+  return sumRowCountingSteps<4, sumRowInLanes>(faces, firstSeed, runs);
 }
 
 #ifdef QUELLSTONE_X86
@@ -137,8 +119,8 @@ RowSums sumRowInLanes(const RowFaces& faces, std::uint32_t firstSeed, std::int32
 // Thirty-two runs at a time: four vectors of eight lanes, lane k on runs k,
 // k + 32, k + 64, ... Each lane's sums stay below 2^32 (at most 5 per step and
 // fewer than 2^26 steps), so the 32-bit lane adds are exact.
-[[gnu::target("avx2")]] RowSums sumRowAvx2(const RowFaces& faces, std::uint32_t firstSeed,
-                                           std::int32_t runs) {
+[[gnu::target("avx2")]] RowSums lookUpRowAvx2(const RowFaces& faces, std::uint32_t firstSeed,
+                                              std::int32_t runs) {
   constexpr std::size_t kVectors = 4;
   constexpr std::int32_t kRunsPerBlock = 8 * kVectors;
   const LcgStep nextRun = LcgRandom::jump(kTargetRows);
@@ -182,6 +164,12 @@ RowSums sumRowInLanes(const RowFaces& faces, std::uint32_t firstSeed, std::int32
   return addRunsOneByOne(faces, tailSeed, runs - blocks * kRunsPerBlock, sums);
 }
 
+// Steps counted eight lanes to a vector; rows of many steps looked up.
+[[gnu::target("avx2")]] RowSums sumRowAvx2(const RowFaces& faces, std::uint32_t firstSeed,
+                                           std::int32_t runs) {
+  return sumRowCountingSteps<8, lookUpRowAvx2>(faces, firstSeed, runs);
+}
+
 #endif  // QUELLSTONE_X86
 
 #ifdef __wasm_simd128__
@@ -210,7 +198,7 @@ inline v128_t widened(v128_t bytes) {
 // k + 32, k + 64, ... Their dice are packed into bytes, so that one byte
 // shuffle looks up sixteen; the byte sums move into 32-bit lanes before they
 // can pass 255, and these stay exact as in the AVX2 kernel.
-RowSums sumRowWasmSimd(const RowFaces& faces, std::uint32_t firstSeed, std::int32_t runs) {
+RowSums lookUpRowWasmSimd(const RowFaces& faces, std::uint32_t firstSeed, std::int32_t runs) {
   constexpr std::size_t kVectors = 8;
   constexpr std::int32_t kRunsPerBlock = 4 * kVectors;
   constexpr std::int32_t kBlocksPerFlush = 25;  // two bytes of at most 5 a block: 25 x 10 = 250
@@ -262,10 +250,16 @@ RowSums sumRowWasmSimd(const RowFaces& faces, std::uint32_t firstSeed, std::int3
   return addRunsOneByOne(faces, tailSeed, runs - blocks * kRunsPerBlock, sums);
 }
 
+// Steps counted four lanes to a vector; rows of many steps looked up.
+RowSums sumRowWasmSimd(const RowFaces& faces, std::uint32_t firstSeed, std::int32_t runs) {
+  return sumRowCountingSteps<4, lookUpRowWasmSimd>(faces, firstSeed, runs);
+}
+
 #endif  // __wasm_simd128__
 
 // A kernel that this target lacks is never asked for: bombardmentKernelAvailable says so.
 RowKernel kernelOf([[maybe_unused]] BombardmentKernel kernel) {
+  if (kernel == BombardmentKernel::Steps) return sumRowInSteps;
 #ifdef QUELLSTONE_X86
   if (kernel == BombardmentKernel::Avx2) return sumRowAvx2;
 #endif
@@ -302,7 +296,8 @@ void addRuns(RowKernel sumRow, BombardmentState& state, LcgRandom& random, std::
 
 bool bombardmentKernelAvailable(BombardmentKernel kernel) {
   switch (kernel) {
-    case BombardmentKernel::Lanes: return true;
+    case BombardmentKernel::Lanes:
+    case BombardmentKernel::Steps: return true;
 #ifdef QUELLSTONE_X86
     case BombardmentKernel::Avx2: return __builtin_cpu_supports("avx2");
 #endif

@@ -11,10 +11,13 @@ namespace quellstone {
 struct BombardmentState;
 
 // The ways of walking a series' dice, each giving exactly the sums of the
-// literal series: Lanes in plain C++ on any target, Avx2 eight runs to a
-// vector on x86 processors that have it, WasmSimd four runs to a vector in
-// WebAssembly built with SIMD.
-enum class BombardmentKernel { Lanes, Avx2, WasmSimd };
+// literal series. Lanes looks each die up, in plain C++ on any target. The
+// others count, for a row whose faces change at four dice or fewer, how many
+// seeds reach each change (bombardment_steps.h), and look the dice of other
+// rows up: Steps four runs to a vector on any target, leaving other rows to
+// Lanes; Avx2 eight runs to a vector on x86 processors that have it; WasmSimd
+// four runs to a vector in WebAssembly built with SIMD.
+enum class BombardmentKernel { Lanes, Steps, Avx2, WasmSimd };
 
 bool bombardmentKernelAvailable(BombardmentKernel kernel);
 

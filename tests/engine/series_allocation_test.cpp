@@ -10,6 +10,7 @@
 #include "air_combat.h"
 #include "bombardment.h"
 #include "bombardment_fast.h"
+#include "bombardment_kernels.h"
 #include "scripted_dice.h"
 
 namespace {
@@ -72,6 +73,7 @@ void operator delete[](void* memory, std::align_val_t, const std::nothrow_t&) no
 namespace quellstone {
 namespace {
 
+using testing::kNativeKernels;
 using testing::PlainDice;
 
 // The allocations made while `action` runs.
@@ -120,8 +122,9 @@ TEST(SeriesAllocation, BombardmentSeriesAllocatesNothing) {
   LcgRandom random(12345);
   EXPECT_EQ(allocationsDuring([&] { RunBombardment(state, random, true); }), 0) << "fast path";
   EXPECT_GT(state.BPdestr[1], 0);
-  for (const BombardmentKernel kernel : {BombardmentKernel::Lanes, BombardmentKernel::Avx2}) {
+  for (const auto& [kernel, name] : kNativeKernels) {
     if (!bombardmentKernelAvailable(kernel)) continue;
+    SCOPED_TRACE(name);
     EXPECT_EQ(allocationsDuring([&] { runBombardmentWith(kernel, state, random, true); }), 0);
   }
 

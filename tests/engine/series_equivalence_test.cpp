@@ -10,6 +10,7 @@
 #include "air_combat.h"
 #include "bombardment.h"
 #include "bombardment_fast.h"
+#include "bombardment_kernels.h"
 #include "every_air_setting.h"
 #include "scripted_dice.h"
 
@@ -18,6 +19,7 @@ namespace {
 
 using testing::describeSetting;
 using testing::everyAirCombatSetting;
+using testing::kNativeKernels;
 using testing::PlainDice;
 
 const std::uint32_t kSeeds[] = {0, 1, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu, 86'399'999};
@@ -161,33 +163,78 @@ void expectSameBombardment(const BombardmentState& fast, const BombardmentState&
   EXPECT_EQ(fast.latestFactoriesDestroyed, plain.latestFactoriesDestroyed);
 }
 
+// The dispatched series and every kernel available, each against the series played by the rules.
+void expectEveryKernelAgrees(const BombardmentCase& c) {
+  BombardmentState plain = stateFor(c);
+  LcgRandom plainRandom(c.seed);
+  PlainDice dice(plainRandom);
+  RunBombardment(plain, dice, c.allowFactoryDestruction);
+
+  BombardmentState dispatched = stateFor(c);
+  LcgRandom dispatchedRandom(c.seed);
+  RunBombardment(dispatched, dispatchedRandom, c.allowFactoryDestruction);
+  expectSameBombardment(dispatched, plain);
+  EXPECT_EQ(dispatchedRandom.seed(), plainRandom.seed());
+
+  for (const auto& [kernel, name] : kNativeKernels) {
+    if (!bombardmentKernelAvailable(kernel)) continue;
+    SCOPED_TRACE(name);
+    BombardmentState fast = stateFor(c);
+    LcgRandom fastRandom(c.seed);
+    runBombardmentWith(kernel, fast, fastRandom, c.allowFactoryDestruction);
+    expectSameBombardment(fast, plain);
+    EXPECT_EQ(fastRandom.seed(), plainRandom.seed());
+  }
+}
+
 TEST(BombardmentSeriesEquivalence, EveryKernelGivesTheSumsOfTheRules) {
   const std::vector<BombardmentCase> cases = bombardmentCases();
   for (std::size_t n = 0; n < cases.size(); ++n) {
     const BombardmentCase& c = cases[n];
     SCOPED_TRACE(::testing::Message() << "case " << n << ": runs " << c.runs << " seed " << c.seed
                                       << " allow " << c.allowFactoryDestruction);
-    BombardmentState plain = stateFor(c);
-    LcgRandom plainRandom(c.seed);
-    PlainDice dice(plainRandom);
-    RunBombardment(plain, dice, c.allowFactoryDestruction);
-
-    BombardmentState dispatched = stateFor(c);
-    LcgRandom dispatchedRandom(c.seed);
-    RunBombardment(dispatched, dispatchedRandom, c.allowFactoryDestruction);
-    expectSameBombardment(dispatched, plain);
-    EXPECT_EQ(dispatchedRandom.seed(), plainRandom.seed());
-
-    for (const BombardmentKernel kernel : {BombardmentKernel::Lanes, BombardmentKernel::Avx2}) {
-      if (!bombardmentKernelAvailable(kernel)) continue;
-      SCOPED_TRACE(kernel == BombardmentKernel::Lanes ? "lanes" : "avx2");
-      BombardmentState fast = stateFor(c);
-      LcgRandom fastRandom(c.seed);
-      runBombardmentWith(kernel, fast, fastRandom, c.allowFactoryDestruction);
-      expectSameBombardment(fast, plain);
-      EXPECT_EQ(fastRandom.seed(), plainRandom.seed());
-    }
+    expectEveryKernelAgrees(c);
     if (::testing::Test::HasFailure()) return;  // one case's report is enough
+  }
+}
+
+// The lowest seed that gives `die`, found through the generator's own scaling.
+std::uint32_t lowestSeedGiving(std::uint32_t die) {
+  std::uint32_t low = 0;
+  std::uint32_t high = 0xFFFF'FFFFu;
+  while (low < high) {
+    const std::uint32_t middle = low + (high - low) / 2;
+    if (LcgRandom::scale(middle, 10) >= die) {
+      high = middle;
+    } else {
+      low = middle + 1;
+    }
+  }
+  return low;
+}
+
+// Random seeds almost never land on the last or first seed of a face, where a
+// kernel that tells faces apart by comparing seeds would be off by one.
+TEST(BombardmentSeriesEquivalence, EveryKernelReadsTheSeedsOnEitherSideOfAFace) {
+  const LcgStep stepBack = LcgRandom::jump(0xFFFF'FFFFu);  // the generator's period is 2^32
+  for (std::uint32_t die = 1; die < 10; ++die) {
+    const std::uint32_t lowest = lowestSeedGiving(die);
+    for (const std::uint32_t dieSeed : {lowest - 1, lowest}) {
+      for (const std::int32_t factors : {1, 2, 4, 7, 10, 14, 19, 25}) {
+        for (const std::int32_t intercepted : {0, 1}) {
+          for (const std::int32_t factories : {1, 2, 5}) {
+            SCOPED_TRACE(::testing::Message()
+                         << "die seed " << dieSeed << " SF " << factors << " intercepted "
+                         << intercepted << " Fac " << factories);
+            // Row 1 of run 0 draws its die from dieSeed.
+            expectEveryKernelAgrees(
+                {targetsOf({.SF = factors, .Intercepted = intercepted, .Fac = factories}), 32,
+                 stepBack(dieSeed), true});
+            if (::testing::Test::HasFailure()) return;
+          }
+        }
+      }
+    }
   }
 }
 

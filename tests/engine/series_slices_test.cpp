@@ -10,11 +10,13 @@
 #include "air_combat.h"
 #include "bombardment.h"
 #include "bombardment_fast.h"
+#include "bombardment_kernels.h"
 #include "scripted_dice.h"
 
 namespace quellstone {
 namespace {
 
+using testing::kNativeKernels;
 using testing::PlainDice;
 using Slices = std::vector<std::int32_t>;
 
@@ -133,10 +135,9 @@ TEST(SeriesSlices, BombardmentInSlicesIsTheWholeSeriesOnEveryKernel) {
           expectSameSums(dispatched, whole);
           EXPECT_EQ(dispatchedRandom.seed(), wholeRandom.seed());
 
-          for (const BombardmentKernel kernel :
-               {BombardmentKernel::Lanes, BombardmentKernel::Avx2}) {
+          for (const auto& [kernel, name] : kNativeKernels) {
             if (!bombardmentKernelAvailable(kernel)) continue;
-            SCOPED_TRACE(kernel == BombardmentKernel::Lanes ? "lanes" : "avx2");
+            SCOPED_TRACE(name);
             BombardmentState sliced = freshBombardment(targets);
             LcgRandom random(seed);
             for (const std::int32_t slice : slices) {

@@ -1,0 +1,45 @@
+// What the bombardment's kernels share: a row's faces and sums, and the runs
+// that no block of lanes covers. For the engine's own kernels only.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "bombardment.h"
+#include "lcg_random.h"
+
+namespace quellstone::row_kernels {
+
+inline constexpr std::uint32_t kDieSides = 10;
+
+// What each face of a row's die (DieRoll 0 .. 9) destroys. Sixteen bytes per
+// table, so that one byte shuffle looks up eight dice; faces 10 .. 15 never come up.
+struct RowFaces {
+  std::array<std::uint8_t, 16> points{};
+  std::array<std::uint8_t, 16> factories{};
+};
+
+// Wider than the 32-bit columns: a row's sums fit them whenever the literal
+// series' own 32-bit sums do not overflow.
+struct RowSums {
+  std::uint64_t points = 0;
+  std::uint64_t factories = 0;
+};
+
+// firstSeed is the seed that the row's die of run 0 is read from.
+using RowKernel = RowSums (*)(const RowFaces& faces, std::uint32_t firstSeed, std::int32_t runs);
+
+// One run after another, ten draws apart: the tail that no full block of lanes covers.
+inline RowSums addRunsOneByOne(const RowFaces& faces, std::uint32_t seed, std::int32_t runs,
+                               RowSums sums) {
+  const LcgStep nextRun = LcgRandom::jump(kTargetRows);
+  for (std::int32_t run = 0; run < runs; ++run) {
+    const std::uint32_t die = LcgRandom::scale(seed, kDieSides);
+    sums.points += faces.points[die];
+    sums.factories += faces.factories[die];
+    seed = nextRun(seed);
+  }
+  return sums;
+}
+
+}  // namespace quellstone::row_kernels
