@@ -80,7 +80,10 @@ RowSums sumRowInLanes(const RowFaces& faces, std::uint32_t firstSeed, std::int32
   return addRunsOneByOne(faces, seeds[0], runs - blocks * kLanes, sums);
 }
 
-// Four lanes of whatever vectors the target has by default.
+// Four lanes of whatever vectors the target has by default. Not the dispatch's
+// choice: x86-64's baseline SSE2 has no 32-bit lane multiply, and there the
+// plain lanes are faster. It lets native tests run the counting that
+// WebAssembly runs.
 RowSums sumRowInSteps(const RowFaces& faces, std::uint32_t firstSeed, std::int32_t runs) {
   return sumRowCountingSteps<4, sumRowInLanes>(faces, firstSeed, runs);
 }
