@@ -1,7 +1,7 @@
 // Counting a row's dice per step of its faces instead of looking each die up.
 // Die d and above are exactly the seeds from ceil(d * 2^32 / 10) up, so a row's
 // sums are what die 0 destroys in every run plus, for each die where the faces
-// change, the change times the number of seeds past that bound. That costs a
+// change, the change times the number of seeds from that bound up. That costs a
 // compare per step and die and never works out a die, which pays while a row
 // has few steps (the defaults' rows have one or two).
 #pragma once
