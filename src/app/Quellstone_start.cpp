@@ -12,23 +12,19 @@ TForm3::TForm3() : TForm("Form3") {
 }
 
 void TForm3::setupWindow() {
-  setCaption(QStringLiteral("Quellstone probability simulator"));
+  setCaption("Quellstone probability simulator");
   setBounds(149, 132, 354, 262);
 }
 
 void TForm3::setupControls() {
-  Label1 =
-      new vcl::TLabel(this, "Label1", 32, 32, QStringLiteral("Quellstone Probability Simulator"),
-                      vcl::FontStyle::Bold);
-  Label2 = new vcl::TLabel(this, "Label2", 120, 64,
-                           QStringLiteral("Version 1.0  -  Quellstone Simulator"),
+  Label1 = new vcl::TLabel(this, "Label1", 32, 32, "Quellstone Probability Simulator",
+                           vcl::FontStyle::Bold);
+  Label2 = new vcl::TLabel(this, "Label2", 120, 64, "Version 1.0  -  Quellstone Simulator",
                            vcl::FontStyle::Italic);
-  Button1 = new vcl::TButton(this, "Button1", 32, 136, 129, 25,
-                             QStringLiteral("Air Combat - one vs. one"));
-  Button2 =
-      new vcl::TButton(this, "Button2", 184, 136, 129, 25, QStringLiteral("Strategic Bombardment"));
-  Button3 = new vcl::TButton(this, "Button3", 136, 176, 75, 25, QStringLiteral("Exit"));
-  vcl::setTabOrder({Button1, Button2, Button3});
+  Button1 = new vcl::TButton(this, "Button1", 32, 136, 129, 25, "Air Combat - one vs. one");
+  Button2 = new vcl::TButton(this, "Button2", 184, 136, 129, 25, "Strategic Bombardment");
+  Button3 = new vcl::TButton(this, "Button3", 136, 176, 75, 25, "Exit");
+  setTabOrder({Button1, Button2, Button3});
 }
 
 void TForm3::setupEvents() {

@@ -5,8 +5,6 @@
 #include "vcl.h"
 
 class TForm3 : public vcl::TForm {
-  Q_OBJECT
-
  public:
   TForm3();
 

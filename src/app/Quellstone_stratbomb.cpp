@@ -2,13 +2,10 @@
 
 #include "form_layout.h"
 
-#include <QAction>
-#include <QByteArray>
-#include <QRadioButton>
-#include <QString>
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -116,9 +113,9 @@ constexpr ButtonLayout<TForm2> kButtons[] = {
 
 void showLine(const quellstone::BombardmentLineTexts& texts, vcl::TPanel* points,
               vcl::TPanel* factories, vcl::TPanel* total) {
-  points->setCaption(QString::fromStdString(texts.points));
-  factories->setCaption(QString::fromStdString(texts.factories));
-  total->setCaption(QString::fromStdString(texts.total));
+  points->setCaption(texts.points);
+  factories->setCaption(texts.factories);
+  total->setCaption(texts.total);
 }
 
 void clearResults() {
@@ -162,16 +159,13 @@ std::array<vcl::TPanel*, std::size(quellstone::report::kBombFigures)> resultPane
   return {controls.BPdestrPanel, controls.FacDestrPanel, controls.DestrPanel};
 }
 
-QString resultNote(std::size_t slot, const quellstone::report::BombFigure& figure) {
+std::string resultNote(std::size_t slot, const quellstone::report::BombFigure& figure) {
   using namespace quellstone::report;
   if (!shownSeries) return {};
   const BombSeriesResult& result = shownSeries->result;
-  if (figure.isTotal && !result.includeRepairCost) {
-    return QString::fromUtf8(kRepairCostLeftOutNote.data(),
-                             static_cast<qsizetype>(kRepairCostLeftOutNote.size()));
-  }
-  return QString::fromStdString(meanNote(meanTexts(
-      (result.state.*figure.sums)[slot], result.state.Runs, result.exact[slot].*figure.odds)));
+  if (figure.isTotal && !result.includeRepairCost) return std::string(kRepairCostLeftOutNote);
+  return meanNote(meanTexts((result.state.*figure.sums)[slot], result.state.Runs,
+                            result.exact[slot].*figure.odds));
 }
 
 // The panels' tooltips, which screen readers also read as their descriptions,
@@ -180,7 +174,7 @@ void showResultNotes() {
   for (std::size_t slot = 0; slot <= kTargetRows; ++slot) {
     const auto panels = resultPanels(slot);
     for (std::size_t f = 0; f < panels.size(); ++f) {
-      panels[f]->setToolTip(resultNote(slot, quellstone::report::kBombFigures[f]));
+      panels[f]->setHint(resultNote(slot, quellstone::report::kBombFigures[f]));
     }
   }
 }
@@ -200,7 +194,7 @@ TForm2::TForm2() : TForm("Form2") {
 }
 
 void TForm2::setupWindow() {
-  setCaption(QStringLiteral("Quellstone Strategic Bombardment"));
+  setCaption("Quellstone Strategic Bombardment");
   setBounds(177, 74, 499, 509);
   setDesignedVisible(true);
 }
@@ -209,30 +203,30 @@ void TForm2::setupLabels() { createLabels(this, kLabels); }
 
 // Read when needed, so they have no handlers.
 void TForm2::setupOptions() {
-  FacDesCheckBox = new vcl::TCheckBox(this, "FacDesCheckBox", 48, 64, 145, 17,
-                                      QStringLiteral("Allow factory destruction"));
+  FacDesCheckBox =
+      new vcl::TCheckBox(this, "FacDesCheckBox", 48, 64, 145, 17, "Allow factory destruction");
   InclFacCheckBox = new vcl::TCheckBox(this, "InclFacCheckBox", 216, 64, 185, 17,
-                                       QStringLiteral("Include factory repair cost (4 pt.)"));
+                                       "Include factory repair cost (4 pt.)");
 }
 
 void TForm2::setupRows() {
   SelRadioGroup = new vcl::TRadioGroup(this, "SelRadioGroup", 40, 120, 33, 265, kTargetRows);
   for (int r = 1; r <= kTargetRows; ++r) {
-    const QByteArray number = QByteArray::number(r);
+    const std::string number = std::to_string(r);
     TargetRowControls& controls = row(r);
     for (const RowPanelColumn& column : kRowPanelColumns) {
-      controls.*column.panel = new vcl::TPanel(this, (column.namePrefix + number).constData(),
-                                               column.left, rowTop(r), kRowPanelWidth, kRowHeight);
+      controls.*column.panel = new vcl::TPanel(this, column.namePrefix + number, column.left,
+                                               rowTop(r), kRowPanelWidth, kRowHeight);
     }
     controls.InCheckBox =
-        new vcl::TCheckBox(this, ("InCheckBox" + number).constData(), kInCheckBoxLeft, rowTop(r),
+        new vcl::TCheckBox(this, "InCheckBox" + number, kInCheckBoxLeft, rowTop(r),
                            kInCheckBoxWidths[static_cast<std::size_t>(r - 1)], kRowHeight);
     controls.InCheckBox->OnClick = [this, onClick = kInCheckBoxClicks[r - 1]] {
       (this->*onClick)();
     };
     // Neither the box nor the radio button has a caption to tell its row.
-    controls.InCheckBox->setAccessibleName(QStringLiteral("Row %1 intercepted").arg(r));
-    SelRadioGroup->item(r - 1)->setAccessibleName(QStringLiteral("Select row %1").arg(r));
+    controls.InCheckBox->setAccessibleName("Row " + number + " intercepted");
+    SelRadioGroup->Item(r - 1).setAccessibleName("Select row " + number);
   }
 }
 
@@ -241,10 +235,10 @@ void TForm2::setupPanels() { createPanels<TForm2>(this, kPanels); }
 void TForm2::setupButtons() { createButtons<TForm2>(this, kButtons); }
 
 void TForm2::setupTabOrder() {
-  std::vector<QWidget*> stops{Button1, Button2, Button3, FacDesCheckBox, InclFacCheckBox};
+  std::vector<vcl::TControl*> stops{Button1, Button2, Button3, FacDesCheckBox, InclFacCheckBox};
   for (const TargetRowControls& controls : rows) stops.push_back(controls.InCheckBox);
   stops.insert(stops.end(), {SelRadioGroup, Button4, Button5, Button6, Button7, Button8, Button9});
-  setTabStops(std::move(stops));
+  setTabOrder(std::move(stops));
 }
 
 void TForm2::setupCopy() {
@@ -352,14 +346,14 @@ BombardmentTarget* TForm2::selectedTarget() const {
 }
 
 void ShowBombardment() {
-  Form2->RunPanel->setCaption(QString::number(bombardmentState.Runs));
+  Form2->RunPanel->setCaption(std::to_string(bombardmentState.Runs));
   const bool includeRepairCost = Form2->InclFacCheckBox->Checked();
   const auto figures = quellstone::DeriveBombardmentFigures(bombardmentState, includeRepairCost);
   for (int r = 1; r <= kTargetRows; ++r) {
     const TargetRowControls& controls = Form2->row(r);
     const BombardmentTarget& target = bombardmentState.target(r);
-    controls.SFPanel->setCaption(QString::number(target.SF));
-    controls.FacPanel->setCaption(QString::number(target.Fac));
+    controls.SFPanel->setCaption(std::to_string(target.SF));
+    controls.FacPanel->setCaption(std::to_string(target.Fac));
     showLine(figures[static_cast<std::size_t>(r)], controls.BPdestrPanel, controls.FacDestrPanel,
              controls.DestrPanel);
   }

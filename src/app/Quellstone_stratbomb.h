@@ -7,8 +7,6 @@
 #include "bombardment.h"
 #include "vcl.h"
 
-class QAction;
-
 // The controls of one target row, from left to right.
 struct TargetRowControls {
   vcl::TPanel* SFPanel = nullptr;
@@ -42,7 +40,7 @@ class TForm2 : public vcl::TForm {
   vcl::TButton* Button1 = nullptr;
 
   // Ctrl+C and the context menu's "Copy results": the series on display as text.
-  QAction* CopyResultsAction = nullptr;
+  vcl::TAction* CopyResultsAction = nullptr;
 
   // Row 1 .. 10.
   TargetRowControls& row(int r) { return rows[static_cast<std::size_t>(r - 1)]; }

@@ -2,11 +2,10 @@
 
 #include "form_layout.h"
 
-#include <QAction>
-#include <QString>
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "air_combat_odds.h"
 #include "copy_results.h"
@@ -150,16 +149,12 @@ constexpr TallyPanel kTallyPanels[] = {
     {&TForm1::ACPanel, quellstone::kAC},   {&TForm1::DCPanel, quellstone::kDC},
 };
 
-QString hexControlText(std::int32_t hexControl) {
+const char* hexControlText(std::int32_t hexControl) {
   switch (hexControl) {
-    case quellstone::kActiveSideHex: return QStringLiteral("active side");
-    case quellstone::kInactiveSideHex: return QStringLiteral("inactive side");
-    default: return QStringLiteral("sea area");
+    case quellstone::kActiveSideHex: return "active side";
+    case quellstone::kInactiveSideHex: return "inactive side";
+    default: return "sea area";
   }
-}
-
-QString tallyText(std::int32_t count, std::int32_t runs) {
-  return QString::fromStdString(quellstone::TallyText(count, runs));
 }
 
 void flipAndShow(std::int32_t& flag) {
@@ -176,20 +171,18 @@ void clearResults() {
 // tell of the series on display: whatever changed since, they describe it.
 void showResultNotes() {
   for (const TallyPanel& t : kTallyPanels) {
-    QString note;
+    std::string note;
     if (shownSeries) {
-      note = QString::fromStdString(quellstone::report::shareNote(quellstone::report::shareTexts(
+      note = quellstone::report::shareNote(quellstone::report::shareTexts(
           quellstone::tally(shownSeries->tallies, t.counter), shownSeries->settings.runs,
-          shownSeries->exact->probability(t.counter))));
+          shownSeries->exact->probability(t.counter)));
     }
-    (Form1->*t.panel)->setToolTip(note);
+    (Form1->*t.panel)->setHint(note);
   }
-  const QString checksum =
-      shownSeries
-          ? QString::fromStdString(quellstone::report::checksumNote(shownSeries->settings.runs))
-          : QString();
-  Form1->ACheckPanel->setToolTip(checksum);
-  Form1->DCheckPanel->setToolTip(checksum);
+  const std::string checksum =
+      shownSeries ? quellstone::report::checksumNote(shownSeries->settings.runs) : std::string();
+  Form1->ACheckPanel->setHint(checksum);
+  Form1->DCheckPanel->setHint(checksum);
 }
 
 }  // namespace
@@ -206,7 +199,7 @@ TForm1::TForm1() : TForm("Form1") {
 }
 
 void TForm1::setupWindow() {
-  setCaption(QStringLiteral("Quellstone - Air combat simulator"));
+  setCaption("Quellstone - Air combat simulator");
   setBounds(147, 24, 553, 634);
 }
 
@@ -227,14 +220,14 @@ void TForm1::setupCheckBoxes() {
   for (const CheckBoxLayout& c : kCheckBoxes) {
     auto* box = new vcl::TCheckBox(this, c.name, c.left, c.top, kCheckBoxWidth, kCheckBoxHeight);
     box->OnClick = [this, onClick = c.onClick] { (this->*onClick)(); };
-    box->setAccessibleName(QString::fromLatin1(c.accessibleName));
+    box->setAccessibleName(c.accessibleName);
     this->*c.box = box;
   }
 }
 
 void TForm1::setupTabOrder() {
-  vcl::setTabOrder({RunButton, CheckBox1, BounceCheckBox, Button1, Button3, Button4, Button5,
-                    ActBomberCheckBox, CheckBox3, CheckBox4, CheckBox5, Button2, Button6});
+  setTabOrder({RunButton, CheckBox1, BounceCheckBox, Button1, Button3, Button4, Button5,
+               ActBomberCheckBox, CheckBox3, CheckBox4, CheckBox5, Button2, Button6});
 }
 
 void TForm1::setupCopy() {
@@ -320,18 +313,18 @@ void TForm1::FormClose() { vcl::Halt(); }
 void ShowAirCombat() {
   const AirCombatSettings& settings = airCombatState.settings;
   const AirCombatTallies& tallies = airCombatState.tallies;
-  Form1->CombatValuePanel->setCaption(QString::number(settings.combatValue));
+  Form1->CombatValuePanel->setCaption(std::to_string(settings.combatValue));
   Form1->HexPanel->setCaption(hexControlText(settings.hexControl));
-  Form1->RunsPanel->setCaption(QString::number(settings.runs));
+  Form1->RunsPanel->setCaption(std::to_string(settings.runs));
   for (const FlagPanel& f : kFlagPanels) {
-    (Form1->*f.panel)
-        ->setCaption(QString::fromLatin1(settings.*f.flag == 1 ? f.whenOn : f.whenOff));
+    (Form1->*f.panel)->setCaption(settings.*f.flag == 1 ? f.whenOn : f.whenOff);
   }
   for (const TallyPanel& t : kTallyPanels) {
-    (Form1->*t.panel)->setCaption(tallyText(quellstone::tally(tallies, t.counter), settings.runs));
+    (Form1->*t.panel)
+        ->setCaption(quellstone::TallyText(quellstone::tally(tallies, t.counter), settings.runs));
   }
-  Form1->ACheckPanel->setCaption(tallyText(tallies.activeSum(), settings.runs));
-  Form1->DCheckPanel->setCaption(tallyText(tallies.inactiveSum(), settings.runs));
+  Form1->ACheckPanel->setCaption(quellstone::TallyText(tallies.activeSum(), settings.runs));
+  Form1->DCheckPanel->setCaption(quellstone::TallyText(tallies.inactiveSum(), settings.runs));
   showResultNotes();
   Form1->CopyResultsAction->setEnabled(shownSeries.has_value());
 }

@@ -5,8 +5,6 @@
 #include "air_combat.h"
 #include "vcl.h"
 
-class QAction;
-
 class TForm1 : public vcl::TForm {
  public:
   TForm1();
@@ -48,7 +46,7 @@ class TForm1 : public vcl::TForm {
   vcl::TCheckBox* CheckBox5 = nullptr;
 
   // Ctrl+C and the context menu's "Copy results": the series on display as text.
-  QAction* CopyResultsAction = nullptr;
+  vcl::TAction* CopyResultsAction = nullptr;
 
   void Button1Click();
   void Button3Click();

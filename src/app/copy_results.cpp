@@ -1,21 +1,10 @@
 #include "copy_results.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QKeySequence>
 #include <utility>
 
-QAction* addCopyResults(vcl::TForm* form, std::function<std::string()> text) {
-  auto* action = new QAction(QStringLiteral("Copy results"), form);
-  action->setObjectName(QStringLiteral("CopyResultsAction"));
-  action->setShortcut(QKeySequence::Copy);
-  // Whichever control has the focus: none of them copies anything itself.
-  action->setShortcutContext(Qt::WindowShortcut);
+vcl::TAction* addCopyResults(vcl::TForm* form, std::function<std::string()> text) {
+  auto* action = new vcl::TAction(form, "CopyResultsAction", "Copy results", vcl::ShortCut::Copy);
   action->setEnabled(false);
-  QObject::connect(action, &QAction::triggered, form, [text = std::move(text)] {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(text()));
-  });
-  form->addAction(action);
-  form->setContextMenuPolicy(Qt::ActionsContextMenu);
+  action->OnExecute = [text = std::move(text)] { vcl::Clipboard()->setAsText(text()); };
   return action;
 }

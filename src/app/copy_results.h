@@ -3,7 +3,6 @@
 // clipboard.
 #pragma once
 
-#include <QAction>
 #include <functional>
 #include <string>
 
@@ -11,4 +10,4 @@
 
 // The text is asked for at each copy; the action is enabled only while a
 // series is on display, which the window tells it with setEnabled.
-QAction* addCopyResults(vcl::TForm* form, std::function<std::string()> text);
+vcl::TAction* addCopyResults(vcl::TForm* form, std::function<std::string()> text);

@@ -3,7 +3,6 @@
 // windows are built from such tables.
 #pragma once
 
-#include <QString>
 #include <span>
 
 #include "vcl.h"
@@ -40,10 +39,9 @@ struct ButtonLayout {
   const char* accessibleName;
 };
 
-inline void createLabels(QWidget* form, std::span<const LabelLayout> labels) {
+inline void createLabels(vcl::TForm* form, std::span<const LabelLayout> labels) {
   for (const LabelLayout& label : labels) {
-    new vcl::TLabel(form, label.name, label.left, label.top, QString::fromLatin1(label.text),
-                    label.style);
+    new vcl::TLabel(form, label.name, label.left, label.top, label.text, label.style);
   }
 }
 
@@ -57,10 +55,9 @@ void createPanels(Form* form, std::span<const PanelLayout<Form>> panels) {
 template <class Form>
 void createButtons(Form* form, std::span<const ButtonLayout<Form>> buttons) {
   for (const ButtonLayout<Form>& b : buttons) {
-    auto* button = new vcl::TButton(form, b.name, b.left, b.top, b.width, b.height,
-                                    QString::fromLatin1(b.caption));
+    auto* button = new vcl::TButton(form, b.name, b.left, b.top, b.width, b.height, b.caption);
     button->OnClick = [form, onClick = b.onClick] { (form->*onClick)(); };
-    button->setAccessibleName(QString::fromLatin1(b.accessibleName));
+    button->setAccessibleName(b.accessibleName);
     form->*b.button = button;
   }
 }

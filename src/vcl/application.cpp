@@ -1,11 +1,10 @@
+// What every backend's application shares: the forms it owns, the main form,
+// the message loop's start and end, and Halt.
 #include "application.h"
 
-#include <QApplication>
-#include <QStyleFactory>
 #include <cstdlib>
 #include <utility>
 
-#include "font.h"
 #include "form.h"
 
 namespace vcl {
@@ -13,11 +12,6 @@ namespace vcl {
 namespace {
 
 TApplication theApplication;
-
-void haltProgram() {
-  Application->Shutdown();
-  std::exit(0);
-}
 
 std::function<void()>& haltHandler() {
   static std::function<void()> handler;
@@ -27,26 +21,6 @@ std::function<void()>& haltHandler() {
 }  // namespace
 
 TApplication* const Application = &theApplication;
-
-TApplication::TApplication() = default;
-
-TApplication::~TApplication() { Shutdown(); }
-
-void TApplication::Initialize() {
-  if (QCoreApplication::instance() == nullptr) {
-    static int argc = 1;
-    static char programName[] = "quellstone";
-    static char* argv[] = {programName, nullptr};
-    m_ownedQtApp = std::make_unique<QApplication>(argc, argv);
-  }
-  // The program ends only through the main form or Halt, never because the
-  // last visible window went away (a simulator window replaces the start window).
-  QApplication::setQuitOnLastWindowClosed(false);
-  // One style everywhere keeps the designed pixel layout free of a desktop
-  // theme's wider margins.
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-  QApplication::setFont(formFont());
-}
 
 void TApplication::adoptForm(TForm* form, std::function<void()> clearVariable) {
   m_forms.push_back({form, std::move(clearVariable)});
@@ -58,14 +32,14 @@ void TApplication::adoptForm(TForm* form, std::function<void()> clearVariable) {
 void TApplication::Run() {
   if (m_mainForm != nullptr) {
     m_mainForm->setVisible(true);
-    if (!m_terminated) QApplication::exec();
+    if (!m_terminated) runMessageLoop();
   }
   Shutdown();
 }
 
 void TApplication::Terminate() {
   m_terminated = true;
-  QCoreApplication::exit(0);
+  quitMessageLoop();
 }
 
 void TApplication::DestroyForms() {
@@ -79,17 +53,13 @@ void TApplication::DestroyForms() {
   m_terminated = false;
 }
 
-void TApplication::Shutdown() {
-  DestroyForms();
-  m_ownedQtApp.reset();
-}
-
 void Halt() {
   if (haltHandler()) {
     haltHandler()();
-  } else {
-    haltProgram();
+    return;
   }
+  Application->Shutdown();
+  std::exit(0);
 }
 
 void setHaltHandler(std::function<void()> handler) { haltHandler() = std::move(handler); }

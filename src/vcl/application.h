@@ -4,13 +4,13 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
-
-class QApplication;
 
 namespace vcl {
 
 class TForm;
+class ApplicationPeer;
 
 class TApplication {
  public:
@@ -19,10 +19,16 @@ class TApplication {
   TApplication(const TApplication&) = delete;
   TApplication& operator=(const TApplication&) = delete;
 
-  // Creates the Qt application (adopting one that already exists, as under a
-  // test runner) and the program-wide look: style and font. The program reads no
-  // command line, so Qt sees none.
+  // Starts the platform's windowing (adopting one that already runs, as under
+  // a test runner) and sets the program-wide look: style and font.
   void Initialize();
+
+  // The program's id, as its menu entry is named: desktops group its windows
+  // by it.
+  void setAppId(std::string_view id);
+  // Every window's icon: the pictures the build embedded in the program under
+  // this name.
+  void setIcon(std::string_view resource);
 
   // Creates a form, fills `variable` before the form's OnCreate runs, and shows
   // a form designed visible at once. The first form created is the main form.
@@ -34,10 +40,12 @@ class TApplication {
   }
 
   // Shows the main form, runs the message loop until Terminate, then shuts
-  // down: the forms are destroyed (their variables become null), and so is the
-  // Qt application if Initialize created it.
+  // down: the forms are destroyed and their variables become null.
   void Run();
   void Terminate();
+
+  // Runs `call` from the message loop, after whatever waits there already.
+  void Post(std::function<void()> call);
 
   TForm* MainForm() const { return m_mainForm; }
   bool Terminated() const { return m_terminated; }
@@ -45,7 +53,7 @@ class TApplication {
   // Destroys every form, newest first, and nulls its variable; then the next
   // form created becomes the main form again. Halt and Run end with it.
   void DestroyForms();
-  // DestroyForms, then the Qt application if Initialize created it.
+  // DestroyForms, then the platform's windowing if Initialize started it.
   void Shutdown();
 
  private:
@@ -55,8 +63,10 @@ class TApplication {
   };
 
   void adoptForm(TForm* form, std::function<void()> clearVariable);
+  void runMessageLoop();
+  void quitMessageLoop();
 
-  std::unique_ptr<QApplication> m_ownedQtApp;
+  std::unique_ptr<ApplicationPeer> m_peer;
   std::vector<OwnedForm> m_forms;
   TForm* m_mainForm = nullptr;
   bool m_terminated = false;

@@ -1,8 +1,6 @@
-// The forms' font: the designed 8-point sans serif (11 pixels high) is not found
-// on Linux, so a metric-compatible free face stands in at the same pixel size.
+// The forms' font, designed as an 8-point sans serif, 11 pixels high: each
+// control is regular, bold or italic, and a label is 13 pixels high.
 #pragma once
-
-#include <QFont>
 
 namespace vcl {
 
@@ -10,7 +8,5 @@ enum class FontStyle { Regular, Bold, Italic };
 
 inline constexpr int kFontPixelSize = 11;
 inline constexpr int kTextHeight = 13;  // a label's height, in pixels
-
-QFont formFont(FontStyle style = FontStyle::Regular);
 
 }  // namespace vcl

@@ -1,29 +1,29 @@
+// What every backend's forms share: the components a form owns, showing with
+// OnShow first, closing, and moving the focus along the tab order.
 #include "form.h"
 
-#include <QCloseEvent>
-
 #include "application.h"
-#include "controls.h"
-#include "font.h"
 
 namespace vcl {
 
-TForm::TForm(const char* name) {
-  setObjectName(QString::fromLatin1(name));
-  setFont(formFont());
+// Newest first, so that a radio group's items go before their group, and every
+// control before the window it stands in.
+TForm::~TForm() {
+  while (!m_components.empty()) m_components.pop_back();
 }
 
-void TForm::setBounds(int left, int top, int outerWidth, int outerHeight) {
-  m_outerSize = QSize(outerWidth, outerHeight);
-  m_frameFitted = false;
-  move(left, top);
-  resize(m_outerSize);
-  fitOuterSizeToFrame();
+void TForm::insertComponent(TComponent* component) { m_components.emplace_back(component); }
+
+TComponent* TForm::FindComponent(std::string_view name) const {
+  for (const auto& component : m_components) {
+    if (component->Name() == name) return component.get();
+  }
+  return nullptr;
 }
 
 void TForm::setVisible(bool visible) {
-  if (visible == isVisible() || m_showing) {
-    QWidget::setVisible(visible);
+  if (visible == Visible() || m_showing) {
+    TControl::setVisible(visible);
     return;
   }
   if (visible && OnShow) {
@@ -31,68 +31,43 @@ void TForm::setVisible(bool visible) {
     OnShow();
     m_showing = false;
   }
-  QWidget::setVisible(visible);
-  if (visible && focusWidget() == nullptr) focusTabStop(-1, 1);
+  TControl::setVisible(visible);
+  if (visible && ActiveControl() == nullptr) focusTabStop(-1, 1);
 }
 
-void TForm::closeEvent(QCloseEvent* event) {
+void TForm::Close() {
   if (OnClose) OnClose();
-  event->accept();
+  setVisible(false);
   if (Application->MainForm() == this) Application->Terminate();
 }
 
-bool TForm::event(QEvent* event) {
-  const bool handled = QWidget::event(event);
-  if (event->type() == QEvent::Move || event->type() == QEvent::Show) fitOuterSizeToFrame();
-  return handled;
-}
-
-// The form keeps its own tab order rather than reordering Qt's focus chain,
-// which cannot move a widget ahead of one created before it in every case.
-bool TForm::focusNextPrevChild(bool next) {
-  // Only disabling the focused control leaves the focus on a disabled one.
-  if (auto* button = qobject_cast<TButton*>(focusWidget());
-      button != nullptr && !button->isEnabled()) {
-    button->regainFocusWhenEnabled();
-  }
-  if (m_tabStops.empty()) return QWidget::focusNextPrevChild(next);
-  return focusTabStop(tabStopHoldingFocus(), next ? 1 : -1);
+bool TForm::SelectNext(bool forward) {
+  return focusTabStop(tabStopHoldingFocus(), forward ? 1 : -1);
 }
 
 int TForm::tabStopHoldingFocus() const {
-  const QWidget* focus = focusWidget();
-  for (std::size_t i = 0; i < m_tabStops.size(); ++i) {
-    if (focus != nullptr && (m_tabStops[i] == focus || m_tabStops[i]->isAncestorOf(focus))) {
-      return static_cast<int>(i);
-    }
+  const TControl* focus = ActiveControl();
+  if (focus == nullptr) return -1;
+  for (std::size_t i = 0; i < m_tabOrder.size(); ++i) {
+    if (m_tabOrder[i] == focus || m_tabOrder[i] == focus->Parent()) return static_cast<int>(i);
   }
   return -1;
 }
 
 // Moves the focus to the first stop after `from` (or before it, for a step of
-// -1), going round, that is visible and enabled.
+// -1), going round, that can take it.
 bool TForm::focusTabStop(int from, int step) {
-  const int count = static_cast<int>(m_tabStops.size());
+  const int count = static_cast<int>(m_tabOrder.size());
   if (from < 0 && step < 0) from = 0;
   for (int tried = 1; tried <= count; ++tried) {
-    QWidget* stop =
-        m_tabStops[static_cast<std::size_t>(((from + step * tried) % count + count) % count)];
-    if (stop->isVisibleTo(this) && stop->isEnabled()) {
-      stop->setFocus(Qt::TabFocusReason);
+    TControl* stop =
+        m_tabOrder[static_cast<std::size_t>(((from + step * tried) % count + count) % count)];
+    if (stop->CanFocus()) {
+      stop->SetFocus();
       return true;
     }
   }
   return false;
-}
-
-// A window manager reports its frame only once the window is mapped; from then
-// on the client area is the designed outer size less the frame.
-void TForm::fitOuterSizeToFrame() {
-  if (m_frameFitted || m_outerSize.isEmpty() || !isVisible()) return;
-  const QSize frame = frameGeometry().size() - geometry().size();
-  if (frame.width() <= 0 && frame.height() <= 0) return;
-  m_frameFitted = true;
-  resize(m_outerSize - frame);
 }
 
 }  // namespace vcl

@@ -1,145 +1,162 @@
-// What the simulator window tests share: finding and clicking a window's
-// controls by name, reading panels, and the engine's plain path as a reference.
+// What the window tests share, on every backend: finding a form's controls by
+// name, clicking them, reading their captions and hints, copying, and walking
+// the tab order, all through the toolkit layer's own API.
 #pragma once
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QCheckBox>
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QLabel>
-#include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionButton>
-#include <QTest>
-#include <QWidget>
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "lcg_random.h"
-#include "plain_dice.h"
 #include "vcl.h"
 
 namespace windowtest {
 
-// The set-up every window test repeats: the application once, and Halt
-// counted instead of ending the test program.
-class ApplicationFixture {
- public:
-  void initTestCase() {
-    vcl::Application->Initialize();
+// The set-up every window test repeats: Halt counted instead of ending the
+// test program, and no form left over afterwards. The application itself is
+// initialised once for the whole test program.
+class ApplicationFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    m_halts = 0;
     vcl::setHaltHandler([this] { ++m_halts; });
   }
-  void cleanupTestCase() { vcl::setHaltHandler({}); }
+  void TearDown() override {
+    vcl::Application->DestroyForms();
+    vcl::setHaltHandler({});
+  }
 
-  void resetHalts() { m_halts = 0; }
   int halts() const { return m_halts; }
 
  private:
   int m_halts = 0;
 };
 
-// For a simulator window's tests as well: each test with its window created afresh
-// from a zeroed state, shown as the start window shows it (a form designed
-// visible already is) and its generator seeded.
+// A simulator window created afresh from a zeroed state, shown as the start
+// window shows it (a form designed visible already is) and its generator seeded.
 template <class Form, class State>
-class WindowFixture : public ApplicationFixture {
- public:
-  WindowFixture(Form*& form, State& state, std::uint32_t seed)
-      : m_form(form), m_state(state), m_seed(seed) {}
+void openAfresh(Form*& form, State& state, std::uint32_t seed) {
+  state = {};
+  vcl::Application->CreateForm(form);
+  form->setVisible(true);
+  vcl::RandomGenerator().setSeed(seed);
+}
 
-  void init() {
-    resetHalts();
-    m_state = {};
-    vcl::Application->CreateForm(m_form);
-    m_form->setVisible(true);
-    vcl::RandomGenerator().setSeed(m_seed);
+template <class T>
+T* find(const vcl::TForm* form, std::string_view name) {
+  return dynamic_cast<T*>(form->FindComponent(name));
+}
+
+// Clicks the named button, check box or radio button as a user does; a
+// missing control fails the test.
+inline void click(const vcl::TForm* form, std::string_view name, int times = 1) {
+  vcl::TComponent* control = form->FindComponent(name);
+  for (int i = 0; i < times; ++i) {
+    if (auto* button = dynamic_cast<vcl::TButton*>(control)) {
+      button->Click();
+    } else if (auto* box = dynamic_cast<vcl::TCheckBox*>(control)) {
+      box->Click();
+    } else if (auto* item = dynamic_cast<vcl::TRadioButton*>(control)) {
+      item->Click();
+    } else {
+      ADD_FAILURE() << "no control to click named " << name;
+      return;
+    }
   }
-  void cleanup() {
-    vcl::Application->DestroyForms();
-    m_state = {};
-  }
-
- private:
-  Form*& m_form;
-  State& m_state;
-  std::uint32_t m_seed;
-};
-
-inline QAbstractButton* buttonNamed(const QWidget* form, const QString& name) {
-  return form->findChild<QAbstractButton*>(name);
 }
 
-// Where a user clicks: on a check box's or radio button's indicator, in the
-// middle of a push button.
-inline QPoint clickPoint(QAbstractButton* button) {
-  const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
-  if (!radio && qobject_cast<QCheckBox*>(button) == nullptr) return button->rect().center();
-  QStyleOptionButton option;
-  option.initFrom(button);
-  return button->style()
-      ->subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator,
-                       &option, button)
-      .center();
+inline void clickAll(const vcl::TForm* form, const std::vector<std::string>& names) {
+  for (const std::string& name : names) click(form, name);
 }
 
-// Clicks the named button with the mouse; a missing control fails the test.
-inline void click(const QWidget* form, const QString& name, int times = 1) {
-  QAbstractButton* button = buttonNamed(form, name);
-  QVERIFY2(button != nullptr, qPrintable(QStringLiteral("no button named ") + name));
-  for (int i = 0; i < times; ++i) QTest::mouseClick(button, Qt::LeftButton, {}, clickPoint(button));
+// A control's caption, or a text that names the missing control.
+inline std::string caption(const vcl::TForm* form, std::string_view name) {
+  const auto* control = find<vcl::TControl>(form, name);
+  return control != nullptr ? control->Caption() : "<no control " + std::string(name) + ">";
 }
 
-// A panel's caption, or a text that names the missing panel.
-inline QString caption(const QWidget* form, const QString& name) {
-  const auto* panel = form->findChild<QLabel*>(name);
-  return panel != nullptr ? panel->text() : QStringLiteral("<no panel %1>").arg(name);
+inline std::vector<std::string> captions(const vcl::TForm* form,
+                                         const std::vector<std::string>& names) {
+  std::vector<std::string> texts;
+  for (const std::string& name : names) texts.push_back(caption(form, name));
+  return texts;
 }
 
-// A panel's tooltip, or a text that names the missing panel.
-inline QString toolTip(const QWidget* form, const QString& name) {
-  const auto* control = form->findChild<QWidget*>(name);
-  return control != nullptr ? control->toolTip() : QStringLiteral("<no panel %1>").arg(name);
+// A control's hint (its tooltip), or a text that names the missing control.
+inline std::string hint(const vcl::TForm* form, std::string_view name) {
+  const auto* control = find<vcl::TControl>(form, name);
+  return control != nullptr ? control->Hint() : "<no control " + std::string(name) + ">";
 }
 
-// Ctrl+C in the form, made the active window; the clipboard's text afterwards.
-inline QString copyWithKeys(QWidget* form) {
-  form->activateWindow();
-  if (!QTest::qWaitForWindowActive(form)) return QStringLiteral("<window not active>");
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
-  return QGuiApplication::clipboard()->text();
+inline std::vector<std::string> hints(const vcl::TForm* form,
+                                      const std::vector<std::string>& names) {
+  std::vector<std::string> texts;
+  for (const std::string& name : names) texts.push_back(hint(form, name));
+  return texts;
 }
 
-inline void setCaption(const QWidget* form, const QString& name, const QString& text) {
-  if (auto* panel = form->findChild<QLabel*>(name)) panel->setText(text);
+inline void setCaption(const vcl::TForm* form, std::string_view name, std::string_view text) {
+  if (auto* control = find<vcl::TControl>(form, name)) control->setCaption(text);
 }
 
-inline bool isChecked(const QWidget* form, const QString& name) {
-  const QAbstractButton* button = buttonNamed(form, name);
-  return button != nullptr && button->isChecked();
+inline bool isChecked(const vcl::TForm* form, std::string_view name) {
+  if (const auto* box = find<vcl::TCheckBox>(form, name)) return box->Checked();
+  if (const auto* item = find<vcl::TRadioButton>(form, name)) return item->Checked();
+  ADD_FAILURE() << "no check box or radio button named " << name;
+  return false;
 }
 
-// The controls Tab visits, from the one holding the focus when the form is
-// activated; an item of a radio group counts as its group.
-inline QStringList tabStops(QWidget* form, int count) {
-  QStringList names;
-  form->activateWindow();
-  if (!QTest::qWaitForWindowActive(form)) return {QStringLiteral("<form not active>")};
+// The form's "Copy results" command, run as its menu item or Ctrl+C runs it;
+// the clipboard's text afterwards.
+inline std::string copyResults(const vcl::TForm* form) {
+  auto* action = find<vcl::TAction>(form, "CopyResultsAction");
+  if (action == nullptr) return "<no CopyResultsAction>";
+  action->Execute();
+  return vcl::Clipboard()->AsText();
+}
+
+// The controls Tab visits, from the one holding the focus; an item of a radio
+// group counts as its group.
+inline std::vector<std::string> tabStops(vcl::TForm* form, int count) {
+  std::vector<std::string> names;
   for (int i = 0; i < count; ++i) {
-    QWidget* focus = QApplication::focusWidget();
-    if (focus == nullptr) return names << QStringLiteral("<no focus>");
-    const bool radioItem = qobject_cast<QRadioButton*>(focus) != nullptr;
-    names << (radioItem ? focus->parentWidget() : focus)->objectName();
-    QTest::keyClick(focus, Qt::Key_Tab);
+    const vcl::TControl* focus = form->ActiveControl();
+    if (focus == nullptr) {
+      names.push_back("<no focus>");
+      break;
+    }
+    const bool radioItem = dynamic_cast<const vcl::TRadioButton*>(focus) != nullptr;
+    names.push_back((radioItem ? focus->Parent() : focus)->Name());
+    form->SelectNext(true);
   }
   return names;
 }
 
+// How many of the form's components are of the kind.
+template <class T>
+int countOf(const vcl::TForm* form) {
+  int count = 0;
+  for (const auto& component : form->Components()) {
+    if (dynamic_cast<const T*>(component.get()) != nullptr) ++count;
+  }
+  return count;
+}
+
 // Names of the form's controls that stick out of its client area.
-inline QStringList controlsOutside(const QWidget* form) {
-  QStringList names;
-  for (const QWidget* child : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (!form->rect().contains(child->geometry())) names << child->objectName();
+inline std::vector<std::string> controlsOutside(const vcl::TForm* form) {
+  std::vector<std::string> names;
+  for (const auto& component : form->Components()) {
+    const auto* control = dynamic_cast<const vcl::TControl*>(component.get());
+    if (control == nullptr || control->Parent() != form) continue;
+    const vcl::Rect r = control->BoundsRect();
+    if (r.left < 0 || r.top < 0 || r.left + r.width > form->ClientWidth() ||
+        r.top + r.height > form->ClientHeight()) {
+      names.push_back(control->Name());
+    }
   }
   return names;
 }
@@ -150,7 +167,7 @@ inline std::uint32_t millisecondsNow() {
 
 // Hides and shows a form and tells whether the shared generator was seeded
 // from the time of day meanwhile.
-inline bool showingSeedsTheGeneratorFromTheClock(QWidget* form) {
+inline bool showingSeedsTheGeneratorFromTheClock(vcl::TForm* form) {
   form->setVisible(false);
   vcl::RandomGenerator().setSeed(0xFFFFFFFFu);  // no time of day reaches it
   const std::uint32_t before = millisecondsNow();

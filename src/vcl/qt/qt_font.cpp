@@ -1,6 +1,6 @@
-#include "font.h"
+#include "qt_font.h"
 
-namespace vcl {
+namespace vcl::qt {
 
 QFont formFont(FontStyle style) {
   QFont font(QStringLiteral("Liberation Sans"));
@@ -11,4 +11,4 @@ QFont formFont(FontStyle style) {
   return font;
 }
 
-}  // namespace vcl
+}  // namespace vcl::qt

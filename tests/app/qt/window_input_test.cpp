@@ -4,6 +4,7 @@
 // row selector's strip.
 #include <QAccessible>
 #include <QApplication>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
 #include <QTest>
@@ -11,9 +12,10 @@
 #include "Quellstone_start.h"
 #include "Quellstone_stratbomb.h"
 #include "Quellstone_test.h"
-#include "window_driver.h"
+#include "qt_driver.h"
 
-using windowtest::caption;
+using qtwindowtest::widgetNamed;
+using qtwindowtest::widgetOf;
 
 namespace {
 
@@ -29,12 +31,16 @@ vcl::TForm* showWindow(const QString& name) {
     Form3->setVisible(false);
     form->setVisible(true);
   }
-  form->activateWindow();
-  return QTest::qWaitForWindowActive(form) ? form : nullptr;
+  return qtwindowtest::activate(*form) ? form : nullptr;
 }
 
 QString accessibleName(QWidget* control) {
   return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+}
+
+QString caption(const vcl::TForm* form, const QString& name) {
+  const auto* control = dynamic_cast<const vcl::TControl*>(form->FindComponent(name.toStdString()));
+  return control != nullptr ? QString::fromStdString(control->Caption()) : QString();
 }
 
 }  // namespace
@@ -43,12 +49,15 @@ class WindowInputTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { m_fixture.initTestCase(); }
-  void cleanupTestCase() { m_fixture.cleanupTestCase(); }
+  void initTestCase() {
+    vcl::Application->Initialize();
+    vcl::setHaltHandler([this] { ++m_halts; });
+  }
+  void cleanupTestCase() { vcl::setHaltHandler({}); }
 
   // The windows as start-up creates them.
   void init() {
-    m_fixture.resetHalts();
+    m_halts = 0;
     vcl::Application->CreateForm(Form3);
     vcl::Application->CreateForm(Form1);
     vcl::Application->CreateForm(Form2);
@@ -70,14 +79,16 @@ class WindowInputTest : public QObject {
     vcl::TForm* form = showWindow(window);
     QVERIFY(form != nullptr);
     QSet<QString> names;
-    for (QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
+    for (QAbstractButton* button : widgetOf(*form)->findChildren<QAbstractButton*>()) {
       const QString name = accessibleName(button);
       QVERIFY2(!name.isEmpty(), qPrintable(button->objectName()));
       QVERIFY2(!names.contains(name), qPrintable(button->objectName() + ": " + name));
       names.insert(name);
     }
-    for (vcl::TPanel* panel : form->findChildren<vcl::TPanel*>()) {
-      QCOMPARE(accessibleName(panel), panel->caption());
+    for (const auto& component : form->Components()) {
+      if (const auto* panel = dynamic_cast<const vcl::TPanel*>(component.get())) {
+        QCOMPARE(accessibleName(widgetOf(*panel)), QString::fromStdString(panel->Caption()));
+      }
     }
   }
 
@@ -113,7 +124,8 @@ class WindowInputTest : public QObject {
     vcl::TForm* form = showWindow(window);
     QVERIFY(form != nullptr);
     vcl::RandomGenerator().setSeed(kSeed);
-    auto* target = form->findChild<vcl::TButton*>(button);
+    auto* target = qobject_cast<QPushButton*>(widgetNamed(form, qPrintable(button)));
+    QVERIFY(target != nullptr);
     target->setFocus(Qt::TabFocusReason);
     const QString before = caption(form, watched);
 
@@ -121,10 +133,10 @@ class WindowInputTest : public QObject {
     QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
 
     if (watched.isEmpty()) {
-      QCOMPARE(m_fixture.halts(), 1);
+      QCOMPARE(m_halts, 1);
     } else {
       QVERIFY2(caption(form, watched) != before, qPrintable(before));
-      QCOMPARE(m_fixture.halts(), 0);
+      QCOMPARE(m_halts, 0);
     }
     QCOMPARE(QApplication::focusWidget(), target);
     QVERIFY(!target->isDefault());
@@ -153,7 +165,8 @@ class WindowInputTest : public QObject {
     QFETCH(QString, watched);
     vcl::TForm* form = showWindow(window);
     QVERIFY(form != nullptr);
-    auto* target = form->findChild<QAbstractButton*>(control);
+    auto* target = qobject_cast<QAbstractButton*>(widgetNamed(form, qPrintable(control)));
+    QVERIFY(target != nullptr);
     target->setFocus(Qt::TabFocusReason);
     const bool checked = target->isChecked();
     const QString before = caption(form, watched);
@@ -199,12 +212,12 @@ class WindowInputTest : public QObject {
     QFETCH(int, expected);
     vcl::TForm* form = showWindow(window);
     QVERIFY(form != nullptr);
-    auto* target = form->findChild<QWidget*>(control);
+    QWidget* target = widgetNamed(form, qPrintable(control));
     QVERIFY(target != nullptr);
 
     QTest::mouseClick(target, Qt::LeftButton, {}, point);
-    if (auto* box = qobject_cast<vcl::TCheckBox*>(target)) {
-      QCOMPARE(int(box->Checked()), expected);
+    if (auto* box = qobject_cast<QCheckBox*>(target)) {
+      QCOMPARE(int(box->isChecked()), expected);
     } else {
       QCOMPARE(Form2->SelRadioGroup->ItemIndex(), expected);
     }
@@ -213,14 +226,14 @@ class WindowInputTest : public QObject {
   // Pressed on one row's strip and released on another's, a click selects neither.
   void selectorClickNeedsPressAndReleaseOnOneStrip() {
     QVERIFY(showWindow("Form2") != nullptr);
-    QWidget* group = Form2->SelRadioGroup;
+    QWidget* group = widgetOf(*Form2->SelRadioGroup);
     QTest::mousePress(group, Qt::LeftButton, {}, QPoint(16, 20));
     QTest::mouseRelease(group, Qt::LeftButton, {}, QPoint(16, 44));
     QCOMPARE(Form2->SelRadioGroup->ItemIndex(), -1);
   }
 
  private:
-  windowtest::ApplicationFixture m_fixture;
+  int m_halts = 0;
 };
 
 QTEST_MAIN(WindowInputTest)
