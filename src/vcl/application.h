@@ -46,6 +46,8 @@ class TApplication {
 
   // Runs `call` from the message loop, after whatever waits there already.
   void Post(std::function<void()> call);
+  // Handles whatever input and messages wait, then returns.
+  void ProcessMessages();
 
   TForm* MainForm() const { return m_mainForm; }
   bool Terminated() const { return m_terminated; }

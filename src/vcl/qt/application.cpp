@@ -57,6 +57,8 @@ void TApplication::runMessageLoop() { QApplication::exec(); }
 
 void TApplication::quitMessageLoop() { QCoreApplication::exit(0); }
 
+void TApplication::ProcessMessages() { QCoreApplication::processEvents(); }
+
 void TApplication::Post(std::function<void()> call) {
   QTimer::singleShot(0, QCoreApplication::instance(), std::move(call));
 }

@@ -136,6 +136,12 @@ bool handleFormKey(const MSG& message) {
   }
 }
 
+void dispatch(const MSG& message) {
+  if (handleFormKey(message)) return;
+  TranslateMessage(&message);
+  DispatchMessageW(&message);
+}
+
 void applyIcon(HWND form, const ApplicationPeer& peer) {
   if (peer.bigIcon != nullptr) {
     SendMessageW(form, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(peer.bigIcon));
@@ -191,12 +197,19 @@ void TApplication::setIcon(std::string_view resource) {
 void TApplication::runMessageLoop() {
   MSG message;
   loopRunning = true;
-  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-    if (handleFormKey(message)) continue;
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) dispatch(message);
   loopRunning = false;
+}
+
+void TApplication::ProcessMessages() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(message.wParam));
+      return;
+    }
+    dispatch(message);
+  }
 }
 
 void TApplication::quitMessageLoop() {

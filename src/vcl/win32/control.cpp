@@ -62,7 +62,12 @@ bool TControl::Visible() const {
   return (GetWindowLongW(m_peer->hwnd(), GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
-void TControl::setVisible(bool visible) { ShowWindow(m_peer->hwnd(), visible ? SW_SHOW : SW_HIDE); }
+// A form shown comes to the front with the keyboard: the one it replaces may
+// have been the active window, which hiding it handed to another program.
+void TControl::setVisible(bool visible) {
+  ShowWindow(m_peer->hwnd(), visible ? SW_SHOW : SW_HIDE);
+  if (visible && m_parent == nullptr) SetForegroundWindow(m_peer->hwnd());
+}
 
 std::string TControl::Hint() const { return m_peer->hint; }
 
