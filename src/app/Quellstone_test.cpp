@@ -9,9 +9,9 @@
 #include <optional>
 
 #include "air_combat_odds.h"
+#include "air_output.h"
 #include "copy_results.h"
-#include "copy_text.h"
-#include "result_notes.h"
+#include "figure_texts.h"
 #include "series.h"
 
 TForm1* Form1 = nullptr;
@@ -180,7 +180,7 @@ void showResultNotes() {
     if (shownSeries) {
       note = QString::fromStdString(quellstone::report::shareNote(quellstone::report::shareTexts(
           quellstone::tally(shownSeries->tallies, t.counter), shownSeries->settings.runs,
-          shownSeries->exact->probability(t.counter))));
+          shownSeries->exact->probability(t.counter), quellstone::report::Telling::note)));
     }
     (Form1->*t.panel)->setToolTip(note);
   }
