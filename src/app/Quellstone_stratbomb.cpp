@@ -9,11 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "bomb_output.h"
 #include "bombardment_odds.h"
 #include "copy_results.h"
-#include "copy_text.h"
-#include "figures.h"
-#include "result_notes.h"
+#include "figure_texts.h"
 #include "series.h"
 
 TForm2* Form2 = nullptr;
@@ -28,11 +27,7 @@ using vcl::FontStyle;
 // The series whose means are on display: what it was played with and the seed
 // it started from, which its copy plays again, its sums and its exact odds.
 // None before the first series and after the results are cleared.
-struct ShownSeries {
-  quellstone::report::SimOptions options;
-  quellstone::report::BombSeriesResult result;
-};
-std::optional<ShownSeries> shownSeries;
+std::optional<quellstone::report::BombSeriesResult> shownSeries;
 
 // The window's design.
 
@@ -125,14 +120,12 @@ void clearResults() {
 
 // Taken right after the series, before the refresh derives its totals.
 void recordSeries(std::uint32_t seed, bool allowFactoryDestruction) {
-  ShownSeries series;
-  series.options.command = quellstone::report::Command::bomb;
-  series.options.bomb.targets = bombardmentState.targets;
-  series.options.bomb.runs = bombardmentState.Runs;
-  series.options.bomb.allowFactoryDestruction = allowFactoryDestruction;
-  series.options.seed = seed;
-  series.result.seed = seed;
-  series.result.exact =
+  quellstone::report::BombSeriesResult series;
+  series.settings.targets = bombardmentState.targets;
+  series.settings.runs = bombardmentState.Runs;
+  series.settings.allowFactoryDestruction = allowFactoryDestruction;
+  series.seed = seed;
+  series.exact =
       quellstone::exactBombardmentOdds(bombardmentState.targets, allowFactoryDestruction);
   shownSeries = std::move(series);
 }
@@ -141,11 +134,10 @@ void recordSeries(std::uint32_t seed, bool allowFactoryDestruction) {
 // have changed since; the totals, and whether they include the repair cost,
 // follow each refresh.
 void followRefresh(bool includeRepairCost) {
-  auto& [options, result] = *shownSeries;
+  quellstone::report::BombSeriesResult& result = *shownSeries;
   result.state = bombardmentState;
-  result.state.targets = options.bomb.targets;
-  result.includeRepairCost = includeRepairCost;
-  options.bomb.includeRepairCost = includeRepairCost;
+  result.state.targets = result.settings.targets;
+  result.settings.includeRepairCost = includeRepairCost;
 }
 
 // The three result panels of a line, in the order of the report's figures:
@@ -162,10 +154,10 @@ std::array<vcl::TPanel*, std::size(quellstone::report::kBombFigures)> resultPane
 std::string resultNote(std::size_t slot, const quellstone::report::BombFigure& figure) {
   using namespace quellstone::report;
   if (!shownSeries) return {};
-  const BombSeriesResult& result = shownSeries->result;
-  if (figure.isTotal && !result.includeRepairCost) return std::string(kRepairCostLeftOutNote);
+  const BombSeriesResult& result = *shownSeries;
+  if (!shown(result, figure)) return std::string(kRepairCostLeftOutNote);
   return meanNote(meanTexts((result.state.*figure.sums)[slot], result.state.Runs,
-                            result.exact[slot].*figure.odds));
+                            result.exact[slot].*figure.odds, Telling::note));
 }
 
 // The panels' tooltips, which screen readers also read as their descriptions,
@@ -243,8 +235,7 @@ void TForm2::setupTabOrder() {
 
 void TForm2::setupCopy() {
   CopyResultsAction = addCopyResults(this, [] {
-    return shownSeries ? quellstone::report::bombCopyText(shownSeries->options, shownSeries->result)
-                       : std::string();
+    return shownSeries ? quellstone::report::bombCopyText(*shownSeries) : std::string();
   });
 }
 

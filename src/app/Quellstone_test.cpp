@@ -8,9 +8,9 @@
 #include <string>
 
 #include "air_combat_odds.h"
+#include "air_output.h"
 #include "copy_results.h"
-#include "copy_text.h"
-#include "result_notes.h"
+#include "figure_texts.h"
 #include "series.h"
 
 TForm1* Form1 = nullptr;
@@ -175,7 +175,7 @@ void showResultNotes() {
     if (shownSeries) {
       note = quellstone::report::shareNote(quellstone::report::shareTexts(
           quellstone::tally(shownSeries->tallies, t.counter), shownSeries->settings.runs,
-          shownSeries->exact->probability(t.counter)));
+          shownSeries->exact->probability(t.counter), quellstone::report::Telling::note));
     }
     (Form1->*t.panel)->setHint(note);
   }

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "flags.h"
-#include "settings_query.h"
+#include "settings_text.h"
 
 namespace quellstone::cli {
 
@@ -16,31 +16,32 @@ using namespace report;
 
 namespace {
 
-constexpr std::string_view kProgram = "quellstone-sim";
+constexpr std::string_view kHelpFlag = "--help";
+constexpr std::string_view kVersionFlag = "--version";
 
 struct CommandInfo {
   Command command;
-  std::string_view name;
   std::string_view description;
   std::string_view footer;
-  std::string_view jsonHelp;
-  std::string_view csvHelp;
+  std::string jsonHelp;
+  std::string csvHelp;
 };
 
-constexpr std::string_view kOutputNotes =
-    "Without --seed the generator is seeded from the time of day, like the windows, and the "
-    "seed is shown. Exit code 0; 1 when the results could not be written; 2 after bad input, with "
-    "one line on stderr.";
+const std::string kOutputNotes =
+    "Without " + std::string(kSeedFlag) +
+    " the generator is seeded from the time of day, like the windows, and the seed is shown. "
+    "Exit code 0; 1 when the results could not be written; 2 after bad input, with one line on "
+    "stderr.";
 
 const std::array<CommandInfo, 2> kCommands{{
-    {Command::air, "air", "Air-to-air combat: one active aircraft against one inactive aircraft.",
+    {Command::air, "Air-to-air combat: one active aircraft against one inactive aircraft.",
      "Counts each side's outcomes with whole percentages, as the air combat window does, and "
      "each share's 95 % margin: 1.96 sqrt(p (1 - p) / n) for a share p of n runs, in "
      "percentage points.",
-     "print one JSON object (with --sweep an array of them)",
-     "print comma-separated values: a header line, then one line per result (per CV with "
-     "--sweep)"},
-    {Command::bomb, "bomb", "Strategic bombardment of ten target rows, one roll per row and run.",
+     "print one JSON object (with " + std::string(kSweepFlag) + " an array of them)",
+     "print comma-separated values: a header line, then one line per result (per CV with " +
+         std::string(kSweepFlag) + ")"},
+    {Command::bomb, "Strategic bombardment of ten target rows, one roll per row and run.",
      "Means per run with one decimal, as the bombardment window shows them, and each mean's "
      "95 % margin: 1.96 s / sqrt(n) for n runs, where s is the exact standard deviation of "
      "one run's figure, worked out from the ten faces of the die (a series keeps only sums).",
@@ -66,8 +67,9 @@ std::string flagHelp(const ValueFlag& flag) {
 CommandParser addCommand(CLI::App& app, const CommandInfo& info) {
   CommandParser parser;
   parser.info = &info;
-  parser.app = app.add_subcommand(std::string(info.name), std::string(info.description));
-  parser.app->footer(std::string(info.footer) + "\n\n" + std::string(kOutputNotes));
+  parser.app =
+      app.add_subcommand(std::string(commandName(info.command)), std::string(info.description));
+  parser.app->footer(std::string(info.footer) + "\n\n" + kOutputNotes);
   for (const ValueFlag& flag : valueFlags(info.command)) {
     CLI::Option* option = parser.app->add_option(std::string(flag.name));
     option->description(flagHelp(flag))->type_name(std::string(flag.valueName));
@@ -76,8 +78,8 @@ CommandParser addCommand(CLI::App& app, const CommandInfo& info) {
   const auto addSwitch = [&](std::string_view name, const std::string& help) {
     return parser.app->add_flag(std::string(name), help)->disable_flag_override();
   };
-  parser.json = addSwitch(kJsonFlag, std::string(info.jsonHelp));
-  parser.csv = addSwitch(kCsvFlag, std::string(info.csvHelp));
+  parser.json = addSwitch(kJsonFlag, info.jsonHelp);
+  parser.csv = addSwitch(kCsvFlag, info.csvHelp);
   parser.exact = addSwitch(
       kExactFlag, "add the exact odds, worked out from the dice, beside the sampled figures");
   return parser;
@@ -87,15 +89,27 @@ std::string allowedFlags(const CommandParser& parser) {
   std::string text;
   for (const auto& [flag, option] : parser.valueOptions) text += std::string(flag->name) + ", ";
   return text + std::string(kJsonFlag) + ", " + std::string(kCsvFlag) + ", " +
-         std::string(kExactFlag) + ", --help";
+         std::string(kExactFlag) + ", " + std::string(kHelpFlag);
 }
 
-std::string allowedCommands() {
-  std::string text;
-  for (const CommandInfo& info : kCommands) {
-    text += (text.empty() ? "" : ", ") + std::string(info.name);
+// "--json and --csv exclude each other; allowed: one of them"
+std::string excludeEachOther(std::string_view first, std::string_view second) {
+  return std::string(first) + " and " + std::string(second) +
+         " exclude each other; allowed: one of them";
+}
+
+// "--help, --version": what the program takes before a command.
+std::string programFlags() { return std::string(kHelpFlag) + ", " + std::string(kVersionFlag); }
+
+// "See quellstone-sim air --help and quellstone-sim bomb --help for their flags."
+std::string commandsFooter() {
+  std::string text = "See ";
+  for (const CommandName& command : kCommandNames) {
+    if (&command != kCommandNames.data()) text += " and ";
+    text +=
+        std::string(kProgramName) + " " + std::string(command.name) + " " + std::string(kHelpFlag);
   }
-  return text;
+  return text + " for their flags.";
 }
 
 ParsedCommandLine badInput(std::string line) {
@@ -104,7 +118,8 @@ ParsedCommandLine badInput(std::string line) {
 }
 
 std::string prefix(const CommandParser* parser) {
-  return std::string(kProgram) + (parser ? " " + std::string(parser->info->name) : "") + ": ";
+  return std::string(kProgramName) +
+         (parser ? " " + std::string(commandName(parser->info->command)) : "") + ": ";
 }
 
 ParsedCommandLine badValue(const CommandParser& parser, const ValueFlag& flag,
@@ -145,7 +160,8 @@ ParsedCommandLine fromParseError(const CommandParser* parser, const CLI::ParseEr
     }
   }
   std::string line(message.substr(0, message.find('\n')));
-  return badInput(prefix(parser) + line + "; see " + std::string(kProgram) + " --help");
+  return badInput(prefix(parser) + line + "; see " + std::string(kProgramName) + " " +
+                  std::string(kHelpFlag));
 }
 
 std::string unknownArgument(const std::string& argument, const std::string& allowed) {
@@ -182,13 +198,12 @@ ParsedCommandLine readCommand(const CommandParser& parser) {
     return badInput(prefix(&parser) + unknownArgument(extras.front(), allowedFlags(parser)));
   }
   if (parser.json->count() > 0 && parser.csv->count() > 0) {
-    return badInput(prefix(&parser) + "--json and --csv exclude each other; allowed: one of them");
+    return badInput(prefix(&parser) + excludeEachOther(kJsonFlag, kCsvFlag));
   }
-  if (options.sweepCombatValue && given(parser, "--cv")) {
-    return badInput(prefix(&parser) +
-                    "--cv and --sweep cv exclude each other; allowed: one of them (the sweep "
-                    "plays every CV " +
-                    combatValueRange() + ")");
+  if (options.sweepCombatValue && given(parser, kCvFlag)) {
+    const std::string sweep = std::string(kSweepFlag) + " " + std::string(kSweepNames[0]);
+    return badInput(prefix(&parser) + excludeEachOther(kCvFlag, sweep) +
+                    " (the sweep plays every CV " + combatValueRange() + ")");
   }
   options.exact = parser.exact->count() > 0;
   options.format = parser.json->count() > 0  ? OutputFormat::json
@@ -203,11 +218,12 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
   CLI::App app{
       "Plays the dice of the Quellstone board wargame many times and shows how often "
       "each outcome came up.",
-      std::string(kProgram)};
-  app.set_help_flag("-h,--help", "print this help and exit");
-  app.set_version_flag("--version", std::string(kProgram) + " " + QUELLSTONE_VERSION,
+      std::string(kProgramName)};
+  app.set_help_flag("-h," + std::string(kHelpFlag), "print this help and exit");
+  app.set_version_flag(std::string(kVersionFlag),
+                       std::string(kProgramName) + " " + QUELLSTONE_VERSION,
                        "print the version and exit");
-  app.footer("See quellstone-sim air --help and quellstone-sim bomb --help for their flags.");
+  app.footer(commandsFooter());
   app.allow_extras();
   app.require_subcommand(0, 1);
   app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
@@ -239,21 +255,20 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
   if (const auto extras = app.remaining(); !extras.empty()) {
     const std::string& first = extras.front();
     // After the command only "--" hands arguments back to the program as a whole.
-    if (parser && args.front() == parser->info->name) {
+    if (parser && args.front() == commandName(parser->info->command)) {
       return badInput(prefix(parser) + "unexpected argument " + inQuotes(first) +
                       "; allowed flags: " + allowedFlags(*parser));
     }
     if (first.starts_with("-")) {
-      return badInput(
-          prefix(nullptr) + "unknown flag " + inQuotes(first) +
-          " before the command; allowed: --help, --version, then a command: " + allowedCommands());
+      return badInput(prefix(nullptr) + "unknown flag " + inQuotes(first) +
+                      " before the command; allowed: " + programFlags() +
+                      ", then a command: " + allowedCommands());
     }
-    return badInput(prefix(nullptr) + "unknown command " + inQuotes(first) +
-                    "; allowed commands: " + allowedCommands());
+    return badInput(prefix(nullptr) + unknownCommandText(first));
   }
   if (!parser) {
     return badInput(prefix(nullptr) + "no command given; allowed commands: " + allowedCommands() +
-                    " (or --help, --version)");
+                    " (or " + programFlags() + ")");
   }
   return readCommand(*parser);
 }

@@ -1,7 +1,8 @@
 #include "simulator.h"
 
 #include "command_line.h"
-#include "results.h"
+#include "flags.h"
+#include "print_results.h"
 
 namespace quellstone::cli {
 
@@ -12,9 +13,9 @@ int runSimulator(const std::vector<std::string>& args, std::ostream& out, std::o
     out << parsed.output;
     return parsed.exitCode;
   }
-  report::printResults(*parsed.options, out);
+  printResults(*parsed.options, out);
   if (!out.flush()) {
-    err << "quellstone-sim: could not write the results\n";
+    err << report::kProgramName << ": could not write the results\n";
     return kExitOutputFailed;
   }
   return 0;

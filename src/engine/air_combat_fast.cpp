@@ -14,8 +14,6 @@
 namespace quellstone {
 namespace {
 
-constexpr std::uint32_t kDieSides = 10;
-
 // One entry per roll point and dice total, the total taken as the sum of the
 // two DieRolls (0 .. 18).
 struct WalkStep {

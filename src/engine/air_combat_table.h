@@ -16,7 +16,7 @@ enum class AirCombatResult : std::uint8_t { ax1, ax2, dx1, dx2, aa, da, none, ac
 
 inline constexpr int kAirCombatResultCount = 9;
 inline constexpr int kAirCombatColumnGroups = 12;
-inline constexpr int kDiceTotals = 19;  // two ten-sided dice: 2 .. 20
+inline constexpr int kDiceTotals = 2 * kDieSides - 1;  // two ten-sided dice: 2 .. 20
 inline constexpr int kLowestDiceTotal = 2;
 
 // "ax1", "ax2", ..., "-" for none, "ac", "dc".
@@ -39,14 +39,15 @@ AirCombatResult airCombatCell(int diceTotal, int column);
 
 // The probability of a dice total (2 .. 20), out of 100.
 constexpr int diceTotalChancesInHundred(int total) {
-  return 10 - (total > 11 ? total - 11 : 11 - total);
+  constexpr int kLikeliestTotal = kDieSides + 1;
+  return kDieSides - (total > kLikeliestTotal ? total - kLikeliestTotal : kLikeliestTotal - total);
 }
 
 // Both dice are drawn before the column is looked at, whatever the column.
 template <Dice D>
 AirCombatResult RollAirCombat(D& dice, int column) {
-  const int first = dice.DieRoll(10) + 1;
-  const int second = dice.DieRoll(10) + 1;
+  const int first = dice.DieRoll(kDieSides) + 1;
+  const int second = dice.DieRoll(kDieSides) + 1;
   return airCombatCell(first + second, column);
 }
 

@@ -87,7 +87,7 @@ void ClearBombardmentResults(BombardmentState& state);
 template <Dice D>
 std::int32_t RollBombing(BombardmentState& state, D& dice, int row) {
   state.latestFactoriesDestroyed = 0;
-  const int die = dice.DieRoll(10);
+  const int die = dice.DieRoll(kDieSides);
   const BombardmentTarget& t = state.target(row);
   const BombingDamage damage = bombingDamage(die, t.SF, t.Intercepted, t.Fac);
   state.latestFactoriesDestroyed = damage.factories;

@@ -25,7 +25,6 @@ namespace quellstone {
 namespace {
 
 using row_kernels::addRunsOneByOne;
-using row_kernels::kDieSides;
 using row_kernels::RowFaces;
 using row_kernels::RowKernel;
 using row_kernels::RowSums;

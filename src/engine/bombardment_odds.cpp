@@ -5,8 +5,6 @@
 namespace quellstone {
 namespace {
 
-constexpr int kDieFaces = 10;
-
 // Sums over the faces of the die of a figure and of its square.
 struct FaceSums {
   std::int64_t values = 0;
@@ -17,12 +15,12 @@ struct FaceSums {
     squares += value * value;
   }
   // mean = values / 10; variance = squares / 10 - mean^2 = (10 squares - values^2) / 100.
-  FigureOdds odds() const { return {values, kDieFaces * squares - values * values}; }
+  FigureOdds odds() const { return {values, kDieSides * squares - values * values}; }
 };
 
 BombardmentLineOdds rowOdds(const BombardmentTarget& target, bool allowFactoryDestruction) {
   FaceSums points, factories, total;
-  for (int face = 0; face < kDieFaces; ++face) {
+  for (int face = 0; face < kDieSides; ++face) {
     const BombingDamage damage = bombingDamage(face, target.SF, target.Intercepted, target.Fac);
     const std::int32_t counted = allowFactoryDestruction ? damage.factories : 0;
     points.add(damage.points);

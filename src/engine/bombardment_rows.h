@@ -10,8 +10,6 @@
 
 namespace quellstone::row_kernels {
 
-inline constexpr std::uint32_t kDieSides = 10;
-
 // What each face of a row's die (DieRoll 0 .. 9) destroys. Sixteen bytes per
 // table, so that one byte shuffle looks up eight dice; faces 10 .. 15 never come up.
 struct RowFaces {

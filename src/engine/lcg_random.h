@@ -14,6 +14,9 @@ concept Dice = requires(T& dice, int n) {
   { dice.DieRoll(n) } -> std::convertible_to<int>;
 };
 
+// The game's one kind of die: DieRoll(kDieSides) is a face from 0 to 9.
+inline constexpr int kDieSides = 10;
+
 // The affine map seed -> mul * seed + add (mod 2^32). Composing maps lets the
 // generator jump any number of steps ahead in O(log steps).
 struct LcgStep {

@@ -1,16 +1,128 @@
-// The flags that take a value, one table per command: how each is read, how
-// its value is shown back, and the words that help and error messages use.
+// The command line's names and what they stand for: the program, its commands,
+// and one table per command of the flags that take a value, with how each is
+// read and shown back, its value words, its label, its help, its allowed
+// values and the group that a form puts it in. Every front end names a
+// setting from here.
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
-#include "option_values.h"
 #include "sim_options.h"
+#include "value_readers.h"
 
 namespace quellstone::report {
+
+inline constexpr std::string_view kProgramName = "quellstone-sim";
+
+// ---- Commands, which a link calls tools
+
+struct CommandName {
+  Command command;
+  std::string_view name;
+};
+
+// In the order the help lists them; a link without a tool opens the first.
+inline constexpr std::array<CommandName, 2> kCommandNames{{
+    {Command::air, "air"},
+    {Command::bomb, "bomb"},
+}};
+
+std::string_view commandName(Command command);
+std::optional<Command> commandNamed(std::string_view name);
+
+// 'unknown command "sea"; allowed commands: air, bomb'
+std::string unknownCommandText(std::string_view name);
+// "air, bomb"
+std::string allowedCommands();
+
+// ---- Flag names that the code refers to; the others are only entries of the tables.
+
+inline constexpr std::string_view kCvFlag = "--cv";
+inline constexpr std::string_view kSeedFlag = "--seed";
+inline constexpr std::string_view kSweepFlag = "--sweep";
+inline constexpr std::string_view kStrategicFactorsFlag = "--sf";
+inline constexpr std::string_view kFactoriesFlag = "--fac";
+inline constexpr std::string_view kInterceptedFlag = "--intercepted";
+// The flags without a value, the same for both commands.
+inline constexpr std::string_view kJsonFlag = "--json";
+inline constexpr std::string_view kCsvFlag = "--csv";
+inline constexpr std::string_view kExactFlag = "--exact";
+
+// ---- Value words, each at the index of the value it stands for
+
+inline constexpr std::array<std::string_view, 2> kOffOn{"off", "on"};
+inline constexpr std::array<std::string_view, 3> kHexNames{"sea", "active", "inactive"};
+inline constexpr std::array<std::string_view, 2> kAircraftNames{"fighter", "bomber"};
+inline constexpr std::array<std::string_view, 1> kSweepNames{"cv"};
+// An item of a list of yes/no values, as --intercepted takes it.
+inline constexpr std::array<std::string_view, 2> kListNoYes{"0", "1"};
+
+// ---- The groups a form puts the settings in, in the order it shows them
+
+enum class FlagGroup : std::uint8_t {
+  none,  // on its own, or not on a form at all
+  situation,
+  activeAircraft,
+  inactiveAircraft,
+  series,
+  targetRows,
+};
+
+// The two sides of an air combat, as reports, forms and charts name them.
+struct SideNames {
+  std::string_view name;      // "Active side"
+  std::string_view aircraft;  // "Active side's aircraft"
+};
+
+inline constexpr SideNames kActiveSideNames{"Active side", "Active side's aircraft"};
+inline constexpr SideNames kInactiveSideNames{"Inactive side", "Inactive side's aircraft"};
+
+struct GroupInfo {
+  FlagGroup group;
+  std::string_view name;    // "activeAircraft"
+  std::string_view legend;  // "Active side's aircraft"
+};
+
+// As the air combat window groups its settings from the top down.
+inline constexpr std::array<GroupInfo, 5> kFlagGroups{{
+    {FlagGroup::situation, "situation", "Situation"},
+    {FlagGroup::activeAircraft, "activeAircraft", kActiveSideNames.aircraft},
+    {FlagGroup::inactiveAircraft, "inactiveAircraft", kInactiveSideNames.aircraft},
+    {FlagGroup::series, "series", "Series"},
+    {FlagGroup::targetRows, "targetRows", "Target rows"},
+}};
+
+// The target rows as the bombardment window lays them out: a "Row" column,
+// then one column per list flag.
+inline constexpr std::string_view kRowTitle = "Row";
+inline constexpr std::string_view kInterceptedTitle = "Intercepted";
+
+struct RowColumn {
+  std::string_view flag;
+  std::string_view title;
+};
+
+inline constexpr std::array<RowColumn, 3> kTargetRowColumns{{
+    {kStrategicFactorsFlag, "Factors"},
+    {kInterceptedFlag, kInterceptedTitle},
+    {kFactoriesFlag, "# of factories"},
+}};
+
+// ---- The flags that take a value
+
+// What a value is, for a form's control and for the words it may take.
+enum class ValueKind : std::uint8_t {
+  number,      // a whole number
+  choice,      // one of the flag's words
+  onOff,       // kOffOn
+  numberList,  // a whole number per target row
+  noYesList,   // kListNoYes per target row
+};
 
 struct ValueFlag {
   std::string_view name;       // "--cv"
@@ -18,23 +130,17 @@ struct ValueFlag {
   std::string_view label;      // in the settings for people; empty where shown elsewhere
   std::string_view meaning;    // in the help
   std::string_view allowed;    // in the help and in every message about the flag
+  ValueKind kind;
+  std::span<const std::string_view> words;  // the value words of a choice, by value
+  FlagGroup group;
   Problem (*read)(std::string_view value, SimOptions& options);
   std::string (*show)(const SimOptions& options);  // the value as the flag would take it
 };
 
 std::span<const ValueFlag> valueFlags(Command command);
 
-// The flags without a value, the same for both commands.
-inline constexpr std::string_view kJsonFlag = "--json";
-inline constexpr std::string_view kCsvFlag = "--csv";
-inline constexpr std::string_view kExactFlag = "--exact";
-
-// The names a choice flag takes, by the value it stands for.
-inline constexpr std::array<std::string_view, 2> kOffOn{"off", "on"};
-inline constexpr std::array<std::string_view, 3> kHexNames{"sea", "active", "inactive"};
-inline constexpr std::array<std::string_view, 2> kAircraftNames{"fighter", "bomber"};
-
-std::string_view onOffText(bool on);
+// The flag of that name in the command's table, or nullptr.
+const ValueFlag* valueFlag(Command command, std::string_view name);
 
 // The combat values that a sweep plays, in words: "from -9 to 8".
 std::string combatValueRange();

@@ -1,13 +1,13 @@
 #include "series.h"
 
-#include <cmath>
+#include <algorithm>
+#include <sstream>
 
-#include "lcg_random.h"
+#include "air_output.h"
+#include "bomb_output.h"
 
 namespace quellstone::report {
 namespace {
-
-constexpr double kZ95 = 1.96;  // two-sided 95 % quantile of the normal distribution
 
 AirSeriesResult playOneAirSeries(const AirCombatSettings& settings, std::uint32_t seed,
                                  bool exact) {
@@ -16,6 +16,14 @@ AirSeriesResult playOneAirSeries(const AirCombatSettings& settings, std::uint32_
   LcgRandom random(seed);
   RunTestSeries(state, random);
   return airResultOf(settings, seed, state.tallies, exact);
+}
+
+SimOptions asJsonWithExactOdds(SimOptions options, std::uint32_t seed) {
+  options.seed = seed;
+  options.format = OutputFormat::json;
+  options.exact = true;
+  options.sweepCombatValue = false;
+  return options;
 }
 
 }  // namespace
@@ -61,23 +69,51 @@ BombSeriesResult playBombardment(const SimOptions& options, std::uint32_t seed) 
 BombSeriesResult bombResultOf(const BombardmentSettings& setup, const BombardmentState& played,
                               std::uint32_t seed) {
   BombSeriesResult result;
+  result.settings = setup;
   result.state = played;
   result.texts = DeriveBombardmentFigures(result.state, setup.includeRepairCost);
   result.seed = seed;
-  result.includeRepairCost = setup.includeRepairCost;
   result.exact = exactBombardmentOdds(setup.targets, setup.allowFactoryDestruction);
   return result;
 }
 
-double shareMargin(std::int32_t count, std::int32_t runs) {
-  if (runs <= 0) return 0.0;
-  const double share = static_cast<double>(count) / runs;
-  return kZ95 * std::sqrt(share * (1.0 - share) / runs);
+SlicedSeries::SlicedSeries(const SimOptions& options, std::uint32_t seed)
+    : m_options(asJsonWithExactOdds(options, seed)),
+      m_seed(seed),
+      m_random(seed),
+      m_air{options.air, {}, {}},
+      m_bomb(bombardmentStateOf(options.bomb)) {}
+
+std::int32_t SlicedSeries::advance(std::int32_t maxRuns) {
+  const std::int32_t slice = std::clamp(maxRuns, 0, runs() - m_runsDone);
+  if (m_options.command == Command::air) {
+    addTestRuns(m_air, m_random, slice);
+  } else {
+    addBombardmentRuns(m_bomb, m_random, slice, m_options.bomb.allowFactoryDestruction);
+  }
+  m_runsDone += slice;
+  return m_runsDone;
 }
 
-double meanMargin(double standardDeviation, std::int32_t runs) {
-  if (runs <= 0) return 0.0;
-  return kZ95 * standardDeviation / std::sqrt(static_cast<double>(runs));
+std::string SlicedSeries::resultJson() const {
+  if (!done()) return {};
+  std::ostringstream out;
+  if (m_options.command == Command::air) {
+    printAirCombat(out, m_options, {airResultOf(m_air.settings, m_seed, m_air.tallies, true)});
+  } else {
+    printBombardment(out, m_options, bombResultOf(m_options.bomb, m_bomb, m_seed));
+  }
+  std::string json = out.str();
+  if (json.ends_with('\n')) json.pop_back();
+  return json;
+}
+
+std::string SlicedSeries::resultView() const {
+  if (!done()) return Json(nullptr).dump();
+  if (m_options.command == Command::air) {
+    return airView(airResultOf(m_air.settings, m_seed, m_air.tallies, true)).dump();
+  }
+  return bombView(bombResultOf(m_options.bomb, m_bomb, m_seed)).dump();
 }
 
 }  // namespace quellstone::report

@@ -1,5 +1,5 @@
-// Playing what the command line asks for: the seeded series, the exact odds
-// beside them, and the 95 % margins of the sampled figures.
+// Playing what a front end asks for: the seeded series, whole or a slice at a
+// time, and their results with the exact odds beside the sampled figures.
 #pragma once
 
 #include <array>
@@ -12,6 +12,7 @@
 #include "air_combat_odds.h"
 #include "bombardment.h"
 #include "bombardment_odds.h"
+#include "lcg_random.h"
 #include "sim_options.h"
 
 namespace quellstone::report {
@@ -32,10 +33,12 @@ struct AirSeriesResult {
 std::vector<AirSeriesResult> playAirCombat(const SimOptions& options, std::uint32_t seed);
 
 struct BombSeriesResult {
+  // What the series was played with. Whether the totals include the repair
+  // cost is read from here alone: a window may change it after the series.
+  BombardmentSettings settings;
   BombardmentState state;  // with its derived figures
   std::array<BombardmentLineTexts, kTargetRows + 1> texts;
   std::uint32_t seed = 0;
-  bool includeRepairCost = true;
   // Always worked out: the margins of the sampled means need its spread.
   std::array<BombardmentLineOdds, kTargetRows + 1> exact;
 };
@@ -51,10 +54,34 @@ BombardmentState bombardmentStateOf(const BombardmentSettings& setup);
 BombSeriesResult bombResultOf(const BombardmentSettings& setup, const BombardmentState& played,
                               std::uint32_t seed);
 
-// Half the width of the 95 % interval around a sampled share of the runs
-// (normal approximation) and around a sampled mean per run, given the exact
-// standard deviation of one run. Without runs nothing was sampled: 0.
-double shareMargin(std::int32_t count, std::int32_t runs);
-double meanMargin(double standardDeviation, std::int32_t runs);
+// A series played a slice at a time, so that a front end can show progress and
+// stop between slices: the slices continue one generator, so that however the
+// series is sliced it ends with the figures of the whole series with its seed.
+class SlicedSeries {
+ public:
+  // The series that the options ask for (their own seed and form aside).
+  SlicedSeries(const SimOptions& options, std::uint32_t seed);
+
+  // Plays up to maxRuns more runs; returns the runs done so far.
+  std::int32_t advance(std::int32_t maxRuns);
+  std::int32_t runsDone() const { return m_runsDone; }
+  std::int32_t runs() const { return runsOf(m_options); }
+  bool done() const { return m_runsDone == runs(); }
+
+  // Once done, what quellstone-sim prints with --json --exact for the same
+  // settings and seed, without its final line feed; empty before.
+  std::string resultJson() const;
+  // Once done, the JSON text of the result as a page lays it out (see
+  // airView and bombView); "null" before.
+  std::string resultView() const;
+
+ private:
+  SimOptions m_options;
+  std::uint32_t m_seed;
+  LcgRandom m_random;
+  std::int32_t m_runsDone = 0;
+  AirCombatState m_air;
+  BombardmentState m_bomb;
+};
 
 }  // namespace quellstone::report

@@ -23,4 +23,9 @@ struct SimOptions {
   bool sweepCombatValue = false;  // air: one series per CV from -9 to 8
 };
 
+// The runs of each series that the options ask for.
+inline std::int32_t runsOf(const SimOptions& options) {
+  return options.command == Command::air ? options.air.runs : options.bomb.runs;
+}
+
 }  // namespace quellstone::report

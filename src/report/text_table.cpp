@@ -37,4 +37,12 @@ void TextTable::print(std::ostream& out) const {
   }
 }
 
+void printCells(std::ostream& out, const std::vector<std::string>& cells, char separator) {
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (i > 0) out << separator;
+    out << cells[i];
+  }
+  out << '\n';
+}
+
 }  // namespace quellstone::report

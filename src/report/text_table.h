@@ -1,5 +1,7 @@
-// Columns of text for people: each column as wide as its widest cell, two
-// spaces between columns, labels to the left and figures to the right.
+// Rows of cells as text: aligned columns for people, each column as wide as
+// its widest cell, two spaces between columns, labels to the left and figures
+// to the right; or a line of cells with a separator between them, commas for
+// CSV and tabs for the clipboard.
 #pragma once
 
 #include <ostream>
@@ -22,5 +24,9 @@ class TextTable {
   std::vector<Align> m_alignment;
   std::vector<std::vector<std::string>> m_rows;
 };
+
+// No cell may hold the separator, a quote or a line break: every cell the
+// reports write is a number, a flag's word or a label.
+void printCells(std::ostream& out, const std::vector<std::string>& cells, char separator);
 
 }  // namespace quellstone::report

@@ -11,7 +11,6 @@
 #include "air_combat.h"
 #include "bombardment.h"
 #include "command_line.h"
-#include "series.h"
 #include "simulator.h"
 
 namespace quellstone::cli {
@@ -247,14 +246,6 @@ TEST(Simulator, AFailedWriteIsReported) {
   std::ostringstream err;
   EXPECT_EQ(runSimulator({"air", "--runs", "1"}, broken, err), kExitOutputFailed);
   EXPECT_NE(err.str().find("could not write"), std::string::npos);
-}
-
-TEST(Margins, FollowTheFormulaAndAreZeroWithoutRuns) {
-  EXPECT_DOUBLE_EQ(shareMargin(5'000, 10'000), 1.96 * 0.005);  // sqrt(0.25 / 10,000)
-  EXPECT_DOUBLE_EQ(shareMargin(0, 10'000), 0.0);
-  EXPECT_DOUBLE_EQ(meanMargin(2.0, 400), 1.96 * 0.1);
-  EXPECT_EQ(shareMargin(0, 0), 0.0);
-  EXPECT_EQ(meanMargin(2.0, 0), 0.0);
 }
 
 }  // namespace

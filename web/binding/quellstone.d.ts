@@ -1,62 +1,98 @@
 // The engine as the page sees it: the module that Emscripten builds from
-// quellstone_binding.cpp. Every figure and every text about a result comes
-// from here; the page only lays them out.
+// quellstone_binding.cpp. Every figure, word and message comes from here; the
+// page only lays them out.
 
-export type Tool = 'air' | 'bomb';
+// A command of quellstone-sim, as tools() names them: "air", "bomb".
+export type Tool = string;
 
 // A fragment's query, such as "cv=-1&runs=10000&bounce=on&seed=4711": the
 // command line's flag names without their dashes, and its value words.
 export type Query = string;
 
 export interface Problem {
-  param: string;    // "cv"
+  param: string;    // "cv"; "tool" for a link's unknown tool
   value: string;    // what the link held
   message: string;  // 'cv: "12" is not allowed; allowed values: whole numbers from -9 to 8'
 }
 
 // readSettings(tool, query), parsed from JSON.
 export interface ReadSettings {
+  tool: Tool;                        // the link's tool; the first of tools() for none or an unknown one
   settings: Record<string, string>;  // every setting, in the command line's order, as value words
+  runs: number;                      // the runs of a series with these settings
   seed: number | null;               // the link's seed, if it held a valid one
   query: Query;                      // the canonical query of the settings and seed
-  problems: Problem[];               // each bad or unknown parameter; it took its default
+  problems: Problem[];               // each bad or unknown parameter (it took its default), or the unknown tool
 }
 
-// describeSettings(tool), parsed from JSON: every setting, in the command line's order.
+// One setting of describeSettings(tool).
 export interface SettingInfo {
   name: string;          // "cv", "runs", "sf", ...
   label: string;         // the windows' caption of the setting where it has one
   meaning: string;       // as quellstone-sim's help gives it
   allowed: string;       // as quellstone-sim's help and messages give it
   default: string;       // value words: "-1", "on", "1,2,4,7,10,14,19,25,25,0"
-  choices: string[];     // the value words of a choice setting, else empty
+  // A whole number, one of the choices, a check box (choices: unchecked, checked),
+  // or a list of one of these per target row.
+  kind: 'number' | 'choice' | 'switch' | 'numbers' | 'switches';
+  choices: string[];     // the value words, by value; empty for numbers
+  group: string | null;  // the name of its group, if it has one
 }
+
+// A group of settings, as a form shows it: a fieldset with its legend, or the
+// target rows' table with the legend as its caption.
+export interface SettingGroup {
+  name: string;
+  legend: string;
+  settings: string[];    // its settings' names, in the command line's order
+  seed: boolean;         // whether the series' seed and run button belong here
+  rows: { count: number; title: string; columns: Array<{ name: string; title: string }> } | null;
+}
+
+// describeSettings(tool), parsed from JSON: every setting in the command line's
+// order; the groups in the order a form shows them, before the settings of none.
+export interface SettingsForm { settings: SettingInfo[]; groups: SettingGroup[]; }
 
 // One sampled figure with its 95 % margin and the exact value, as texts:
 // air combat shares { "16.4 %", "±0.73 %", "16.654 %" } (the checksum has ""
-// for margin and exact); bombardment means { "3.0", "±0.012", "3.2" }.
+// for margin and exact); bombardment means { "3.0", "±0.012", "3.2" }, and
+// { "-", "", "-" } for a total without the repair cost.
 export interface Figure { sampled: string; margin: string; exact: string; }
 
 // Series.resultView(), parsed from JSON.
 export interface AirView {
-  tool: 'air'; runs: number; seed: number;
+  tool: Tool; runs: number; seed: number;
+  titles: { outcome: string; count: string; share: string; margin: string; exact: string };
+  sides: Array<{ key: 'active' | 'inactive'; caption: string }>;  // "Active side's aircraft"
   rows: Array<{ outcome: string;  // "Destroyed - pilot killed", ..., "Checksum"
                 active: { count: number; share: Figure };
                 inactive: { count: number; share: Figure } }>;
 }
 export interface BombView {
-  tool: 'bomb'; runs: number; seed: number; repairCost: boolean;
-  // rows 1 to 10, then the totals (row: null); total is null when the repair cost is off ("-").
-  rows: Array<{ row: number | null; SF: number | null; Fac: number | null; Intercepted: number | null;
-                points: Figure; factories: Figure; total: Figure | null }>;
+  tool: Tool; runs: number; seed: number; repairCost: boolean;
+  caption: string;
+  titles: { mean: string; exact: string };
+  targetTitles: string[];  // "Row", "SF", "Fac", "Intercepted"
+  figures: Array<{ key: 'points' | 'factories' | 'total'; title: string }>;
+  // rows 1 to 10, then the totals (row: null; target "Total", "", "", "")
+  rows: Array<{ row: number | null;
+                target: string[];  // under targetTitles: "3", "4", "1", "no"
+                points: Figure; factories: Figure; total: Figure }>;
 }
 
-// airOddsChart(query), parsed from JSON: the exact chance of each outcome per
-// side for every combat value from -9 to 8, the other settings as in the query.
-export interface ChartPoint {
-  cv: number;
-  active: { pilotKilled: number; pilotSurvives: number; aborted: number; clearedThrough: number };
-  inactive: { pilotKilled: number; pilotSurvives: number; aborted: number; clearedThrough: number };
+// A chance with its text, as the chart tells it: { 0.1665, "16.7 %" }.
+export interface Chance { chance: number; text: string; }
+
+// oddsChart(tool, query), parsed from JSON: null for a tool without a chart;
+// for the air combat the exact chance of each outcome per side for every combat
+// value from -9 to 8, the other settings as in the query.
+export interface OddsChart {
+  axis: string;        // the combat value's caption
+  valueName: string;   // "CV"
+  chosen: number;      // the query's own combat value
+  outcomes: string[];  // the outcomes' labels, in the order of each side's chances
+  sides: Array<{ key: 'active' | 'inactive'; caption: string }>;
+  points: Array<{ cv: number; active: Chance[]; inactive: Chance[] }>;
 }
 
 // A series played in slices that continue one generator: however it is sliced,
@@ -72,9 +108,10 @@ export interface Series {
 }
 
 export interface QuellstoneModule {
-  readSettings(tool: Tool, query: Query): string;
+  tools(): string;  // JSON: the tools, in quellstone-sim's order of its commands
+  readSettings(tool: string, query: Query): string;
   describeSettings(tool: Tool): string;
-  airOddsChart(query: Query): string;
+  oddsChart(tool: Tool, query: Query): string;
   freshSeed(): number;  // the time-of-day seed that quellstone-sim takes without --seed
   // The settings from the query (a bad value takes its default, as readSettings
   // reports); the seed is the one given (0 .. 4294967295), whatever the query holds.

@@ -2,9 +2,9 @@
 // has run, its seed); the forms, the results and the chart follow it.
 import { loadEngine } from './engine.js';
 import { buildForm } from './forms.js';
-import { TOOLS, parseFragment, fragmentOf, withoutParam, queryOf } from './fragment.js';
+import { parseFragment, fragmentOf, withoutParam, queryOf } from './fragment.js';
 import { renderResult, summaryText } from './results.js';
-import { renderChart, renderLegend } from './chart.js';
+import { renderChart } from './chart.js';
 import { SeriesRunner, Cancelled } from './runner.js';
 
 const PROGRESS_AFTER_MS = 500;
@@ -17,7 +17,7 @@ const page = {
   forms: {},
   runner: new SeriesRunner(),
   // What the address says now; the series on display, if any, belongs to it.
-  state: { tool: null, query: '', seed: null, settings: {} },
+  state: { tool: null, query: '', seed: null, runs: 0 },
   appliedHash: null,
   lastQuery: {},
   results: new Map(),
@@ -32,10 +32,12 @@ async function start() {
     showMessages([`The simulator could not be loaded: ${error?.message ?? error}`]);
     return;
   }
-  for (const tool of TOOLS) {
+  for (const tool of page.engine.tools) {
     const form = $(`${tool}-form`);
     page.forms[tool] = buildForm(form, tool, page.engine.describeSettings(tool));
-    form.addEventListener('change', () => settingsChanged(tool));
+    form.addEventListener('change', (event) => {
+      if (!$('series').contains(event.target)) settingsChanged(tool);
+    });
     form.addEventListener('submit', (event) => event.preventDefault());
     form.addEventListener('keydown', (event) => {
       if (event.key === 'Enter' && event.target.type === 'number') {
@@ -44,7 +46,6 @@ async function start() {
       }
     });
   }
-  renderLegend($('chart-legend'));
   $('run').addEventListener('click', runClicked);
   $('cancel').addEventListener('click', cancelClicked);
   $('seed').addEventListener('keydown', (event) => {
@@ -66,16 +67,17 @@ function applyAddress() {
   if (location.hash === page.appliedHash) return;
   const { engine } = page;
   const link = parseFragment(location.hash);
+  // An unknown tool is one of the problems; the engine then reads the first tool's defaults.
   const read = engine.readSettings(link.tool, link.query);
-  const problems = link.problem ? [link.problem, ...read.problems] : read.problems;
-  showTool(link.tool);
-  page.forms[link.tool].fill(read.settings);
-  page.forms[link.tool].markInvalid([]);
+  const { tool, problems } = read;
+  showTool(tool);
+  page.forms[tool].fill(read.settings);
+  page.forms[tool].markInvalid([]);
   setSeedInvalid(false);
   showMessages(problems.map((problem) => problem.message));
   // Nothing runs with a bad value: the seed of such a link is dropped too.
   const seed = problems.length === 0 ? read.seed : null;
-  setState(link.tool, withoutParam(read.query, 'seed'), seed, read.settings, 'replace');
+  setState(tool, withoutParam(read.query, 'seed'), seed, read.runs, 'replace');
   updateChart();
   if (seed === null) {
     page.runner.cancel();
@@ -91,7 +93,7 @@ function settingsChanged(tool) {
   const query = withoutParam(read.query, 'seed');
   if (tool === page.state.tool && query === page.state.query) return;
   page.runner.cancel();
-  setState(tool, query, null, read.settings, 'push');
+  setState(tool, query, null, read.runs, 'push');
   clearResult();
   updateChart();
 }
@@ -114,7 +116,7 @@ function runClicked() {
   if (seed === null) return;
   const query = withoutParam(read.query, 'seed');
   const sameSettings = query === page.state.query && page.state.seed === null;
-  setState(tool, query, seed, read.settings, sameSettings ? 'replace' : 'push');
+  setState(tool, query, seed, read.runs, sameSettings ? 'replace' : 'push');
   updateChart();
   runSeries();
 }
@@ -144,12 +146,12 @@ function setSeedInvalid(invalid) {
 
 function cancelClicked() {
   page.runner.cancel();
-  const { tool, query, settings } = page.state;
-  setState(tool, query, null, settings, 'replace');
+  const { tool, query, runs } = page.state;
+  setState(tool, query, null, runs, 'replace');
 }
 
-function setState(tool, query, seed, settings, historyMode) {
-  page.state = { tool, query, seed, settings };
+function setState(tool, query, seed, runs, historyMode) {
+  page.state = { tool, query, seed, runs };
   page.lastQuery[tool] = query;
   const hash = fragmentOf(tool, seed === null ? query : `${query}&seed=${seed}`);
   if (hash !== location.hash) {
@@ -157,23 +159,26 @@ function setState(tool, query, seed, settings, historyMode) {
     else history.replaceState(null, '', hash);
   }
   page.appliedHash = location.hash;
-  for (const other of TOOLS) $(`tool-${other}`).href = fragmentOf(other, page.lastQuery[other] ?? '');
+  for (const other of page.engine.tools) $(`tool-${other}`).href = fragmentOf(other, page.lastQuery[other] ?? '');
 }
 
 function showTool(tool) {
-  for (const other of TOOLS) {
+  for (const other of page.engine.tools) {
     $(other).hidden = other !== tool;
     const link = $(`tool-${other}`);
     if (other === tool) link.setAttribute('aria-current', 'page');
     else link.removeAttribute('aria-current');
   }
-  $('chart').hidden = tool !== 'air';
+  const slot = page.forms[tool].seriesSlot ?? $('series-home');
+  if ($('series').parentElement !== slot) slot.append($('series'));
+  $('series-home').hidden = slot !== $('series-home');
 }
 
+// Only a tool with a chart of its exact odds shows one.
 function updateChart() {
-  if (page.state.tool !== 'air') return;
-  const points = page.engine.airOddsChart(page.state.query);
-  renderChart($('chart-panels'), points, Number(page.state.settings.cv));
+  const chart = page.engine.oddsChart(page.state.tool, page.state.query);
+  $('chart').hidden = chart === null;
+  if (chart) renderChart($('chart-legend'), $('chart-panels'), chart);
 }
 
 async function runSeries() {
@@ -189,8 +194,8 @@ async function runSeries() {
     showResult(known);
     return;
   }
-  setProgress(0, Number(page.state.settings.runs));
-  setStatus(`Running ${summaryText({ runs: page.state.settings.runs, seed })}…`);
+  setProgress(0, page.state.runs);
+  setStatus(`Running ${summaryText({ runs: page.state.runs, seed })}…`);
   $('run').setAttribute('aria-disabled', 'true');
   const progressTimer = setTimeout(() => showProgress(true), PROGRESS_AFTER_MS);
   try {

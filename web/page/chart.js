@@ -1,30 +1,22 @@
 // The exact chance of each air combat outcome across the combat values, one
 // small line chart per side. Drawn by hand: two dozen SVG elements need no library.
+// The engine's chart gives the words, the values and the chances with their texts.
 
 const SVG = 'http://www.w3.org/2000/svg';
 
-// The outcomes in the order and words of the result tables.
-const OUTCOMES = [
-  { key: 'pilotKilled', label: 'Destroyed - pilot killed', marker: 'circle' },
-  { key: 'pilotSurvives', label: 'Destroyed - pilot survives', marker: 'square' },
-  { key: 'aborted', label: 'Aborted', marker: 'triangle' },
-  { key: 'clearedThrough', label: 'Cleared through', marker: 'diamond' },
-];
-const SIDES = [['active', 'Active side'], ['inactive', 'Inactive side']];
+// One marker per outcome, in the engine's order of the outcomes.
+const MARKERS = ['circle', 'square', 'triangle', 'diamond'];
 
 const BOX = { width: 340, height: 230, left: 44, right: 8, top: 10, bottom: 46 };
 const PLOT_W = BOX.width - BOX.left - BOX.right;
 const PLOT_H = BOX.height - BOX.top - BOX.bottom;
-const CV_LABELS = new Set([-9, -6, -3, 0, 3, 6, 8]);
+// Every third value from the lowest is labelled on the axis, and the highest.
+const LABEL_EVERY = 3;
 
 function svgElement(tag, attributes = {}) {
   const node = document.createElementNS(SVG, tag);
   for (const [name, value] of Object.entries(attributes)) node.setAttribute(name, String(value));
   return node;
-}
-
-function percentText(chance) {
-  return `${(chance * 100).toFixed(1)} %`;
 }
 
 function cvText(cv) {
@@ -40,28 +32,30 @@ function markerShape(kind, x, y, size = 3) {
   }
 }
 
-export function renderLegend(list) {
-  list.replaceChildren(...OUTCOMES.map((outcome, index) => {
+function renderLegend(list, outcomes) {
+  list.replaceChildren(...outcomes.map((label, index) => {
     const item = document.createElement('li');
     const swatch = svgElement('svg', { width: 28, height: 12, viewBox: '0 0 28 12', 'aria-hidden': 'true', class: `series s${index}` });
-    swatch.append(svgElement('line', { x1: 1, y1: 6, x2: 27, y2: 6 }), markerShape(outcome.marker, 14, 6));
-    item.append(swatch, document.createTextNode(outcome.label));
+    swatch.append(svgElement('line', { x1: 1, y1: 6, x2: 27, y2: 6 }), markerShape(MARKERS[index], 14, 6));
+    item.append(swatch, document.createTextNode(label));
     return item;
   }));
 }
 
-// Draws both panels into the container; returns nothing to keep: every update redraws.
-export function renderChart(container, points, currentCv) {
-  container.replaceChildren(...SIDES.map(([side, title]) => panel(side, title, points, currentCv)));
+// Draws the legend and both panels; returns nothing to keep: every update redraws.
+export function renderChart(legend, container, chart) {
+  renderLegend(legend, chart.outcomes);
+  container.replaceChildren(...chart.sides.map((side) => panel(chart, side)));
 }
 
-function panel(side, title, points, currentCv) {
+function panel(chart, side) {
+  const { points, chosen } = chart;
   const figure = document.createElement('figure');
   figure.className = 'chart-panel';
-  const captionId = `chart-${side}-caption`;
+  const captionId = `chart-${side.key}-caption`;
   const caption = document.createElement('figcaption');
   caption.id = captionId;
-  caption.textContent = `${title}'s aircraft`;
+  caption.textContent = side.caption;
   const readout = document.createElement('p');
   readout.className = 'readout';
   // The drawing is no tab stop of its own (Chromium makes it one otherwise); its combat values are.
@@ -69,21 +63,22 @@ function panel(side, title, points, currentCv) {
   const step = PLOT_W / points.length;
   const xOf = (index) => BOX.left + (index + 0.5) * step;
   const yOf = (chance) => BOX.top + (1 - chance) * PLOT_H;
-  drawAxes(svg, points, xOf, yOf);
-  const currentIndex = Math.max(0, points.findIndex((point) => point.cv === currentCv));
+  drawAxes(svg, chart, xOf, yOf);
+  const currentIndex = Math.max(0, points.findIndex((point) => point.cv === chosen));
   svg.append(svgElement('rect', {
     class: 'current', x: xOf(currentIndex) - step / 2, y: BOX.top, width: step, height: PLOT_H,
   }));
-  OUTCOMES.forEach((outcome, index) => {
+  chart.outcomes.forEach((label, index) => {
+    const chanceAt = (point) => point[side.key][index].chance;
     const group = svgElement('g', { class: `series s${index}`, 'aria-hidden': 'true' });
     group.append(svgElement('polyline', {
-      points: points.map((point, i) => `${xOf(i)},${yOf(point[side][outcome.key])}`).join(' '),
+      points: points.map((point, i) => `${xOf(i)},${yOf(chanceAt(point))}`).join(' '),
     }));
-    points.forEach((point, i) => group.append(markerShape(outcome.marker, xOf(i), yOf(point[side][outcome.key]), 2.5)));
+    points.forEach((point, i) => group.append(markerShape(MARKERS[index], xOf(i), yOf(chanceAt(point)), 2.5)));
     svg.append(group);
   });
-  const describe = (point) => `CV ${cvText(point.cv)}${point.cv === currentCv ? ' (chosen)' : ''}: ${OUTCOMES
-    .map((outcome) => `${outcome.label} ${percentText(point[side][outcome.key])}`).join(', ')}`;
+  const describe = (point) => `${chart.valueName} ${cvText(point.cv)}${point.cv === chosen ? ' (chosen)' : ''}: ${chart.outcomes
+    .map((label, index) => `${label} ${point[side.key][index].text}`).join(', ')}`;
   const columns = points.map((point, i) => svgElement('rect', {
     class: 'column', x: xOf(i) - step / 2, y: BOX.top, width: step, height: PLOT_H,
     tabindex: i === currentIndex ? 0 : -1, role: 'img', 'aria-label': describe(point),
@@ -124,7 +119,7 @@ function moveFocus(event, columns) {
   columns[to].focus();
 }
 
-function drawAxes(svg, points, xOf, yOf) {
+function drawAxes(svg, { points, axis }, xOf, yOf) {
   const axes = svgElement('g', { class: 'axes', 'aria-hidden': 'true' });
   for (const chance of [0, 0.25, 0.5, 0.75, 1]) {
     const y = yOf(chance);
@@ -134,13 +129,13 @@ function drawAxes(svg, points, xOf, yOf) {
     axes.append(label);
   }
   points.forEach((point, i) => {
-    if (!CV_LABELS.has(point.cv)) return;
+    if (i % LABEL_EVERY !== 0 && i !== points.length - 1) return;
     const label = svgElement('text', { x: xOf(i), y: BOX.top + PLOT_H + 16, 'text-anchor': 'middle' });
     label.textContent = cvText(point.cv);
     axes.append(label);
   });
   const title = svgElement('text', { x: BOX.left + PLOT_W / 2, y: BOX.height - 8, 'text-anchor': 'middle' });
-  title.textContent = 'Combat value (active - inactive)';
+  title.textContent = axis;
   axes.append(title);
   svg.append(axes);
 }

@@ -1,31 +1,36 @@
 // The settings of one simulator as labelled form controls, built from the
-// engine's description of its settings, so that names, captions, allowed
-// values and defaults have one source.
+// engine's description of its settings, so that names, captions, groups,
+// value words, allowed values and defaults have one source.
 import { element } from './dom.js';
 
-// Not settings of a window: the seed has its own field, a sweep is the chart.
-const NOT_IN_FORM = new Set(['seed', 'sweep']);
-
-// The ten target rows, laid out as the bombardment window's columns.
-const ROW_COLUMNS = [
-  { param: 'sf', kind: 'number', title: 'Factors' },
-  { param: 'intercepted', kind: 'check', title: 'Intercepted' },
-  { param: 'fac', kind: 'number', title: '# of factories' },
-];
-const ROW_COUNT = 10;
-
-export function buildForm(form, tool, infos) {
+export function buildForm(form, tool, description) {
+  const infos = new Map(description.settings.map((info) => [info.name, info]));
   const fields = [];
-  const rowInfos = infos.filter((info) => ROW_COLUMNS.some((column) => column.param === info.name));
-  if (rowInfos.length > 0) fields.push(rowListField(form, tool, rowInfos));
-  for (const info of infos) {
-    if (NOT_IN_FORM.has(info.name) || rowInfos.includes(info)) continue;
-    fields.push(info.choices.length === 0 ? numberField(form, tool, info) : choiceField(form, tool, info));
+  let seriesSlot = null;
+  for (const group of description.groups) {
+    const members = group.settings.map((name) => infos.get(name));
+    if (group.rows) {
+      fields.push(rowListField(form, tool, group, members));
+      continue;
+    }
+    const fieldset = element('fieldset', { class: 'group' });
+    fieldset.append(element('legend', {}, group.legend));
+    for (const info of members) fields.push(settingField(fieldset, tool, info));
+    if (group.seed) {
+      fieldset.classList.add('series');
+      seriesSlot = fieldset;
+    }
+    form.append(fieldset);
   }
-  const order = infos.map((info) => info.name).filter((name) => !NOT_IN_FORM.has(name));
+  for (const info of description.settings) {
+    if (info.group === null) fields.push(settingField(form, tool, info));
+  }
+  const order = description.settings.map((info) => info.name);
   const byName = new Map();
   for (const field of fields) for (const name of field.names) byName.set(name, field);
   return {
+    // Where the seed and the run button belong among the settings, or null.
+    seriesSlot,
     // [name, value words] for every setting, in the command line's order.
     entries: () => order.map((name) => [name, byName.get(name).value(name)]),
     fill(settings) {
@@ -47,36 +52,45 @@ function setInvalid(control, invalid) {
   else control.removeAttribute('aria-invalid');
 }
 
-function isOnOff(info) {
-  return info.choices.length === 2 && info.choices.includes('on') && info.choices.includes('off');
+// A check box stands for the second of two value words, its absence for the first.
+const checkedWord = (info, checked) => info.choices[checked ? 1 : 0];
+
+function settingField(parent, tool, info) {
+  if (info.kind === 'switch') return switchField(parent, tool, info);
+  if (info.kind === 'choice') return choiceField(parent, tool, info);
+  return numberField(parent, tool, info);
 }
 
-function choiceField(form, tool, info) {
+function switchField(parent, tool, info) {
   const id = `${tool}-${info.name}`;
-  const box = element('div', { class: isOnOff(info) ? 'field check' : 'field' });
-  let control;
-  if (isOnOff(info)) {
-    control = element('input', { id, name: info.name, type: 'checkbox' });
-    box.append(control, element('label', { for: id }, labelOf(info)));
-  } else {
-    control = element('select', { id, name: info.name });
-    for (const choice of info.choices) control.append(element('option', { value: choice }, choice));
-    box.append(element('label', { for: id }, labelOf(info)), control);
-  }
-  form.append(box);
-  const onOff = isOnOff(info);
+  const control = element('input', { id, name: info.name, type: 'checkbox' });
+  const box = element('div', { class: 'field check' });
+  box.append(control, element('label', { for: id }, labelOf(info)));
+  parent.append(box);
   return {
     names: [info.name],
-    value: () => (onOff ? (control.checked ? 'on' : 'off') : control.value),
-    set: (name, value) => {
-      if (onOff) control.checked = value === 'on';
-      else control.value = value;
-    },
+    value: () => checkedWord(info, control.checked),
+    set: (name, value) => { control.checked = value === checkedWord(info, true); },
     invalid: (name, invalid) => setInvalid(control, invalid),
   };
 }
 
-function numberField(form, tool, info) {
+function choiceField(parent, tool, info) {
+  const id = `${tool}-${info.name}`;
+  const control = element('select', { id, name: info.name });
+  for (const choice of info.choices) control.append(element('option', { value: choice }, choice));
+  const box = element('div', { class: 'field' });
+  box.append(element('label', { for: id }, labelOf(info)), control);
+  parent.append(box);
+  return {
+    names: [info.name],
+    value: () => control.value,
+    set: (name, value) => { control.value = value; },
+    invalid: (name, invalid) => setInvalid(control, invalid),
+  };
+}
+
+function numberField(parent, tool, info) {
   const id = `${tool}-${info.name}`;
   const box = element('div', { class: 'field' });
   const control = element('input', {
@@ -84,7 +98,7 @@ function numberField(form, tool, info) {
   });
   box.append(element('label', { for: id }, labelOf(info)), control,
     element('p', { id: `${id}-hint`, class: 'hint' }, `Allowed: ${info.allowed}.`));
-  form.append(box);
+  parent.append(box);
   return {
     names: [info.name],
     value: () => control.value.trim(),
@@ -93,44 +107,45 @@ function numberField(form, tool, info) {
   };
 }
 
-// sf, intercepted and fac as one table: a line per target row.
-function rowListField(form, tool, rowInfos) {
-  const columns = ROW_COLUMNS.filter((column) => rowInfos.some((info) => info.name === column.param));
+// The list settings as one table, a line per target row and a column per setting.
+function rowListField(form, tool, group, members) {
+  const { rows } = group;
+  const infos = new Map(members.map((info) => [info.name, info]));
+  const columns = rows.columns.map((column) => ({ ...column, info: infos.get(column.name) }));
   const table = element('table', { class: 'rows' });
-  table.append(element('caption', {}, 'Target rows'));
+  table.append(element('caption', {}, group.legend));
   const head = element('tr');
-  head.append(element('th', { scope: 'col' }, 'Row'));
-  for (const column of columns) {
-    const info = rowInfos.find((candidate) => candidate.name === column.param);
-    head.append(element('th', { scope: 'col', id: `${tool}-${column.param}-head`, title: labelOf(info) }, column.title));
+  head.append(element('th', { scope: 'col' }, rows.title));
+  for (const { name, title, info } of columns) {
+    head.append(element('th', { scope: 'col', id: `${tool}-${name}-head`, title: labelOf(info) }, title));
   }
   table.appendChild(element('thead')).append(head);
   const body = table.appendChild(element('tbody'));
-  const controls = Object.fromEntries(columns.map((column) => [column.param, []]));
-  for (let row = 1; row <= ROW_COUNT; row += 1) {
+  const controls = Object.fromEntries(columns.map(({ name }) => [name, []]));
+  for (let row = 1; row <= rows.count; row += 1) {
     const line = body.appendChild(element('tr'));
     line.append(element('th', { scope: 'row', id: `${tool}-row-${row}` }, String(row)));
-    for (const column of columns) {
+    for (const { name, info } of columns) {
       const control = element('input', {
-        name: `${column.param}-${row}`,
-        'aria-labelledby': `${tool}-${column.param}-head ${tool}-row-${row}`,
-        ...(column.kind === 'check' ? { type: 'checkbox' } : { type: 'number', step: '1', autocomplete: 'off' }),
+        name: `${name}-${row}`,
+        'aria-labelledby': `${tool}-${name}-head ${tool}-row-${row}`,
+        ...(info.kind === 'switches' ? { type: 'checkbox' } : { type: 'number', step: '1', autocomplete: 'off' }),
       });
-      controls[column.param].push(control);
+      controls[name].push(control);
       line.appendChild(element('td')).append(control);
     }
   }
   form.append(table);
-  const kindOf = (name) => columns.find((column) => column.param === name).kind;
+  const isSwitch = (name) => infos.get(name).kind === 'switches';
   return {
-    names: columns.map((column) => column.param),
+    names: columns.map(({ name }) => name),
     value: (name) => controls[name]
-      .map((control) => (kindOf(name) === 'check' ? (control.checked ? '1' : '0') : control.value.trim()))
+      .map((control) => (isSwitch(name) ? checkedWord(infos.get(name), control.checked) : control.value.trim()))
       .join(','),
     set: (name, value) => {
       const values = value.split(',');
       controls[name].forEach((control, index) => {
-        if (kindOf(name) === 'check') control.checked = values[index] === '1';
+        if (isSwitch(name)) control.checked = values[index] === checkedWord(infos.get(name), true);
         else control.value = values[index] ?? '';
       });
     },

@@ -1,31 +1,15 @@
 // The address is the state: "#air?cv=-1&runs=10000&...&seed=4711". The tool
-// comes before the "?", then the command line's flag names and value words.
-
-export const TOOLS = ['air', 'bomb'];
-export const DEFAULT_TOOL = 'air';
+// comes before the "?", then the command line's flag names and value words;
+// the engine reads both, and names an unknown tool in quellstone-sim's words.
 
 export function parseFragment(hash) {
   const text = hash.startsWith('#') ? hash.slice(1) : hash;
   const mark = text.indexOf('?');
-  const tool = mark < 0 ? text : text.slice(0, mark);
-  const query = mark < 0 ? '' : text.slice(mark + 1);
-  if (tool === '') return { tool: DEFAULT_TOOL, query, problem: null };
-  if (TOOLS.includes(tool)) return { tool, query, problem: null };
-  return { tool: DEFAULT_TOOL, query: '', problem: unknownToolProblem(tool) };
+  return { tool: mark < 0 ? text : text.slice(0, mark), query: mark < 0 ? '' : text.slice(mark + 1) };
 }
 
 export function fragmentOf(tool, query) {
   return `#${tool}?${query}`;
-}
-
-// The same words as quellstone-sim's message for an unknown command.
-function unknownToolProblem(tool) {
-  const shown = tool.length > 40 ? `${tool.slice(0, 40)}…` : tool;
-  return {
-    param: 'tool',
-    value: tool,
-    message: `unknown command ${JSON.stringify(shown)}; allowed commands: ${TOOLS.join(', ')}`,
-  };
 }
 
 export function withoutParam(query, name) {

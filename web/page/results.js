@@ -1,5 +1,5 @@
-// A finished series as tables with headers. Every figure and text comes from
-// the engine's view of the result; this only lays them out.
+// A finished series as tables with headers. Every figure, title and word
+// comes from the engine's view of the result; this only lays them out.
 import { element } from './dom.js';
 
 function row(cells) {
@@ -15,21 +15,23 @@ export function summaryText(view) {
   return `${view.runs} runs, seed ${view.seed}`;
 }
 
+// A view with sides is the air combat's, one table per side; else the bombardment's rows.
 export function renderResult(container, view) {
-  container.replaceChildren(...(view.tool === 'air' ? airTables(view) : [bombTable(view)]));
+  container.replaceChildren(...(view.sides ? airTables(view) : [bombTable(view)]));
 }
 
 function airTables(view) {
-  return [['active', 'Active side'], ['inactive', 'Inactive side']].map(([side, caption]) => {
+  const { titles } = view;
+  return view.sides.map(({ key, caption }) => {
     const table = element('table', { class: 'figures air' });
-    table.append(element('caption', {}, `${caption}'s aircraft`));
+    table.append(element('caption', {}, caption));
     table.appendChild(element('thead')).append(row([
-      th('Result', { scope: 'col' }), th('Count', { scope: 'col' }), th('Share', { scope: 'col' }),
-      th('±95 %', { scope: 'col' }), th('Exact', { scope: 'col' }),
+      th(titles.outcome, { scope: 'col' }), th(titles.count, { scope: 'col' }), th(titles.share, { scope: 'col' }),
+      th(titles.margin, { scope: 'col' }), th(titles.exact, { scope: 'col' }),
     ]));
     const body = table.appendChild(element('tbody'));
     for (const line of view.rows) {
-      const figures = line[side];
+      const figures = line[key];
       body.append(row([
         th(line.outcome, { scope: 'row' }), td(String(figures.count)), td(figures.share.sampled),
         td(figures.share.margin), td(figures.share.exact),
@@ -39,39 +41,36 @@ function airTables(view) {
   });
 }
 
-const BOMB_FIGURES = [['points', 'Points'], ['factories', 'Factories'], ['total', 'Total']];
-
 function bombTable(view) {
+  const { titles } = view;
   const table = element('table', { class: 'figures bomb' });
-  table.append(element('caption', {}, 'Destroyed, mean per run'));
+  table.append(element('caption', {}, view.caption));
   const head = table.appendChild(element('thead'));
+  // The row's title, then its target's settings, which a phone leaves out.
+  const [rowTitle, ...settingTitles] = view.targetTitles;
   head.append(row([
-    th('Row', { scope: 'col', rowspan: '2' }),
-    th('SF', { scope: 'col', rowspan: '2', class: 'setting' }),
-    th('Fac', { scope: 'col', rowspan: '2', class: 'setting' }),
-    th('Intercepted', { scope: 'col', rowspan: '2', class: 'setting' }),
-    ...BOMB_FIGURES.map(([, title]) => th(title, { scope: 'colgroup', colspan: '2' })),
+    th(rowTitle, { scope: 'col', rowspan: '2' }),
+    ...settingTitles.map((title) => th(title, { scope: 'col', rowspan: '2', class: 'setting' })),
+    ...view.figures.map(({ title }) => th(title, { scope: 'colgroup', colspan: '2' })),
   ]));
-  head.append(row(BOMB_FIGURES.flatMap(() => [th('Mean ±95 %', { scope: 'col' }), th('Exact', { scope: 'col' })])));
+  head.append(row(view.figures.flatMap(() => [th(titles.mean, { scope: 'col' }), th(titles.exact, { scope: 'col' })])));
   const body = table.appendChild(element('tbody'));
   for (const line of view.rows) {
-    const isTotal = line.row === null;
+    const [rowCell, ...settingCells] = line.target;
     const cells = row([
-      th(isTotal ? 'Total' : String(line.row), { scope: 'row' }),
-      td(line.SF === null ? '' : String(line.SF), { class: 'setting' }),
-      td(line.Fac === null ? '' : String(line.Fac), { class: 'setting' }),
-      td(line.Intercepted === null ? '' : (line.Intercepted ? 'yes' : 'no'), { class: 'setting' }),
-      ...BOMB_FIGURES.flatMap(([key]) => figureCells(line[key])),
+      th(rowCell, { scope: 'row' }),
+      ...settingCells.map((text) => td(text, { class: 'setting' })),
+      ...view.figures.flatMap(({ key }) => figureCells(line[key])),
     ]);
-    if (isTotal) cells.classList.add('total');
+    if (line.row === null) cells.classList.add('total');
     body.append(cells);
   }
   return table;
 }
 
+// A mean with its margin beside it, then the exact mean; a figure not shown has no margin.
 function figureCells(figure) {
-  if (figure === null) return [td('-'), td('-')];
   const mean = td(figure.sampled);
-  mean.append(' ', element('span', { class: 'margin' }, figure.margin));
+  if (figure.margin !== '') mean.append(' ', element('span', { class: 'margin' }, figure.margin));
   return [mean, td(figure.exact)];
 }

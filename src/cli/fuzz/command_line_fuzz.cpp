@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "command_line.h"
-#include "results.h"
+#include "print_results.h"
 
 namespace {
 

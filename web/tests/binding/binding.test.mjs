@@ -104,13 +104,16 @@ test('the view holds the sampled figures with margins and exact values', () => {
   assert.equal(air.rows[0].active.share.exact, `${(100 * native.exact.AX2).toFixed(3)} %`);
   assert.match(air.rows[0].active.share.margin, /^±\d+\.\d\d %$/);
   assert.deepEqual(air.rows[4].active, { count: 10000, share: { sampled: '100.0 %', margin: '', exact: '' } });
+  assert.deepEqual(air.sides.map((side) => side.caption), ["Active side's aircraft", "Inactive side's aircraft"]);
 
   const bomb = JSON.parse(playInSlices('bomb', 'repair-cost=off', 4711, [1e7]).view);
   const nativeBomb = JSON.parse(nativeJson('bomb', 'repair-cost=off', 4711));
   assert.equal(bomb.repairCost, false);
   assert.equal(bomb.rows.length, 11);
   assert.equal(bomb.rows[10].row, null);
-  assert.equal(bomb.rows[10].total, null);
+  assert.deepEqual(bomb.rows[10].total, { sampled: '-', margin: '', exact: '-' });
+  assert.deepEqual(bomb.rows[2].target, ['3', '4', '1', 'no']);
+  assert.deepEqual(bomb.rows[10].target, ['Total', '', '', '']);
   assert.equal(bomb.rows[3].points.sampled, nativeBomb.rows[3].mean_points);
   assert.equal(bomb.rows[10].points.exact, nativeBomb.exact.total.points.toFixed(1));
   assert.match(bomb.rows[10].points.margin, /^±\d+\.\d{3}$/);
@@ -145,6 +148,31 @@ test('the command line names its own flags the same way', () => {
     (error) => error.stderr === `quellstone-sim air: --${badQueries[0][3]}\n`);
 });
 
+// quellstone-sim's complaint about an unknown command, without its program prefix.
+function unknownCommand(name) {
+  try {
+    execFileSync(SIM, [name], { encoding: 'utf8', stdio: 'pipe' });
+  } catch (error) {
+    return error.stderr.trim().replace(/^quellstone-sim: /, '');
+  }
+  throw new Error(`quellstone-sim took ${name}`);
+}
+
+test('an unknown tool is named as quellstone-sim names an unknown command, and the first tool\'s defaults are read', () => {
+  const tools = JSON.parse(engine.tools());
+  assert.deepEqual(tools, ['air', 'bomb']);
+  const defaults = JSON.parse(engine.readSettings(tools[0], ''));
+  for (const [link, name] of [['sea', 'sea'], ['x'.repeat(50), 'x'.repeat(50)], ['a%01%22b%5Cc', 'a\u0001"b\\c'], ['s%C3%A9a', 'séa']]) {
+    const read = JSON.parse(engine.readSettings(link, 'cv=3&seed=5'));
+    assert.deepEqual(read.problems, [{ param: 'tool', value: name, message: unknownCommand(name) }], link);
+    assert.equal(read.tool, tools[0]);
+    assert.deepEqual(read.settings, defaults.settings);
+    assert.equal(read.seed, null);
+  }
+  assert.equal(JSON.parse(engine.readSettings('', 'cv=3')).tool, tools[0]);
+  assert.equal(JSON.parse(engine.readSettings('bomb', 'runs=7')).runs, 7);
+});
+
 test('a bad value after a good one of the same parameter still leaves the default', () => {
   const read = JSON.parse(engine.readSettings('air', 'cv=3&cv=99&seed=7&seed=x'));
   assert.equal(read.settings.cv, '-1');
@@ -164,35 +192,50 @@ test('readSettings gives every setting in order and the canonical query, values 
   assert.equal(odd.problems.length, 2);
 });
 
-test('describeSettings lists every setting with the command line\'s words and defaults', () => {
-  const air = JSON.parse(engine.describeSettings('air'));
-  const defaults = JSON.parse(engine.readSettings('air', '')).settings;
-  assert.deepEqual(air.map((s) => s.name), Object.keys(defaults));
-  for (const setting of air) assert.equal(setting.default, defaults[setting.name]);
+test('describeSettings lists every setting with the command line\'s words and defaults, each in at most one group', () => {
+  for (const tool of JSON.parse(engine.tools())) {
+    const { settings, groups } = JSON.parse(engine.describeSettings(tool));
+    const defaults = JSON.parse(engine.readSettings(tool, '')).settings;
+    assert.deepEqual(settings.map((s) => s.name), Object.keys(defaults));
+    for (const setting of settings) {
+      assert.equal(setting.default, defaults[setting.name]);
+      const holders = groups.filter((group) => group.settings.includes(setting.name)).map((group) => group.name);
+      assert.deepEqual(holders, setting.group === null ? [] : [setting.group], setting.name);
+      // Every default is one of the choices, a list of them, or a number.
+      const items = setting.kind.endsWith('s') ? setting.default.split(',') : [setting.default];
+      if (setting.choices.length > 0) for (const item of items) assert.ok(setting.choices.includes(item), setting.name);
+    }
+  }
+  const air = JSON.parse(engine.describeSettings('air')).settings;
   const hex = air.find((s) => s.name === 'hex');
   assert.deepEqual(hex.choices, ['sea', 'active', 'inactive']);
   assert.equal(hex.allowed, 'sea, active, inactive');
   assert.equal(hex.label, 'Target hex controlled by');
   assert.deepEqual(air.find((s) => s.name === 'cv').choices, []);
+  assert.deepEqual(air.find((s) => s.name === 'night').choices, ['off', 'on']);
 });
 
 test('the odds chart gives each side\'s four chances, summing to 1, for every CV as --exact does', () => {
-  const query = 'night=on&bounce=off&hex=active';
-  const chart = JSON.parse(engine.airOddsChart(query));
-  assert.deepEqual(chart.map((point) => point.cv), Array.from({ length: 18 }, (_, i) => i - 9));
-  for (const point of chart) {
-    for (const side of [point.active, point.inactive]) {
-      const sum = side.pilotKilled + side.pilotSurvives + side.aborted + side.clearedThrough;
+  const query = 'night=on&bounce=off&hex=active&cv=3';
+  const chart = JSON.parse(engine.oddsChart('air', query));
+  assert.equal(chart.chosen, 3);
+  assert.deepEqual(chart.points.map((point) => point.cv), Array.from({ length: 18 }, (_, i) => i - 9));
+  assert.deepEqual(chart.outcomes, ['Destroyed - pilot killed', 'Destroyed - pilot survives', 'Aborted', 'Cleared through']);
+  const chances = (point, side) => point[side].map(({ chance }) => chance);
+  for (const point of chart.points) {
+    for (const side of ['active', 'inactive']) {
+      const sum = chances(point, side).reduce((a, b) => a + b);
       assert.ok(Math.abs(sum - 1) < 1e-12, `cv ${point.cv}: ${sum}`);
+      for (const { chance, text } of point[side]) assert.match(text, /^\d+\.\d %$/, `${chance}`);
     }
   }
   for (const cv of [-9, 0, 8]) {
     const exact = JSON.parse(nativeJson('air', `${query}&cv=${cv}&runs=1`, 1)).exact;
-    const point = chart[cv + 9];
-    assert.deepEqual([point.active.pilotKilled, point.active.pilotSurvives, point.active.aborted, point.active.clearedThrough,
-      point.inactive.pilotKilled, point.inactive.pilotSurvives, point.inactive.aborted, point.inactive.clearedThrough],
-    [exact.AX2, exact.AX1, exact.AA, exact.AC, exact.DX2, exact.DX1, exact.DA, exact.DC]);
+    const point = chart.points[cv + 9];
+    assert.deepEqual([...chances(point, 'active'), ...chances(point, 'inactive')],
+      [exact.AX2, exact.AX1, exact.AA, exact.AC, exact.DX2, exact.DX1, exact.DA, exact.DC]);
   }
+  assert.equal(JSON.parse(engine.oddsChart('bomb', '')), null);
 });
 
 test('freshSeed is the milliseconds since midnight UTC', () => {

@@ -3,7 +3,7 @@
 // default and never run.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
-import { cliComplaint, expectedJson, goto, openPage, siteAndBrowser, waitForResult } from './harness.mjs';
+import { cliComplaint, cliUnknownCommand, expectedJson, goto, openPage, siteAndBrowser, waitForResult } from './harness.mjs';
 
 // A setting's value as the form shows it, in the command line's value words:
 // a control of its own, or a list of ten, one control per target row.
@@ -148,6 +148,20 @@ describe('the address as state', () => {
       await page.goto('about:blank');
       await goto(page, env.site.url + hash);
       assert.match(await page.$eval('[role="alert"]', (node) => node.innerText), message);
+      assert.equal(await page.$('#result[data-json]'), null);
+    }
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  it('names an unknown tool in exactly quellstone-sim\'s words and opens the first tool', async () => {
+    const { page, errors } = await openPage(env.chromium);
+    for (const tool of ['x'.repeat(45), 'a"b\\c']) {
+      await page.goto('about:blank');
+      await goto(page, `${env.site.url}#${tool}?cv=1&seed=5`);
+      assert.equal(await page.$eval('[role="alert"]', (node) => node.innerText), cliUnknownCommand(tool));
+      assert.equal(await page.evaluate(() => location.hash.split('?')[0]), '#air');
+      assert.equal(await page.$eval('#air-cv', (node) => node.value), '-1');
       assert.equal(await page.$('#result[data-json]'), null);
     }
     assert.deepEqual(errors, []);

@@ -147,6 +147,12 @@ export function cliComplaint(tool, name, value) {
   return run.stderr.trim().replace(/^quellstone-sim \w+: --/, '');
 }
 
+// quellstone-sim's one-line complaint about an unknown command, without its program prefix.
+export function cliUnknownCommand(name) {
+  const run = spawnSync(CLI, [name], { encoding: 'utf8' });
+  return run.stderr.trim().replace(/^quellstone-sim: /, '');
+}
+
 export function linkQuery(settings) {
   return Object.entries(settings).map(([name, value]) => `${name}=${value}`).join('&');
 }

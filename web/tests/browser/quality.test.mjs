@@ -46,6 +46,37 @@ describe('accessibility, layout and origin', () => {
     }
   }
 
+  // The window's rows from the top down: the situation, each side's aircraft, then the series.
+  const AIR_GROUPS = [
+    { legend: 'Situation', controls: ['air-cv', 'air-bounce', 'air-night', 'air-hex'] },
+    { legend: 'Active side\'s aircraft', controls: ['air-active', 'air-active-nf'] },
+    { legend: 'Inactive side\'s aircraft', controls: ['air-inactive', 'air-inactive-nf'] },
+    { legend: 'Series', controls: ['air-runs', 'seed', 'run', 'cancel'] },
+  ];
+  for (const viewport of [PHONE, DESKTOP]) {
+    it(`groups the air combat settings as the window does at ${viewport.width} px`, async () => {
+      const { page, errors } = await openPage(env.chromium, { viewport });
+      await goto(page, `${env.site.url}#air`);
+      const groups = await page.$$eval('#air-form fieldset', (sets) => sets.map((set) => ({
+        legend: set.querySelector('legend').textContent,
+        controls: [...set.querySelectorAll('input, select, button')].map((control) => control.id),
+        top: set.getBoundingClientRect().top,
+      })));
+      assert.deepEqual(groups.map(({ legend, controls }) => ({ legend, controls })), AIR_GROUPS);
+      const tops = groups.map(({ top }) => top);
+      if (viewport === PHONE) assert.ok(tops.every((top, i) => i === 0 || top > tops[i - 1]), `${tops}`);
+      else assert.ok(tops[1] === tops[0] && tops[2] === tops[0] && tops[3] > tops[0], `${tops}`);
+
+      // The bombardment's form stays as it was: its seed and run button follow it.
+      await goto(page, `${env.site.url}#bomb`);
+      assert.ok(await page.$eval('#series', (node) => !node.closest('form')
+        && (document.getElementById('bomb-form').compareDocumentPosition(node) & Node.DOCUMENT_POSITION_FOLLOWING) !== 0));
+      assert.equal(await page.$('#bomb-form fieldset'), null);
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+  }
+
   it('asked nothing of any other origin, from the page, its worker or its service worker', () => {
     assert.deepEqual(env.chromium.outsideRequests(), []);
   });

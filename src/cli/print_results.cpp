@@ -1,12 +1,14 @@
-#include "results.h"
+#include "print_results.h"
 
 #include <cstdint>
 
-#include "air_report.h"
-#include "bomb_report.h"
+#include "air_output.h"
+#include "bomb_output.h"
 #include "series.h"
 
-namespace quellstone::report {
+namespace quellstone::cli {
+
+using namespace report;
 
 void printResults(const SimOptions& options, std::ostream& out) {
   const std::uint32_t seed = chooseSeed(options);
@@ -17,4 +19,4 @@ void printResults(const SimOptions& options, std::ostream& out) {
   }
 }
 
-}  // namespace quellstone::report
+}  // namespace quellstone::cli

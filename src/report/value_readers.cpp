@@ -1,4 +1,4 @@
-#include "option_values.h"
+#include "value_readers.h"
 
 #include <algorithm>
 #include <charconv>
@@ -51,21 +51,15 @@ Problem readSeed(std::string_view text, std::optional<std::uint32_t>& into) {
   return std::nullopt;
 }
 
-Problem readChoice(std::string_view text, std::span<const std::string_view> names,
+Problem readChoice(std::string_view text, std::span<const std::string_view> words,
                    std::int32_t& into) {
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    if (text == names[i]) {
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (text == words[i]) {
       into = static_cast<std::int32_t>(i);
       return std::nullopt;
     }
   }
   return notAllowed(text);
-}
-
-Problem readOnOff(std::string_view text, bool& into) {
-  if (text != "on" && text != "off") return notAllowed(text);
-  into = text == "on";
-  return std::nullopt;
 }
 
 Problem readList(std::string_view text, std::int64_t lowest, std::int64_t highest,

@@ -1,5 +1,5 @@
-// Reading the values of the command line's flags: whole numbers in a range,
-// one of a few names, and lists of ten whole numbers. Each reader returns the
+// Reading the values of flags and link parameters: whole numbers in a range,
+// one of a few words, and lists of whole numbers. Each reader returns the
 // problem with the value as text, or nothing when the value was taken.
 #pragma once
 
@@ -21,10 +21,9 @@ Problem readWholeNumber(std::string_view text, std::int64_t lowest, std::int64_t
                         std::int32_t& into);
 Problem readSeed(std::string_view text, std::optional<std::uint32_t>& into);
 
-// One of the names; `into` becomes its index.
-Problem readChoice(std::string_view text, std::span<const std::string_view> names,
+// One of the words; `into` becomes its index.
+Problem readChoice(std::string_view text, std::span<const std::string_view> words,
                    std::int32_t& into);
-Problem readOnOff(std::string_view text, bool& into);
 
 // Exactly into.size() comma-separated whole numbers, each within the range.
 Problem readList(std::string_view text, std::int64_t lowest, std::int64_t highest,

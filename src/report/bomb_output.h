@@ -1,39 +1,18 @@
-// The figures of a result and their texts, as every front end names and shows
-// them: the air combat outcomes by side, the bombardment's three figures per
-// line, each with its 95 % margin and its exact value.
+// The bombardment results for every front end: for people, as JSON and as CSV
+// on the command line, as the window's clipboard text and as the page's view.
+// Each line, a target row's or the totals', has the window's three figures.
 #pragma once
 
 #include <array>
-#include <cstdint>
+#include <ostream>
 #include <string>
+#include <string_view>
 
-#include "air_combat.h"
 #include "series.h"
+#include "settings_text.h"
+#include "sim_options.h"
 
 namespace quellstone::report {
-
-// ---- Air combat
-
-struct OutcomeRow {
-  const char* label;
-  TallyIndex active;
-  TallyIndex inactive;
-};
-
-// The rows of the air combat window's result grid.
-inline constexpr std::array<OutcomeRow, 4> kOutcomeRows{{
-    {"Destroyed - pilot killed", kAX2, kDX2},
-    {"Destroyed - pilot survives", kAX1, kDX1},
-    {"Aborted", kAA, kDA},
-    {"Cleared through", kAC, kDC},
-}};
-
-// "±0.98 %": the margin of a sampled share, in percentage points.
-std::string shareMarginText(std::int32_t count, std::int32_t runs);
-// "51.234 %": an exact chance.
-std::string exactShareText(double probability);
-
-// ---- Bombardment
 
 inline constexpr std::size_t kTotalSlot = 0;
 
@@ -59,9 +38,15 @@ inline constexpr std::array<BombFigure, 3> kBombFigures{{
 
 bool shown(const BombSeriesResult& result, const BombFigure& figure);
 
-// Exact means are whole tenths: "3.2" is the value itself, not a rounding.
-std::string tenthsText(std::int64_t tenths);
-// "±0.012": the margin of a sampled mean per run.
-std::string meanMarginText(const FigureOdds& odds, std::int32_t runs);
+void printBombardment(std::ostream& out, const SimOptions& options, const BombSeriesResult& result);
+
+std::string bombCopyText(const BombSeriesResult& result);
+
+// {"tool": "bomb", "runs", "seed", "repairCost", "caption", "titles": {"mean",
+// "exact"}, "targetTitles": ["Row", "SF", "Fac", "Intercepted"], "figures":
+// [{"key", "title"}], "rows": [{"row", "target": [cells under targetTitles],
+// "points", "factories", "total"}, ...]}: rows 1 to 10, then the totals with
+// a null row; a figure not shown is "-".
+Json bombView(const BombSeriesResult& result);
 
 }  // namespace quellstone::report

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "results.h"
-#include "settings_query.h"
-#include "sliced_series.h"
+#include "print_results.h"
+#include "series.h"
+#include "settings_text.h"
 
 namespace quellstone::report {
 namespace {
@@ -18,7 +18,7 @@ std::string wholeSeriesJson(SimOptions options, std::uint32_t seed) {
   options.format = OutputFormat::json;
   options.exact = true;
   std::ostringstream out;
-  printResults(options, out);
+  cli::printResults(options, out);
   std::string json = out.str();
   json.pop_back();  // the final line feed
   return json;
@@ -62,10 +62,10 @@ TEST(SlicedSeries, NoResultBeforeTheLastRun) {
   SlicedSeries series(readQuery(Command::bomb, "runs=10").options, 7);
   EXPECT_EQ(series.advance(9), 9);
   EXPECT_EQ(series.resultJson(), "");
-  EXPECT_TRUE(series.resultView().is_null());
+  EXPECT_EQ(series.resultView(), "null");
   EXPECT_EQ(series.advance(5), 10);
   EXPECT_TRUE(series.done());
-  EXPECT_FALSE(series.resultView().is_null());
+  EXPECT_NE(series.resultView(), "null");
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "air_combat_odds.h"
-#include "report_common.h"
+#include "figure_texts.h"
 
 namespace quellstone::report {
 namespace {

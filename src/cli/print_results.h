@@ -1,14 +1,14 @@
 // The results of what one set of options asks for, printed in the form the
-// options name, as the command line prints them.
+// options name, as quellstone-sim prints them.
 #pragma once
 
 #include <ostream>
 
 #include "sim_options.h"
 
-namespace quellstone::report {
+namespace quellstone::cli {
 
 // Plays the series that the options ask for and prints their results.
-void printResults(const SimOptions& options, std::ostream& out);
+void printResults(const report::SimOptions& options, std::ostream& out);
 
-}  // namespace quellstone::report
+}  // namespace quellstone::cli

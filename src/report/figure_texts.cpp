@@ -1,0 +1,188 @@
+#include "figure_texts.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "bombardment.h"
+
+namespace quellstone::report {
+namespace {
+
+constexpr double kZ95 = 1.96;  // two-sided 95 % quantile of the normal distribution
+
+// The decimals of each figure and whether the units go with the number; a
+// note puts them in its sentence, a copy in its header line.
+struct Style {
+  int shareDecimals;   // a sampled share of the runs
+  int chanceDecimals;  // an exact chance
+  bool units;
+};
+
+constexpr Style styleOf(Telling telling) {
+  switch (telling) {
+    case Telling::table: return {1, 3, true};
+    case Telling::note: return {2, 2, false};
+    case Telling::chart: return {1, 1, true};
+  }
+  return {};
+}
+
+constexpr int kShareMarginDecimals = 2;
+// A mean beyond the window's one decimal, and every mean's margin.
+constexpr int kMeanDecimals = 3;
+
+// A number with a fixed count of decimals: fixedText(0.4321, 2) is "0.43".
+std::string fixedText(double value, int decimals) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  return text;
+}
+
+std::string percent(std::string number, Telling telling) {
+  return styleOf(telling).units ? number + " %" : number;
+}
+
+std::string plusMinus(std::string number, Telling telling) {
+  return styleOf(telling).units ? "±" + number : number;
+}
+
+// ---- The shortest round-trip text
+
+// A finite double as its shortest round-trip digits: the value is
+// 0.digits x 10^point, with no leading or trailing zero in the digits.
+struct ShortestDigits {
+  bool negative = false;
+  std::string digits;  // "0" for zero
+  int point = 0;
+
+  // From any plain or scientific text of the digits, such as "0.00012",
+  // "1200" or "1.2e-05".
+  static ShortestDigits of(std::string_view text) {
+    ShortestDigits shortest;
+    shortest.negative = text.starts_with('-');
+    if (shortest.negative) text.remove_prefix(1);
+    const std::size_t e = text.find('e');
+    int exponent = 0;
+    if (e != std::string_view::npos) {
+      const std::string_view power = text.substr(e + (text[e + 1] == '+' ? 2 : 1));
+      std::from_chars(power.data(), power.data() + power.size(), exponent);
+      text = text.substr(0, e);
+    }
+    const std::size_t dot = text.find('.');
+    shortest.point = static_cast<int>(dot == std::string_view::npos ? text.size() : dot) + exponent;
+    for (const char c : text) {
+      if (c != '.') shortest.digits += c;
+    }
+    const std::size_t first = shortest.digits.find_first_not_of('0');
+    if (first == std::string::npos) return {shortest.negative, "0", 1};
+    shortest.digits.erase(0, first);
+    shortest.point -= static_cast<int>(first);
+    shortest.digits.erase(shortest.digits.find_last_not_of('0') + 1);
+    return shortest;
+  }
+
+  bool isWhole() const { return point >= static_cast<int>(digits.size()); }
+
+  // Not for whole numbers: their plain text is every digit of the value.
+  std::string plain() const {
+    if (point <= 0) return "0." + std::string(static_cast<std::size_t>(-point), '0') + digits;
+    return digits.substr(0, static_cast<std::size_t>(point)) + "." +
+           digits.substr(static_cast<std::size_t>(point));
+  }
+
+  // At least two digits of exponent, as printf's %e writes them.
+  std::string scientific() const {
+    const int exponent = digits == "0" ? 0 : point - 1;
+    std::string text = digits.substr(0, 1);
+    if (digits.size() > 1) text.append(".").append(digits, 1);
+    text.append(exponent < 0 ? "e-" : "e+");
+    if (std::abs(exponent) < 10) text.append("0");
+    return text.append(std::to_string(std::abs(exponent)));
+  }
+};
+
+// Plain or scientific, whichever is shorter; plain on a tie. A whole number
+// in plain text shows the value's own digits, not the shortest and zeros.
+std::string layOut(double value, const ShortestDigits& shortest) {
+  const std::string plain = shortest.isWhole() ? fixedText(std::abs(value), 0) : shortest.plain();
+  const std::string scientific = shortest.scientific();
+  const std::string& shorter = scientific.size() < plain.size() ? scientific : plain;
+  return (shortest.negative ? "-" : "") + shorter;
+}
+
+}  // namespace
+
+double shareMargin(std::int32_t count, std::int32_t runs) {
+  if (runs <= 0) return 0.0;
+  const double share = static_cast<double>(count) / runs;
+  return kZ95 * std::sqrt(share * (1.0 - share) / runs);
+}
+
+double meanMargin(double standardDeviation, std::int32_t runs) {
+  if (runs <= 0) return 0.0;
+  return kZ95 * standardDeviation / std::sqrt(static_cast<double>(runs));
+}
+
+std::string sampledShareText(std::int32_t count, std::int32_t runs, Telling telling) {
+  const double share = runs > 0 ? 100.0 * count / runs : 0.0;
+  return percent(fixedText(share, styleOf(telling).shareDecimals), telling);
+}
+
+std::string shareMarginText(std::int32_t count, std::int32_t runs, Telling telling) {
+  return plusMinus(
+      percent(fixedText(100 * shareMargin(count, runs), kShareMarginDecimals), telling), telling);
+}
+
+std::string chanceText(double probability, Telling telling) {
+  return percent(fixedText(100 * probability, styleOf(telling).chanceDecimals), telling);
+}
+
+std::string sampledMeanText(std::int32_t sum, std::int32_t runs, Telling telling) {
+  if (telling == Telling::table) return MeanText(sum, runs);
+  return fixedText(runs > 0 ? static_cast<double>(sum) / runs : 0.0, kMeanDecimals);
+}
+
+std::string meanMarginText(const FigureOdds& exact, std::int32_t runs, Telling telling) {
+  return plusMinus(fixedText(meanMargin(exact.standardDeviation(), runs), kMeanDecimals), telling);
+}
+
+std::string exactMeanText(const FigureOdds& exact) {
+  return std::to_string(exact.meanTenths / 10) + "." + std::to_string(exact.meanTenths % 10);
+}
+
+FigureTexts shareTexts(std::int32_t count, std::int32_t runs, double exactProbability,
+                       Telling telling) {
+  return {sampledShareText(count, runs, telling), shareMarginText(count, runs, telling),
+          chanceText(exactProbability, telling)};
+}
+
+FigureTexts meanTexts(std::int32_t sum, std::int32_t runs, const FigureOdds& exact,
+                      Telling telling) {
+  return {sampledMeanText(sum, runs, telling), meanMarginText(exact, runs, telling),
+          exactMeanText(exact)};
+}
+
+std::string shareNote(const FigureTexts& share) {
+  return "Sampled " + share.sampled + " % ± " + share.margin + " %, exact " + share.exact + " %";
+}
+
+std::string meanNote(const FigureTexts& mean) {
+  return "Sampled " + mean.sampled + " ± " + mean.margin + " per run, exact " + mean.exact;
+}
+
+std::string checksumNote(std::int32_t runs) {
+  return "The four counts of the column add up to the " + std::to_string(runs) + " runs";
+}
+
+std::string shortestText(double value) {
+  // {fmt} finds the digits on every target (WebAssembly's library has no
+  // floating-point std::to_chars); the layout is std::to_chars's.
+  const std::string text = fmt::to_string(value);
+  if (!std::isfinite(value)) return text;
+  return layOut(value, ShortestDigits::of(text));
+}
+
+}  // namespace quellstone::report

@@ -1,0 +1,74 @@
+// Every rule that turns a figure into text, each written once: a sampled
+// share of the runs or mean per run, its 95 % margin and the exact value
+// beside it, as tables, notes and charts tell them; the sentences of the
+// windows' tooltips made of them; and the shortest text of a double for CSV.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "bombardment_odds.h"
+
+namespace quellstone::report {
+
+// Half the width of the 95 % interval around a sampled share of the runs
+// (normal approximation) and around a sampled mean per run, given the exact
+// standard deviation of one run. Without runs nothing was sampled: 0.
+double shareMargin(std::int32_t count, std::int32_t runs);
+double meanMargin(double standardDeviation, std::int32_t runs);
+
+// Where a figure is told, which sets its decimals and where its unit stands.
+enum class Telling {
+  table,  // the command line's and the page's tables: "16.4 %", "±0.73 %", "16.654 %"
+  note,   // the windows' tooltips and copies, units in the sentence or header: "16.36"
+  chart,  // the page's chart of exact chances: "16.7 %"
+};
+
+// A count's share of the runs and its margin, in percent, and an exact chance.
+std::string sampledShareText(std::int32_t count, std::int32_t runs, Telling telling);
+std::string shareMarginText(std::int32_t count, std::int32_t runs, Telling telling);
+std::string chanceText(double probability, Telling telling);
+
+// A sum's mean per run (in a table, the window's own text) and its margin;
+// the exact mean, a whole number of tenths, with its one decimal wherever it is told.
+std::string sampledMeanText(std::int32_t sum, std::int32_t runs, Telling telling);
+std::string meanMarginText(const FigureOdds& exact, std::int32_t runs, Telling telling);
+std::string exactMeanText(const FigureOdds& exact);
+
+struct FigureTexts {
+  std::string sampled;
+  std::string margin;
+  std::string exact;
+};
+
+FigureTexts shareTexts(std::int32_t count, std::int32_t runs, double exactProbability,
+                       Telling telling);
+FigureTexts meanTexts(std::int32_t sum, std::int32_t runs, const FigureOdds& exact,
+                      Telling telling);
+
+// The titles of a figure's margin and exact columns.
+inline constexpr std::string_view kMarginTitle = "±95 %";
+inline constexpr std::string_view kExactTitle = "exact";
+
+// ---- The windows' tooltips, from texts told as notes
+
+// "Sampled 16.36 % ± 0.73 %, exact 16.65 %"
+std::string shareNote(const FigureTexts& share);
+
+// "Sampled 0.431 ± 0.003 per run, exact 0.4"
+std::string meanNote(const FigureTexts& mean);
+
+// A checksum has no margin: it only confirms the column.
+std::string checksumNote(std::int32_t runs);
+
+// For a total column that shows "-".
+inline constexpr std::string_view kRepairCostLeftOutNote =
+    "No total: the factory repair cost is not included";
+
+// ---- CSV
+
+// The shortest text that reads back as the same double, as JSON writes it.
+std::string shortestText(double value);
+
+}  // namespace quellstone::report

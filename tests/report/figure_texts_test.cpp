@@ -1,0 +1,81 @@
+// A figure told in each place: the decimals and units of tables, notes and the
+// chart, the margins' formula, and the sentences of the windows' tooltips, also
+// for a series without runs.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "figure_texts.h"
+
+namespace quellstone::report {
+namespace {
+
+TEST(FigureTexts, ShareOfTheRuns) {
+  struct Case {
+    std::int32_t count, runs;
+    double exact;
+    Telling telling;
+    FigureTexts texts;
+  };
+  const std::vector<Case> cases{
+      {1636, 10000, 0.1665380083428457, Telling::table, {"16.4 %", "±0.73 %", "16.654 %"}},
+      {1636, 10000, 0.1665380083428457, Telling::note, {"16.36", "0.73", "16.65"}},
+      {10000, 10000, 1.0, Telling::table, {"100.0 %", "±0.00 %", "100.000 %"}},
+      {0, 0, 0.25, Telling::note, {"0.00", "0.00", "25.00"}},
+      // 12.25 % is a tie at one decimal: it rounds alike in every place that tells it.
+      {49, 400, 0.0, Telling::table, {"12.2 %", "±3.21 %", "0.000 %"}},
+      {49, 400, 0.0, Telling::note, {"12.25", "3.21", "0.00"}},
+  };
+  for (const Case& c : cases) {
+    const FigureTexts texts = shareTexts(c.count, c.runs, c.exact, c.telling);
+    EXPECT_EQ(texts.sampled, c.texts.sampled) << c.count << "/" << c.runs;
+    EXPECT_EQ(texts.margin, c.texts.margin) << c.count << "/" << c.runs;
+    EXPECT_EQ(texts.exact, c.texts.exact) << c.count << "/" << c.runs;
+  }
+  EXPECT_EQ(chanceText(0.1665380083428457, Telling::chart), "16.7 %");
+}
+
+TEST(FigureTexts, MeanPerRun) {
+  // One die face in ten destroys a point: mean 0.1, variance 0.09, so s = 0.3.
+  const FigureOdds odds{.meanTenths = 1, .varianceHundredths = 9};
+  struct Case {
+    std::int32_t sum, runs;
+    Telling telling;
+    FigureTexts texts;
+  };
+  const std::vector<Case> cases{
+      // In a table the sampled mean is the window's own, rounded half up to one decimal.
+      {1500, 10000, Telling::table, {"0.2", "±0.006", "0.1"}},
+      {1499, 10000, Telling::table, {"0.1", "±0.006", "0.1"}},
+      {1012, 10000, Telling::note, {"0.101", "0.006", "0.1"}},
+      {0, 0, Telling::note, {"0.000", "0.000", "0.1"}},
+  };
+  for (const Case& c : cases) {
+    const FigureTexts texts = meanTexts(c.sum, c.runs, odds, c.telling);
+    EXPECT_EQ(texts.sampled, c.texts.sampled) << c.sum << "/" << c.runs;
+    EXPECT_EQ(texts.margin, c.texts.margin) << c.sum << "/" << c.runs;
+    EXPECT_EQ(texts.exact, c.texts.exact) << c.sum << "/" << c.runs;
+  }
+  EXPECT_EQ(exactMeanText({.meanTenths = 123, .varianceHundredths = 0}), "12.3");
+}
+
+TEST(FigureTexts, MarginsFollowTheFormulaAndAreZeroWithoutRuns) {
+  EXPECT_DOUBLE_EQ(shareMargin(5'000, 10'000), 1.96 * 0.005);  // sqrt(0.25 / 10,000)
+  EXPECT_DOUBLE_EQ(shareMargin(0, 10'000), 0.0);
+  EXPECT_DOUBLE_EQ(meanMargin(2.0, 400), 1.96 * 0.1);
+  EXPECT_EQ(shareMargin(0, 0), 0.0);
+  EXPECT_EQ(meanMargin(2.0, 0), 0.0);
+}
+
+TEST(FigureTexts, TooltipSentences) {
+  EXPECT_EQ(shareNote(shareTexts(1636, 10000, 0.1665380083428457, Telling::note)),
+            "Sampled 16.36 % ± 0.73 %, exact 16.65 %");
+  const FigureOdds odds{.meanTenths = 1, .varianceHundredths = 9};
+  EXPECT_EQ(meanNote(meanTexts(1012, 10000, odds, Telling::note)),
+            "Sampled 0.101 ± 0.006 per run, exact 0.1");
+  EXPECT_EQ(checksumNote(10), "The four counts of the column add up to the 10 runs");
+}
+
+}  // namespace
+}  // namespace quellstone::report

@@ -1,0 +1,182 @@
+// The settings as text: the command line written from a set of options reads
+// back, through the command line's own parser, as the same options (the way
+// the windows' copies let a series be played again); a link's tool is named in
+// the command line's words; and the page's form groups every setting once.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "command_line.h"
+#include "settings_text.h"
+
+namespace quellstone::cli {
+
+using namespace report;
+
+namespace {
+
+// The words a shell makes of the text: no value holds a space or a quote.
+std::vector<std::string> shellWords(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> words;
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+SimOptions readBack(const std::string& text) {
+  std::vector<std::string> words = shellWords(text);
+  EXPECT_EQ(words.front(), "quellstone-sim");
+  words.erase(words.begin());
+  const ParsedCommandLine parsed = parseCommandLine(words);
+  EXPECT_EQ(parsed.exitCode, 0) << parsed.error;
+  return parsed.options.value_or(SimOptions{});
+}
+
+SimOptions airOptions() {
+  SimOptions options;
+  options.air = {.combatValue = -9,
+                 .runs = 100,
+                 .bounceAllowed = 0,
+                 .nightMission = 1,
+                 .hexControl = kSeaArea,
+                 .activeBomber = 0,
+                 .inactiveBomber = 1,
+                 .activeNightfighter = 1,
+                 .inactiveNightfighter = 0};
+  options.seed = 4294967295u;
+  return options;
+}
+
+SimOptions bombOptions() {
+  SimOptions options;
+  options.command = Command::bomb;
+  options.bomb.runs = 1;
+  options.bomb.targets[0] = {.SF = 25, .Intercepted = 1, .Fac = 5};
+  options.bomb.targets[9] = {.SF = 0, .Intercepted = 1, .Fac = 0};
+  options.bomb.allowFactoryDestruction = false;
+  options.bomb.includeRepairCost = false;
+  options.seed = 0;
+  return options;
+}
+
+}  // namespace
+
+TEST(CommandText, TheDefaultsWithASeed) {
+  SimOptions air;
+  air.seed = 4711;
+  EXPECT_EQ(commandLineText(air),
+            "quellstone-sim air --cv -1 --runs 10000 --bounce on --night off --hex inactive "
+            "--active bomber --inactive fighter --active-nf off --inactive-nf off --seed 4711");
+  SimOptions bomb;
+  bomb.command = Command::bomb;
+  EXPECT_EQ(commandLineText(bomb),
+            "quellstone-sim bomb --runs 10000 --sf 1,2,4,7,10,14,19,25,25,0 "
+            "--fac 1,1,1,1,1,1,1,1,1,1 --intercepted 0,0,0,0,0,0,0,0,0,0 "
+            "--factory-destruction on --repair-cost on");
+}
+
+TEST(CommandText, ReadsBackAsTheSameOptions) {
+  SimOptions sweep = airOptions();
+  sweep.sweepCombatValue = true;
+  SimOptions unseeded = bombOptions();
+  unseeded.seed.reset();
+  for (const SimOptions& options : {airOptions(), sweep, bombOptions(), unseeded}) {
+    const std::string text = commandLineText(options);
+    const SimOptions back = readBack(text);
+    EXPECT_EQ(back.command, options.command) << text;
+    AirCombatSettings air = options.air;
+    if (options.sweepCombatValue)
+      air.combatValue = back.air.combatValue;  // the sweep plays every CV
+    EXPECT_EQ(back.air, air) << text;
+    EXPECT_EQ(back.bomb, options.bomb) << text;
+    EXPECT_EQ(back.seed, options.seed) << text;
+    EXPECT_EQ(back.sweepCombatValue, options.sweepCombatValue) << text;
+  }
+}
+
+TEST(LinkTool, NoToolIsTheFirstCommandAndANamedOneIsRead) {
+  const QuerySettings none = readLink("", "cv=3");
+  EXPECT_EQ(none.options.command, Command::air);
+  EXPECT_EQ(none.options.air.combatValue, 3);
+  const QuerySettings bomb = readLink("b%6Fmb", "runs=10");
+  EXPECT_EQ(bomb.options.command, Command::bomb);
+  EXPECT_EQ(bomb.options.bomb.runs, 10);
+  EXPECT_TRUE(none.problems.empty() && bomb.problems.empty());
+}
+
+// The page shows an unknown tool as quellstone-sim names an unknown command,
+// after its program prefix; the query is left unread, at the first tool's defaults.
+TEST(LinkTool, AnUnknownToolHasTheCommandLinesMessage) {
+  const std::vector<std::string> tools{"sea", std::string(50, 'x'), "a\x01\"b\\c",
+                                       "s\xc3\xa9"
+                                       "a"};
+  for (const std::string& tool : tools) {
+    const QuerySettings read = readLink(tool, "cv=3&seed=5");
+    ASSERT_EQ(read.problems.size(), 1u) << tool;
+    EXPECT_EQ(read.problems[0].parameter, "tool");
+    EXPECT_EQ(read.problems[0].value, tool);
+    EXPECT_EQ("quellstone-sim: " + read.problems[0].message, parseCommandLine({tool}).error);
+    EXPECT_EQ(read.options.command, Command::air);
+    EXPECT_EQ(read.options.air, kAirCombatDefaults);
+    EXPECT_FALSE(read.options.seed.has_value());
+  }
+  EXPECT_EQ(readLink("s%C3%A9a", "").problems[0].value,
+            "s\xc3\xa9"
+            "a");
+}
+
+std::vector<std::string> namesIn(const Json& list) {
+  std::vector<std::string> names;
+  for (const Json& name : list) names.push_back(name.get<std::string>());
+  return names;
+}
+
+TEST(SettingsForm, TheAirCombatSettingsInTheWindowsGroups) {
+  const Json form = settingsForm(Command::air);
+  std::vector<std::vector<std::string>> groups;
+  std::vector<std::string> legends;
+  for (const Json& group : form["groups"]) {
+    groups.push_back(namesIn(group["settings"]));
+    legends.push_back(group["legend"]);
+    EXPECT_EQ(group["seed"], group["name"] == "series") << group["name"];
+    EXPECT_TRUE(group["rows"].is_null());
+  }
+  const std::vector<std::vector<std::string>> expected{{"cv", "bounce", "night", "hex"},
+                                                       {"active", "active-nf"},
+                                                       {"inactive", "inactive-nf"},
+                                                       {"runs"}};
+  EXPECT_EQ(groups, expected);
+  EXPECT_EQ(legends, (std::vector<std::string>{"Situation", "Active side's aircraft",
+                                               "Inactive side's aircraft", "Series"}));
+  for (const Json& setting : form["settings"]) {
+    EXPECT_FALSE(setting["group"].is_null()) << setting["name"];
+    if (setting["kind"] == "switch") {
+      EXPECT_EQ(namesIn(setting["choices"]), namesIn(Json{"off", "on"}));
+    }
+  }
+}
+
+TEST(SettingsForm, TheBombardmentsTargetRowsAsTheWindowsColumns) {
+  const Json form = settingsForm(Command::bomb);
+  ASSERT_EQ(form["groups"].size(), 1u);
+  const Json& rows = form["groups"][0]["rows"];
+  EXPECT_EQ(rows["count"], kTargetRows);
+  EXPECT_EQ(rows["title"], "Row");
+  std::vector<std::string> columns;
+  for (const Json& column : rows["columns"]) columns.push_back(column["name"]);
+  EXPECT_EQ(columns, (std::vector<std::string>{"sf", "intercepted", "fac"}));
+  std::set<std::string> listed;
+  for (const Json& setting : form["settings"]) {
+    if (!setting["group"].is_null()) listed.insert(setting["name"]);
+    if (setting["name"] == "intercepted") {
+      EXPECT_EQ(setting["kind"], "switches");
+      EXPECT_EQ(namesIn(setting["choices"]), namesIn(Json{"0", "1"}));
+    }
+  }
+  EXPECT_EQ(listed, std::set<std::string>(columns.begin(), columns.end()));
+}
+
+}  // namespace quellstone::cli
