@@ -1,17 +1,19 @@
 #!/bin/sh
 # Runs a Windows program under Wine in the prefix $1 (made 64-bit if new):
-# quiet, and without the offers to download .NET and HTML support. The Windows
+# quiet, without the offers to download .NET and HTML support, and without
+# copying Start menu entries into this machine's own menus. The Windows
 # build's emulator, and the Wine tests' way to run the programs.
 # Usage: wine-run.sh PREFIX PROGRAM [ARGUMENT...]
-prefix="$1"
+prefix="$(realpath -m "$1")"  # Wine takes no relative prefix
 shift
-export WINEPREFIX="$prefix" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX="$prefix" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
 # Wine keeps a prefix's registry in one server process. Two programs that start
 # at once while none runs may each start a server, and then one server's
 # registry overwrites the other's. So the server is started here first, one
-# start at a time, and kept a minute after its last program ends (it exits
-# with status 2 when one runs already). A new prefix gets its server from Wine.
+# start at a time, and kept a minute (or WINE_RUN_PERSISTENCE seconds) after
+# its last program ends; it exits with status 2 when one runs already. A new
+# prefix gets its server from Wine.
 #
 # The first program of a server starts Wine's own processes (services, the
 # desktop), which inherit its output and live as long as the server: whoever
@@ -21,7 +23,7 @@ export WINEPREFIX="$prefix" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="msco
 if [ -d "$prefix" ]; then
   (
     flock 9
-    if wineserver --persistent=60 </dev/null >/dev/null 2>&1 9>&-; then
+    if wineserver --persistent="${WINE_RUN_PERSISTENCE:-60}" </dev/null >/dev/null 2>&1 9>&-; then
       wine cmd /c exit </dev/null >/dev/null 2>&1 9>&-
     fi
   ) 9>"$prefix.lock"
