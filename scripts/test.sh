@@ -76,8 +76,8 @@ bash tests/windows/cli_table_test.sh "$linux_sim" "$WINDOWS_BUILD_DIR/src/cli/qu
 bash tests/windows/plain_build_test.sh "$linux_sim" "$WINDOWS_TEST_PREFIX"
 build_windows_packages >/dev/null
 bash tests/windows/package_test.sh "$WINDOWS_BUILD_DIR" "$linux_sim"
-# The tests' Wine server would otherwise wait a minute for more programs.
-WINEPREFIX="$WINDOWS_TEST_PREFIX" wineserver --kill
+# The tests' Wine server, if still there, would wait a minute for more programs.
+WINEPREFIX="$WINDOWS_TEST_PREFIX" wineserver --kill 2>/dev/null || true
 
 echo "== fuzzing quellstone-sim's arguments (libFuzzer, 15 s)"
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DQUELLSTONE_BUILD_FUZZ=ON \
