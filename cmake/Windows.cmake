@@ -13,7 +13,7 @@ add_link_options(-static)
 # Debian's MinGW-w64 compiler is patched to emit unaligned moves; for any other,
 # the assembler encodes every aligned vector move as an unaligned one (as fast
 # on data that happens to be aligned), so the AVX2 kernels are safe.
-add_compile_options(-Wa,-muse-unaligned-vector-move)
+add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wa,-muse-unaligned-vector-move>)
 
 set(QUELLSTONE_WINDOWS_DIR ${PROJECT_SOURCE_DIR}/packaging/windows)
 set(QUELLSTONE_WINDOWS_OUT ${CMAKE_BINARY_DIR}/windows)
@@ -29,25 +29,23 @@ set(QUELLSTONE_APP_DESCRIPTION "Quellstone Simulator")
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 find_program(ICOTOOL icotool REQUIRED)
 set(QUELLSTONE_ICO ${QUELLSTONE_WINDOWS_OUT}/quellstone.ico)
-set(ico_pngs "")
-set(ico_args "")
+set(icon_svg ${PROJECT_SOURCE_DIR}/packaging/org.quellstone.Simulator.svg)
+set(render_commands "")
+set(ico_images "")
 foreach(size 16 32 48 256)
   set(png ${QUELLSTONE_WINDOWS_OUT}/icon-${size}.png)
-  list(APPEND ico_pngs ${png})
+  list(APPEND render_commands
+    COMMAND ${RSVG_CONVERT} --width ${size} --height ${size} --output ${png} ${icon_svg})
   if(size EQUAL 256)
-    list(APPEND ico_args --raw=${png})
+    list(APPEND ico_images --raw=${png})
   else()
-    list(APPEND ico_args ${png})
+    list(APPEND ico_images ${png})
   endif()
 endforeach()
-set(icon_svg ${PROJECT_SOURCE_DIR}/packaging/org.quellstone.Simulator.svg)
 add_custom_command(OUTPUT ${QUELLSTONE_ICO}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${QUELLSTONE_WINDOWS_OUT}
-  COMMAND ${RSVG_CONVERT} --width 16 --height 16 --output ${QUELLSTONE_WINDOWS_OUT}/icon-16.png ${icon_svg}
-  COMMAND ${RSVG_CONVERT} --width 32 --height 32 --output ${QUELLSTONE_WINDOWS_OUT}/icon-32.png ${icon_svg}
-  COMMAND ${RSVG_CONVERT} --width 48 --height 48 --output ${QUELLSTONE_WINDOWS_OUT}/icon-48.png ${icon_svg}
-  COMMAND ${RSVG_CONVERT} --width 256 --height 256 --output ${QUELLSTONE_WINDOWS_OUT}/icon-256.png ${icon_svg}
-  COMMAND ${ICOTOOL} --create --output=${QUELLSTONE_ICO} ${ico_args}
+  ${render_commands}
+  COMMAND ${ICOTOOL} --create --output=${QUELLSTONE_ICO} ${ico_images}
   DEPENDS ${icon_svg} VERBATIM)
 add_custom_target(quellstone_windows_icon DEPENDS ${QUELLSTONE_ICO})
 
