@@ -89,8 +89,12 @@ if(QUELLSTONE_BUILD_TESTS AND CMAKE_CROSSCOMPILING)
     message(FATAL_ERROR "The tests of a Windows build run under Wine: install wine, "
                         "or configure with -DQUELLSTONE_BUILD_TESTS=OFF")
   endif()
+  # Its windows are left to Wine, not to a window manager: with none under Xvfb,
+  # Wine would wait two seconds for one each time a window hides.
   add_custom_command(OUTPUT ${QUELLSTONE_WINEPREFIX}/system.reg
     COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY ${CMAKE_CROSSCOMPILING_EMULATOR} wineboot --init
+    COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY ${CMAKE_CROSSCOMPILING_EMULATOR}
+            reg add "HKCU\\Software\\Wine\\X11 Driver" /v Managed /d N /f
     COMMENT "Making the tests' Wine prefix" VERBATIM)
   add_custom_target(quellstone_wine_prefix DEPENDS ${QUELLSTONE_WINEPREFIX}/system.reg)
 endif()

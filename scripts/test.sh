@@ -69,6 +69,11 @@ fi
 
 echo "== Windows: the MinGW-w64 cross build and its tests under Wine, quellstone-sim.exe against Linux, the packages"
 build_windows
+# The windows' tests under Wine share one X server of their own.
+source scripts/lib/x11.sh
+wine_display="$(mktemp -d)"
+start_private_xvfb "$wine_display"
+trap 'kill "$XVFB_PID" 2>/dev/null' EXIT
 run_tests "$WINDOWS_BUILD_DIR"
 linux_sim="$QUELLSTONE_ROOT/build/src/cli/quellstone-sim"
 bash tests/windows/cli_table_test.sh "$linux_sim" "$WINDOWS_BUILD_DIR/src/cli/quellstone-sim.exe" \
@@ -78,6 +83,10 @@ build_windows_packages >/dev/null
 bash tests/windows/package_test.sh "$WINDOWS_BUILD_DIR" "$linux_sim"
 # The tests' Wine server, if still there, would wait a minute for more programs.
 WINEPREFIX="$WINDOWS_TEST_PREFIX" wineserver --kill 2>/dev/null || true
+kill "$XVFB_PID"
+trap - EXIT
+rm -rf "$wine_display"
+unset DISPLAY
 
 echo "== fuzzing quellstone-sim's arguments (libFuzzer, 15 s)"
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DQUELLSTONE_BUILD_FUZZ=ON \

@@ -21,6 +21,10 @@ QUELLSTONE_WINDOWS_PACKAGES=(
   cmake make g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest
   libcli11-dev nlohmann-json3-dev libfmt-dev
   wine wine64 nsis icoutils librsvg2-bin unzip
+  # The windows under Wine, in an X server of their own: Wine's X libraries
+  # and fonts, which Debian only recommends.
+  xvfb xauth xdotool x11-utils fonts-wine libxrender1 libxrandr2 libxi6 libxcursor1
+  libxcomposite1 libxinerama1 libxfixes3
 )
 
 # Installs, in one apt-get call, only the packages that are not there yet.

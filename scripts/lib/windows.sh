@@ -8,12 +8,11 @@ WINDOWS_TEST_PREFIX="$WINDOWS_BUILD_DIR/wine"
 
 # Release, warnings as errors, the tests on: what the packages hold is what was
 # tested. The parts are named, as in the main build, so that a cache left with
-# one of them otherwise cannot change them; the windows join (GUI ON) once
-# their Win32 backend builds.
+# one of them otherwise cannot change them.
 configure_windows_build() {
   cmake -S "$QUELLSTONE_ROOT" -B "$WINDOWS_BUILD_DIR" \
     --toolchain "$QUELLSTONE_ROOT/cmake/toolchains/mingw-w64-x86_64.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DQUELLSTONE_WERROR=ON -DQUELLSTONE_BUILD_GUI=OFF \
+    -DCMAKE_BUILD_TYPE=Release -DQUELLSTONE_WERROR=ON -DQUELLSTONE_BUILD_GUI=ON \
     -DQUELLSTONE_BUILD_TESTS=ON -DQUELLSTONE_BUILD_BENCH=OFF >/dev/null
 }
 

@@ -8,7 +8,7 @@
 int QuellstoneMain() {
   vcl::Application->Initialize();
   vcl::Application->setAppId(MENU_ENTRY_ID);
-  vcl::Application->setIcon("icons");
+  vcl::Application->useProgramIcon();
   vcl::Application->CreateForm(Form3);
   vcl::Application->CreateForm(Form1);
   vcl::Application->CreateForm(Form2);

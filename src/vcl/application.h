@@ -26,9 +26,10 @@ class TApplication {
   // The program's id, as its menu entry is named: desktops group its windows
   // by it.
   void setAppId(std::string_view id);
-  // Every window's icon: the pictures the build embedded in the program under
-  // this name.
-  void setIcon(std::string_view resource);
+  // Every window shows the program's own icon, the pictures the build embedded
+  // in it: on Windows its first icon, which Explorer shows too; with Qt the
+  // pictures of its resource folder "icons".
+  void useProgramIcon();
 
   // Creates a form, fills `variable` before the form's OnCreate runs, and shows
   // a form designed visible at once. The first form created is the main form.

@@ -44,12 +44,10 @@ void TApplication::setAppId(std::string_view id) {
   QGuiApplication::setDesktopFileName(qt::toQString(id));
 }
 
-// Each size the build drew, from a resource folder; the window manager picks one.
-void TApplication::setIcon(std::string_view resource) {
+// Each size the build drew; the window manager picks one.
+void TApplication::useProgramIcon() {
   QIcon icon;
-  for (QDirIterator it(QStringLiteral(":/") + qt::toQString(resource)); it.hasNext();) {
-    icon.addFile(it.next());
-  }
+  for (QDirIterator it(QStringLiteral(":/icons")); it.hasNext();) icon.addFile(it.next());
   QApplication::setWindowIcon(icon);
 }
 

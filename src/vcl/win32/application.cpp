@@ -182,13 +182,14 @@ void TApplication::setAppId(std::string_view id) {
   SetCurrentProcessExplicitAppUserModelID(win32::widen(id).c_str());
 }
 
-void TApplication::setIcon(std::string_view resource) {
-  const std::wstring name = win32::widen(resource);
+// The program's first icon, as Explorer shows it.
+void TApplication::useProgramIcon() {
   HINSTANCE instance = GetModuleHandleW(nullptr);
+  const wchar_t* firstIcon = MAKEINTRESOURCEW(1);
   m_peer->bigIcon =
-      static_cast<HICON>(LoadImageW(instance, name.c_str(), IMAGE_ICON, GetSystemMetrics(SM_CXICON),
+      static_cast<HICON>(LoadImageW(instance, firstIcon, IMAGE_ICON, GetSystemMetrics(SM_CXICON),
                                     GetSystemMetrics(SM_CYICON), LR_SHARED));
-  m_peer->smallIcon = static_cast<HICON>(LoadImageW(instance, name.c_str(), IMAGE_ICON,
+  m_peer->smallIcon = static_cast<HICON>(LoadImageW(instance, firstIcon, IMAGE_ICON,
                                                     GetSystemMetrics(SM_CXSMICON),
                                                     GetSystemMetrics(SM_CYSMICON), LR_SHARED));
   for (const OwnedForm& owned : m_forms) applyIcon(owned.form->peer().hwnd(), *m_peer);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Drives the Windows program under Wine in an X server of its own, as a user
-# does: which windows it shows, a series run by a click and by the keyboard,
+# Drives the Windows program under Wine in the X server of $DISPLAY, or in one
+# of its own without one, as a user does: which windows it shows, a series run by a click and by the keyboard,
 # the panels read and the results copied with Ctrl+C, and every way out ending
 # it with exit code 0. The windows are read and clicked from another process
 # through the Windows API (window_probe.exe); keys come through the X server.
@@ -138,7 +138,7 @@ scenario_start_window_closed() {
   expect_exit_code_0 "start window closed"
 }
 
-start_private_xvfb "$work" || exit 1
+[ -n "${DISPLAY:-}" ] || start_private_xvfb "$work" || exit 1
 scenario_air_combat
 scenario_bombardment
 scenario_exit_button
