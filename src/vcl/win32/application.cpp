@@ -189,9 +189,9 @@ void TApplication::useProgramIcon() {
   m_peer->bigIcon =
       static_cast<HICON>(LoadImageW(instance, firstIcon, IMAGE_ICON, GetSystemMetrics(SM_CXICON),
                                     GetSystemMetrics(SM_CYICON), LR_SHARED));
-  m_peer->smallIcon = static_cast<HICON>(LoadImageW(instance, firstIcon, IMAGE_ICON,
-                                                    GetSystemMetrics(SM_CXSMICON),
-                                                    GetSystemMetrics(SM_CYSMICON), LR_SHARED));
+  m_peer->smallIcon =
+      static_cast<HICON>(LoadImageW(instance, firstIcon, IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                    GetSystemMetrics(SM_CYSMICON), LR_SHARED));
   for (const OwnedForm& owned : m_forms) applyIcon(owned.form->peer().hwnd(), *m_peer);
 }
 
