@@ -160,25 +160,33 @@ Json panelJson(const BombFigure& figure, const FigureDistribution& distribution)
 Json chanceTicksJson() {
   Json ticks = Json::array();
   for (const double chance : kChanceTicks) {
-    ticks.push_back({{"chance", chance}, {"text", chanceText(chance, Telling::chart)}});
+    ticks.push_back({{"chance", chance}, {"text", chanceText(chance, Telling::axis)}});
   }
   return ticks;
 }
 
+// A column per figure shown and a line per measure of its spread: narrow
+// enough for a phone.
 Json tableJson(const BombardmentSettings& settings, const RunDistribution& run) {
-  std::vector<std::string> titles{"Destroyed", capitalized(kMeanName), capitalized(kDeviationName)};
-  for (const Percentile& percentile : kPercentiles) titles.push_back(capitalized(percentile.name));
-  Json rows = Json::array();
+  std::vector<std::string> titles{"Destroyed"};
+  std::vector<std::string> mean{capitalized(kMeanName)};
+  std::vector<std::string> deviation{capitalized(kDeviationName)};
+  std::vector<std::vector<std::string>> percentiles;
+  for (const Percentile& percentile : kPercentiles) {
+    percentiles.push_back({capitalized(percentile.name)});
+  }
   for (const BombFigure& figure : kBombFigures) {
     if (!shown(settings, figure)) continue;
     const FigureDistribution distribution = distributionOf(run, figure);
-    std::vector<std::string> cells{exactMeanText(distribution.odds()),
-                                   deviationText(distribution.odds())};
-    for (const Percentile& percentile : kPercentiles) {
-      cells.push_back(std::to_string(distribution.percentile(percentile.quantile)));
+    titles.emplace_back(figure.name);
+    mean.push_back(exactMeanText(distribution.odds()));
+    deviation.push_back(deviationText(distribution.odds()));
+    for (std::size_t i = 0; i < kPercentiles.size(); ++i) {
+      percentiles[i].push_back(std::to_string(distribution.percentile(kPercentiles[i].quantile)));
     }
-    rows.push_back({{"figure", figure.name}, {"cells", cells}});
   }
+  Json rows = Json::array({mean, deviation});
+  for (const auto& line : percentiles) rows.push_back(line);
   return {{"caption", "Exact spread per run"}, {"titles", titles}, {"rows", rows}};
 }
 

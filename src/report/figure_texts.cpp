@@ -26,6 +26,7 @@ constexpr Style styleOf(Telling telling) {
     case Telling::table: return {1, 3, true};
     case Telling::note: return {2, 2, false};
     case Telling::chart: return {1, 1, true};
+    case Telling::axis: return {0, 0, true};
   }
   return {};
 }

@@ -25,6 +25,7 @@ enum class Telling {
   table,  // the command line's and the page's tables: "16.4 %", "±0.73 %", "16.654 %"
   note,   // the windows' tooltips and copies, units in the sentence or header: "16.36"
   chart,  // the page's chart of exact chances: "16.7 %"
+  axis,   // a chart's axis of chances: "25 %"
 };
 
 // A count's share of the runs and its margin, in percent, and an exact chance.

@@ -72,7 +72,7 @@ TEST(FigureTexts, BoundedChance) {
       {4.9e-6, Telling::table, "<0.001 %"},     {1.0, Telling::table, "100.000 %"},
       {1 - 1e-10, Telling::table, ">99.999 %"}, {0.16654, Telling::table, "16.654 %"},
       {0.0004, Telling::chart, "<0.1 %"},       {0.9996, Telling::chart, ">99.9 %"},
-      {0.5, Telling::chart, "50.0 %"},
+      {0.5, Telling::chart, "50.0 %"},          {0.25, Telling::axis, "25 %"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(boundedChanceText(c.probability, c.telling), c.text) << c.probability;
