@@ -2,10 +2,12 @@
 // command-line library, as a shell would split and run it.
 #pragma once
 
+#include <algorithm>
+#include <cctype>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "simulator.h"
@@ -21,7 +23,11 @@ inline std::string copiedCommand(const std::string& copied) {
 }
 
 inline bool shellReadsAsWords(const std::string& command) {
-  return std::regex_match(command, std::regex("[A-Za-z0-9 ,.=-]+"));
+  const auto plain = [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 ||
+           std::string_view(" ,.=-").find(c) != std::string_view::npos;
+  };
+  return !command.empty() && std::all_of(command.begin(), command.end(), plain);
 }
 
 // The command's JSON output, or null with the error in `error`.
