@@ -46,25 +46,41 @@ RunDistribution runOf(const BombardmentSettings& settings) {
   return RunDistribution::ofRun(settings.targets, settings.allowFactoryDestruction);
 }
 
-// "Mean 14.9, standard deviation 3.95, 10th percentile 9, median 15, 90th percentile 21"
+// A figure's values of k at kPercentiles, in their order.
+using Percentiles = std::array<int, kPercentiles.size()>;
+
+Percentiles percentilesOf(const FigureDistribution& figure) {
+  Percentiles values{};
+  for (std::size_t i = 0; i < kPercentiles.size(); ++i) {
+    values[i] = figure.percentile(kPercentiles[i].quantile);
+  }
+  return values;
+}
+
+// "Mean 14.9, standard deviation 4.60, 10th percentile 9, median 15, 90th percentile 21"
 std::string summaryLine(const FigureDistribution& figure) {
   std::string line = capitalized(kMeanName) + " " + exactMeanText(figure.odds()) + ", " +
                      std::string(kDeviationName) + " " + deviationText(figure.odds());
-  for (const Percentile& percentile : kPercentiles) {
-    line += ", " + std::string(percentile.name) + " " +
-            std::to_string(figure.percentile(percentile.quantile));
+  const Percentiles values = percentilesOf(figure);
+  for (std::size_t i = 0; i < kPercentiles.size(); ++i) {
+    line += ", " + std::string(kPercentiles[i].name) + " " + std::to_string(values[i]);
   }
   return line;
 }
 
 // The mark of a value that is one of the percentiles: " (median)".
-std::string markOf(const FigureDistribution& figure, int k) {
+std::string markOf(const Percentiles& values, int k) {
   std::string names;
-  for (const Percentile& percentile : kPercentiles) {
-    if (figure.percentile(percentile.quantile) != k) continue;
-    names += (names.empty() ? "" : ", ") + std::string(percentile.name);
+  for (std::size_t i = 0; i < kPercentiles.size(); ++i) {
+    if (values[i] != k) continue;
+    names += (names.empty() ? "" : ", ") + std::string(kPercentiles[i].name);
   }
   return names.empty() ? "" : " (" + names + ")";
+}
+
+// {"p10": 9, "median": 15, "p90": 21} into a JSON object.
+void addPercentiles(Json& json, const Percentiles& values) {
+  for (std::size_t i = 0; i < kPercentiles.size(); ++i) json[kPercentiles[i].key] = values[i];
 }
 
 // ---- For people and CSV
@@ -103,9 +119,7 @@ Json figureJson(const FigureDistribution& figure) {
     values.push_back({{"k", k}, {"p", figure.probability(k)}, {"atLeast", figure.atLeast(k)}});
   }
   Json json{{"mean", figure.mean()}, {"sd", figure.standardDeviation()}};
-  for (const Percentile& percentile : kPercentiles) {
-    json[percentile.key] = figure.percentile(percentile.quantile);
-  }
+  addPercentiles(json, percentilesOf(figure));
   json["values"] = values;
   return json;
 }
@@ -139,6 +153,7 @@ Json ticksJson(int highest) {
 }
 
 Json panelJson(const BombFigure& figure, const FigureDistribution& distribution) {
+  const Percentiles percentiles = percentilesOf(distribution);
   Json values = Json::array();
   for (int k = 0; k <= distribution.highest(); ++k) {
     const double atLeast = distribution.atLeast(k);
@@ -146,12 +161,10 @@ Json panelJson(const BombFigure& figure, const FigureDistribution& distribution)
                       {"atLeast", atLeast},
                       {"label", std::string(figure.name) + ", at least " + std::to_string(k) +
                                     ": " + boundedChanceText(atLeast, Telling::chart) + " of runs" +
-                                    markOf(distribution, k)}});
+                                    markOf(percentiles, k)}});
   }
   Json panel{{"key", figure.key}, {"caption", figure.name}};
-  for (const Percentile& percentile : kPercentiles) {
-    panel[percentile.key] = distribution.percentile(percentile.quantile);
-  }
+  addPercentiles(panel, percentiles);
   panel["ticks"] = ticksJson(distribution.highest());
   panel["values"] = values;
   return panel;
@@ -181,8 +194,9 @@ Json tableJson(const BombardmentSettings& settings, const RunDistribution& run) 
     titles.emplace_back(figure.name);
     mean.push_back(exactMeanText(distribution.odds()));
     deviation.push_back(deviationText(distribution.odds()));
+    const Percentiles values = percentilesOf(distribution);
     for (std::size_t i = 0; i < kPercentiles.size(); ++i) {
-      percentiles[i].push_back(std::to_string(distribution.percentile(kPercentiles[i].quantile)));
+      percentiles[i].push_back(std::to_string(values[i]));
     }
   }
   Json rows = Json::array({mean, deviation});
