@@ -2,11 +2,13 @@
 # Installs what is missing, checks the formatting, then builds and runs every
 # test twice: in the optimised build and under address and UB sanitizers; then
 # makes the Debian package of the optimised build, installs, runs and removes it;
+# cross-builds the Windows programs and runs their tests and packages under Wine;
 # last, fuzzes quellstone-sim's argument handling for a few seconds.
 set -euo pipefail
 source "$(dirname "$0")/lib/common.sh"
 source "$(dirname "$0")/lib/web.sh"
 source "$(dirname "$0")/lib/page.sh"
+source "$(dirname "$0")/lib/windows.sh"
 cd "$QUELLSTONE_ROOT"
 
 ensure_packages "${QUELLSTONE_PACKAGES[@]}"
@@ -64,6 +66,18 @@ else
   deb="$(build_package)"
   bash tests/packaging/deb_test.sh "$deb" build
 fi
+
+echo "== Windows: the MinGW-w64 cross build and its tests under Wine, quellstone-sim.exe against Linux, the packages"
+build_windows
+run_tests "$WINDOWS_BUILD_DIR"
+linux_sim="$QUELLSTONE_ROOT/build/src/cli/quellstone-sim"
+bash tests/windows/cli_table_test.sh "$linux_sim" "$WINDOWS_BUILD_DIR/src/cli/quellstone-sim.exe" \
+  "$WINDOWS_TEST_PREFIX"
+bash tests/windows/plain_build_test.sh "$linux_sim" "$WINDOWS_TEST_PREFIX"
+build_windows_packages >/dev/null
+bash tests/windows/package_test.sh "$WINDOWS_BUILD_DIR" "$linux_sim"
+# The tests' Wine server, if still there, would wait a minute for more programs.
+WINEPREFIX="$WINDOWS_TEST_PREFIX" wineserver --kill 2>/dev/null || true
 
 echo "== fuzzing quellstone-sim's arguments (libFuzzer, 15 s)"
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DQUELLSTONE_BUILD_FUZZ=ON \

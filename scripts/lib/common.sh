@@ -14,6 +14,15 @@ QUELLSTONE_PACKAGES=(
   librsvg2-bin help2man perl  # the icon's PNGs and the man pages, made in the build
 )
 
+# The Windows build: Debian's MinGW-w64 cross compiler, GoogleTest's sources to
+# build with it, Wine (64-bit) to run the tests, NSIS for the installer, and
+# icoutils for the icon.
+QUELLSTONE_WINDOWS_PACKAGES=(
+  cmake make g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest
+  libcli11-dev nlohmann-json3-dev libfmt-dev
+  wine wine64 nsis icoutils librsvg2-bin unzip
+)
+
 # Installs, in one apt-get call, only the packages that are not there yet.
 ensure_packages() {
   local missing=() pkg

@@ -5,7 +5,38 @@
 
 #include "simulator.h"
 
+#ifdef _WIN32
+#include <windows.h>
+
+namespace {
+
+// The reports are UTF-8 ("±"): a console shows them as such only in its UTF-8
+// code page. The code page is the console's, shared with the shell that runs
+// the program, so the shell gets its own back. Files and pipes get the same
+// bytes either way.
+class Utf8Console {
+ public:
+  Utf8Console() : m_previous(GetConsoleOutputCP()) {
+    if (m_previous != 0) SetConsoleOutputCP(CP_UTF8);
+  }
+  ~Utf8Console() {
+    std::cout.flush();  // what is still buffered goes out in UTF-8 too
+    if (m_previous != 0) SetConsoleOutputCP(m_previous);
+  }
+  Utf8Console(const Utf8Console&) = delete;
+  Utf8Console& operator=(const Utf8Console&) = delete;
+
+ private:
+  UINT m_previous;
+};
+
+}  // namespace
+#endif
+
 int main(int argc, char** argv) {
+#ifdef _WIN32
+  const Utf8Console console;
+#endif
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   return quellstone::cli::runSimulator(args, std::cout, std::cerr);
 }

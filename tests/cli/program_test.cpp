@@ -2,8 +2,11 @@
 // the exit code, as a shell script would see them.
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/wait.h>
+#endif
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,11 +22,27 @@ struct Outcome {
   std::string err;
 };
 
+#ifdef _WIN32
+// std::system hands the line to cmd, and the program splits its own arguments:
+// each reads a double quote its own way, so no case may hold one.
+std::string shellQuoted(const std::string& text) {
+  EXPECT_EQ(text.find('"'), std::string::npos) << "an argument with a double quote: " << text;
+  return '"' + text + '"';
+}
+constexpr const char* kNoInput = "NUL";
+// cmd keeps the line as it is only when the whole of it is quoted once more.
+std::string systemLine(const std::string& command) { return '"' + command + '"'; }
+int exitCodeOf(int status) { return status; }
+#else
 std::string shellQuoted(const std::string& text) {
   std::string quoted = "'";
   for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return quoted + "'";
 }
+constexpr const char* kNoInput = "/dev/null";
+std::string systemLine(const std::string& command) { return command; }
+int exitCodeOf(int status) { return WIFEXITED(status) ? WEXITSTATUS(status) : -1; }
+#endif
 
 std::string contents(const std::filesystem::path& path) {
   std::ifstream in(path);
@@ -40,10 +59,10 @@ Outcome runProgram(const std::vector<std::string>& args) {
   std::ostringstream command;
   command << shellQuoted(QUELLSTONE_SIM);
   for (const std::string& arg : args) command << ' ' << shellQuoted(arg);
-  command << " >" << shellQuoted(out.string()) << " 2>" << shellQuoted(err.string())
-          << " </dev/null";
-  const int status = std::system(command.str().c_str());
-  Outcome outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, contents(out), contents(err)};
+  command << " >" << shellQuoted(out.string()) << " 2>" << shellQuoted(err.string()) << " <"
+          << kNoInput;
+  const int status = std::system(systemLine(command.str()).c_str());
+  Outcome outcome{exitCodeOf(status), contents(out), contents(err)};
   std::filesystem::remove(out);
   std::filesystem::remove(err);
   return outcome;

@@ -3,10 +3,14 @@
 // these tests alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstdlib>
 #include <new>
+#ifdef _WIN32
+#include <malloc.h>
+#endif
 
 #include "air_combat.h"
 #include "bombardment.h"
@@ -19,12 +23,25 @@ namespace {
 
 std::atomic<long> g_allocations{0};
 
+#ifdef _WIN32
+// Windows' C library has no aligned_alloc, and its aligned blocks need a free of
+// their own: every block comes from the aligned pair, at least as aligned as malloc's.
+void* allocate(std::size_t size, std::size_t alignment) {
+  return _aligned_malloc(size == 0 ? 1 : size, std::max(alignment, alignof(std::max_align_t)));
+}
+void release(void* memory) { _aligned_free(memory); }
+#else
+void* allocate(std::size_t size, std::size_t alignment) {
+  const std::size_t rounded = (size + alignment - 1) / alignment * alignment;
+  return alignment <= alignof(std::max_align_t) ? std::malloc(rounded == 0 ? 1 : rounded)
+                                                : std::aligned_alloc(alignment, rounded);
+}
+void release(void* memory) { std::free(memory); }
+#endif
+
 void* countedAllocation(std::size_t size, std::size_t alignment) {
   ++g_allocations;
-  const std::size_t rounded = (size + alignment - 1) / alignment * alignment;
-  void* memory = alignment <= alignof(std::max_align_t) ? std::malloc(rounded == 0 ? 1 : rounded)
-                                                        : std::aligned_alloc(alignment, rounded);
-  return memory;
+  return allocate(size, alignment);
 }
 
 void* countedOrThrow(std::size_t size, std::size_t alignment) {
@@ -55,21 +72,21 @@ void* operator new(std::size_t size, std::align_val_t al, const std::nothrow_t&)
 void* operator new[](std::size_t size, std::align_val_t al, const std::nothrow_t&) noexcept {
   return countedAllocation(size, static_cast<std::size_t>(al));
 }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete[](void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
-void operator delete(void* memory, std::align_val_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::align_val_t) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
-void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
-void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
-void operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
+void operator delete(void* memory) noexcept { release(memory); }
+void operator delete[](void* memory) noexcept { release(memory); }
+void operator delete(void* memory, std::size_t) noexcept { release(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { release(memory); }
+void operator delete(void* memory, std::align_val_t) noexcept { release(memory); }
+void operator delete[](void* memory, std::align_val_t) noexcept { release(memory); }
+void operator delete(void* memory, std::size_t, std::align_val_t) noexcept { release(memory); }
+void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept { release(memory); }
+void operator delete(void* memory, const std::nothrow_t&) noexcept { release(memory); }
+void operator delete[](void* memory, const std::nothrow_t&) noexcept { release(memory); }
 void operator delete(void* memory, std::align_val_t, const std::nothrow_t&) noexcept {
-  std::free(memory);
+  release(memory);
 }
 void operator delete[](void* memory, std::align_val_t, const std::nothrow_t&) noexcept {
-  std::free(memory);
+  release(memory);
 }
 
 namespace quellstone {

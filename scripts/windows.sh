@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is missing, cross-builds the Windows programs into build-windows/
+# and writes the portable zip and the installer there; prints their paths last.
+set -euo pipefail
+source "$(dirname "$0")/lib/common.sh"
+source "$(dirname "$0")/lib/windows.sh"
+cd "$QUELLSTONE_ROOT"
+
+build_windows >&2
+build_windows_packages
