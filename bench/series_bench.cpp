@@ -1,5 +1,6 @@
 // Each series at the largest run count against the bare generator drawing as
-// many dice, and the ratio of the two, measured in the same run.
+// many dice, and the ratio of the two, measured in the same run; and the exact
+// distribution of a bombardment run, worked out afresh at every change of a setting.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 
 #include "air_combat.h"
 #include "bombardment.h"
+#include "bombardment_distribution.h"
 #include "bombardment_fast.h"
 #include "plain_dice.h"
 
@@ -156,6 +158,23 @@ class TimesCollector : public benchmark::ConsoleReporter {
   std::map<std::string, std::vector<double>> m_times;
 };
 
+// The joint distribution over the ten rows and the total drawn from it.
+void exactDistribution(benchmark::State& state,
+                       const std::array<BombardmentTarget, kTargetRows>& targets) {
+  for (auto _ : state) {
+    const RunDistribution run = RunDistribution::ofRun(targets, kAllowFactoryDestruction);
+    FigureDistribution total = run.total();
+    benchmark::DoNotOptimize(total);
+  }
+}
+
+// Every row at 25 factors and 5 factories: the most values a run can reach.
+std::array<BombardmentTarget, kTargetRows> strongestTargets() {
+  std::array<BombardmentTarget, kTargetRows> targets{};
+  targets.fill({.SF = kMaxStrategicFactors, .Intercepted = 0, .Fac = kMaxFactories});
+  return targets;
+}
+
 std::string generatorName(const Workload& workload) { return "Generator/" + workload.name; }
 
 void printRatios(const std::vector<Workload>& all, const TimesCollector& times) {
@@ -195,6 +214,12 @@ int main(int argc, char** argv) {
       state.counters["per_die"] = timePerDie(dice);
     })->Unit(benchmark::kMillisecond);
   }
+
+  benchmark::RegisterBenchmark("Distribution/defaults", exactDistribution,
+                               kBombardmentDefaults.targets)
+      ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("Distribution/strongest", exactDistribution, strongestTargets())
+      ->Unit(benchmark::kMicrosecond);
 
   TimesCollector times;
   benchmark::RunSpecifiedBenchmarks(&times);

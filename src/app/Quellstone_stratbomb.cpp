@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "bomb_distribution.h"
 #include "bomb_output.h"
 #include "bombardment_odds.h"
 #include "copy_results.h"
@@ -28,6 +29,8 @@ using vcl::FontStyle;
 // it started from, which its copy plays again, its sums and its exact odds.
 // None before the first series and after the results are cleared.
 std::optional<quellstone::report::BombSeriesResult> shownSeries;
+// Where most runs of that series' rows fall, by the exact distribution.
+quellstone::report::SpreadNotes shownSpread;
 
 // The window's design.
 
@@ -127,6 +130,7 @@ void recordSeries(std::uint32_t seed, bool allowFactoryDestruction) {
   series.seed = seed;
   series.exact =
       quellstone::exactBombardmentOdds(bombardmentState.targets, allowFactoryDestruction);
+  shownSpread = quellstone::report::spreadNotes(series.settings);
   shownSeries = std::move(series);
 }
 
@@ -151,13 +155,15 @@ std::array<vcl::TPanel*, std::size(quellstone::report::kBombFigures)> resultPane
   return {controls.BPdestrPanel, controls.FacDestrPanel, controls.DestrPanel};
 }
 
-std::string resultNote(std::size_t slot, const quellstone::report::BombFigure& figure) {
+std::string resultNote(std::size_t slot, std::size_t f) {
   using namespace quellstone::report;
   if (!shownSeries) return {};
   const BombSeriesResult& result = *shownSeries;
+  const BombFigure& figure = kBombFigures[f];
   if (!shown(result, figure)) return std::string(kRepairCostLeftOutNote);
-  return meanNote(meanTexts((result.state.*figure.sums)[slot], result.state.Runs,
-                            result.exact[slot].*figure.odds, Telling::note));
+  return meanAndSpreadNote(meanTexts((result.state.*figure.sums)[slot], result.state.Runs,
+                                     result.exact[slot].*figure.odds, Telling::note),
+                           shownSpread[slot][f]);
 }
 
 // The panels' tooltips, which screen readers also read as their descriptions,
@@ -166,7 +172,7 @@ void showResultNotes() {
   for (std::size_t slot = 0; slot <= kTargetRows; ++slot) {
     const auto panels = resultPanels(slot);
     for (std::size_t f = 0; f < panels.size(); ++f) {
-      panels[f]->setHint(resultNote(slot, quellstone::report::kBombFigures[f]));
+      panels[f]->setHint(resultNote(slot, f));
     }
   }
 }

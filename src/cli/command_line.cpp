@@ -25,6 +25,7 @@ struct CommandInfo {
   std::string_view footer;
   std::string jsonHelp;
   std::string csvHelp;
+  bool hasDistribution;
 };
 
 const std::string kOutputNotes =
@@ -40,13 +41,21 @@ const std::array<CommandInfo, 2> kCommands{{
      "percentage points.",
      "print one JSON object (with " + std::string(kSweepFlag) + " an array of them)",
      "print comma-separated values: a header line, then one line per result (per CV with " +
-         std::string(kSweepFlag) + ")"},
+         std::string(kSweepFlag) + ")",
+     false},
     {Command::bomb, "Strategic bombardment of ten target rows, one roll per row and run.",
      "Means per run with one decimal, as the bombardment window shows them, and each mean's "
      "95 % margin: 1.96 s / sqrt(n) for n runs, where s is the exact standard deviation of "
-     "one run's figure, worked out from the ten faces of the die (a series keeps only sums).",
-     "print one JSON object",
-     "print comma-separated values: a header line, one line per row, then the totals"},
+     "one run's figure, worked out from the ten faces of the die (a series keeps only sums). "
+     "The distribution counts the 10^10 equally likely outcomes of a run's ten dice; a "
+     "percentile q is the smallest k with P(<= k) >= q.",
+     "print one JSON object (with " + std::string(kDistributionFlag) +
+         " its key \"distribution\" holds \"points\", \"factories\" and \"total\")",
+     "print comma-separated values: a header line, one line per row, then the totals (with " +
+         std::string(kDistributionFlag) +
+         " the header figure,k,p,atLeast, then one line per "
+         "figure and k)",
+     true},
 }};
 
 // A command's parser: the CLI11 options beside the flags they stand for.
@@ -57,6 +66,7 @@ struct CommandParser {
   CLI::Option* json = nullptr;
   CLI::Option* csv = nullptr;
   CLI::Option* exact = nullptr;
+  CLI::Option* distribution = nullptr;  // for a command that has it
 };
 
 std::string flagHelp(const ValueFlag& flag) {
@@ -82,14 +92,29 @@ CommandParser addCommand(CLI::App& app, const CommandInfo& info) {
   parser.csv = addSwitch(kCsvFlag, info.csvHelp);
   parser.exact = addSwitch(
       kExactFlag, "add the exact odds, worked out from the dice, beside the sampled figures");
+  if (info.hasDistribution) {
+    parser.distribution = addSwitch(
+        kDistributionFlag,
+        "print the exact distribution of a run's points, factories and total: P(= k) and "
+        "P(>= k) for every k, with the mean, the standard deviation, the median and the 10th "
+        "and 90th percentiles; plays no series unless " +
+            std::string(kRunsFlag) + " or " + std::string(kSeedFlag) + " is given as well");
+  }
   return parser;
+}
+
+// The command's flags without a value, in the order of its help.
+std::vector<std::string_view> switchNames(const CommandParser& parser) {
+  std::vector<std::string_view> names{kJsonFlag, kCsvFlag, kExactFlag};
+  if (parser.distribution) names.push_back(kDistributionFlag);
+  return names;
 }
 
 std::string allowedFlags(const CommandParser& parser) {
   std::string text;
   for (const auto& [flag, option] : parser.valueOptions) text += std::string(flag->name) + ", ";
-  return text + std::string(kJsonFlag) + ", " + std::string(kCsvFlag) + ", " +
-         std::string(kExactFlag) + ", " + std::string(kHelpFlag);
+  for (const std::string_view name : switchNames(parser)) text += std::string(name) + ", ";
+  return text + std::string(kHelpFlag);
 }
 
 // "--json and --csv exclude each other; allowed: one of them"
@@ -152,7 +177,7 @@ ParsedCommandLine fromParseError(const CommandParser* parser, const CLI::ParseEr
     for (const auto& [flag, option] : parser->valueOptions) {
       if (names(message, flag->name)) return missingValue(*parser, *flag);
     }
-    for (const std::string_view name : {kJsonFlag, kCsvFlag, kExactFlag}) {
+    for (const std::string_view name : switchNames(*parser)) {
       if (names(message, name)) {
         return badInput(prefix(parser) + std::string(name) +
                         " takes no value; allowed: " + std::string(name) + " alone");
@@ -190,6 +215,26 @@ bool given(const CommandParser& parser, std::string_view name) {
   return false;
 }
 
+// The distribution without a series has no sampled figures to set the exact
+// ones beside; with a series, its CSV would be two tables under one header.
+std::optional<ParsedCommandLine> distributionProblem(const CommandParser& parser,
+                                                     const SimOptions& options) {
+  const std::string series = std::string(kRunsFlag) + " or " + std::string(kSeedFlag);
+  if (!options.playSeries && options.exact) {
+    return badInput(prefix(&parser) + std::string(kExactFlag) + " needs a series, and " +
+                    std::string(kDistributionFlag) + " plays none without " + series +
+                    "; allowed: " + std::string(kExactFlag) + " with " + series);
+  }
+  if (options.playSeries && options.format == OutputFormat::csv) {
+    return badInput(
+        prefix(&parser) + std::string(kCsvFlag) + " with " + std::string(kDistributionFlag) +
+        " prints the distribution alone; allowed: " + std::string(kCsvFlag) + " without " +
+        std::string(kRunsFlag) + " and " + std::string(kSeedFlag) + ", or " +
+        std::string(kJsonFlag) + " for the series and the distribution together");
+  }
+  return std::nullopt;
+}
+
 ParsedCommandLine readCommand(const CommandParser& parser) {
   SimOptions options;
   options.command = parser.info->command;
@@ -209,6 +254,11 @@ ParsedCommandLine readCommand(const CommandParser& parser) {
   options.format = parser.json->count() > 0  ? OutputFormat::json
                    : parser.csv->count() > 0 ? OutputFormat::csv
                                              : OutputFormat::people;
+  if (parser.distribution && parser.distribution->count() > 0) {
+    options.distribution = true;
+    options.playSeries = given(parser, kRunsFlag) || given(parser, kSeedFlag);
+    if (auto bad = distributionProblem(parser, options)) return *bad;
+  }
   return {.options = options, .exitCode = 0, .output = {}, .error = {}};
 }
 

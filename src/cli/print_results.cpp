@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "air_output.h"
+#include "bomb_distribution.h"
 #include "bomb_output.h"
 #include "series.h"
 
@@ -11,6 +12,7 @@ namespace quellstone::cli {
 using namespace report;
 
 void printResults(const SimOptions& options, std::ostream& out) {
+  if (!options.playSeries) return printBombDistribution(out, options);
   const std::uint32_t seed = chooseSeed(options);
   if (options.command == Command::air) {
     printAirCombat(out, options, playAirCombat(options, seed));

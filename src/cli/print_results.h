@@ -8,7 +8,8 @@
 
 namespace quellstone::cli {
 
-// Plays the series that the options ask for and prints their results.
+// Plays the series that the options ask for and prints their results; for
+// the bombardment's distribution alone, plays none.
 void printResults(const report::SimOptions& options, std::ostream& out);
 
 }  // namespace quellstone::cli

@@ -18,6 +18,7 @@ struct FigureOdds {
 
   double mean() const { return static_cast<double>(meanTenths) / 10.0; }
   double standardDeviation() const;
+  friend bool operator==(const FigureOdds&, const FigureOdds&) = default;
 };
 
 struct BombardmentLineOdds {

@@ -14,6 +14,9 @@ struct BombingDamage {
 
 inline constexpr int kBombingColumns = 9;
 inline constexpr int kHighestModifiedDie = 11;
+// The most that one roll destroys, the best cell of the table.
+inline constexpr int kMostPointsPerRoll = 5;
+inline constexpr int kMostFactoriesPerRoll = 3;
 
 // The column of a number of strategic factors: 0 for none ... 8 for 25 or more.
 int bombingColumn(std::int32_t strategicFactors);

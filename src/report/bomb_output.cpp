@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "bomb_distribution.h"
 #include "figure_texts.h"
 #include "flags.h"
 #include "text_table.h"
@@ -84,6 +85,10 @@ void printForPeople(std::ostream& out, const SimOptions& options, const BombSeri
   for (std::size_t row = 1; row <= kTargetRows; ++row) addLine(targetCells(result, row), row);
   addLine({std::string(kTotalsTitle), "", "", ""}, kTotalSlot);
   table.print(out);
+  if (options.distribution) {
+    out << '\n' << capitalized(kDistributionTitle) << '\n';
+    printDistributionForPeople(out, result.settings);
+  }
 }
 
 // ---- JSON and CSV
@@ -127,6 +132,7 @@ void printJson(std::ostream& out, const SimOptions& options, const BombSeriesRes
   if (options.exact) {
     document["exact"] = Json{{"rows", exactRows}, {"total", exactJson(result, kTotalSlot)}};
   }
+  if (options.distribution) document["distribution"] = distributionJson(result.settings);
   out << document.dump(2) << '\n';
 }
 
@@ -205,7 +211,11 @@ Json viewLineJson(const BombSeriesResult& result, std::size_t slot) {
 }  // namespace
 
 bool shown(const BombSeriesResult& result, const BombFigure& figure) {
-  return !figure.isTotal || result.settings.includeRepairCost;
+  return shown(result.settings, figure);
+}
+
+bool shown(const BombardmentSettings& settings, const BombFigure& figure) {
+  return !figure.isTotal || settings.includeRepairCost;
 }
 
 void printBombardment(std::ostream& out, const SimOptions& options,

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "bombardment_distribution.h"
 #include "series.h"
 #include "settings_text.h"
 #include "sim_options.h"
@@ -24,19 +25,25 @@ struct BombFigure {
   const ResultColumn BombardmentState::*sums;
   std::string BombardmentLineTexts::*text;
   FigureOdds BombardmentLineOdds::*odds;
+  FigureDistribution (RunDistribution::*distribution)() const;
   bool isTotal;  // shown only with the repair cost included
 };
 
 inline constexpr std::array<BombFigure, 3> kBombFigures{{
     {"Points", "points", "BPdestr", &BombardmentState::BPdestr, &BombardmentLineTexts::points,
-     &BombardmentLineOdds::points, false},
+     &BombardmentLineOdds::points, &RunDistribution::points, false},
     {"Factories", "factories", "FacDestr", &BombardmentState::FacDestr,
-     &BombardmentLineTexts::factories, &BombardmentLineOdds::factories, false},
+     &BombardmentLineTexts::factories, &BombardmentLineOdds::factories, &RunDistribution::factories,
+     false},
     {"Total", "total", "Destr", &BombardmentState::Destr, &BombardmentLineTexts::total,
-     &BombardmentLineOdds::total, true},
+     &BombardmentLineOdds::total, &RunDistribution::total, true},
 }};
 
 bool shown(const BombSeriesResult& result, const BombFigure& figure);
+bool shown(const BombardmentSettings& settings, const BombFigure& figure);
+
+// With options.distribution, the exact distribution of a run follows the
+// series (not in CSV: quellstone-sim refuses that pair).
 
 void printBombardment(std::ostream& out, const SimOptions& options, const BombSeriesResult& result);
 

@@ -26,11 +26,13 @@ constexpr Style styleOf(Telling telling) {
     case Telling::table: return {1, 3, true};
     case Telling::note: return {2, 2, false};
     case Telling::chart: return {1, 1, true};
+    case Telling::axis: return {0, 0, true};
   }
   return {};
 }
 
 constexpr int kShareMarginDecimals = 2;
+constexpr int kDeviationDecimals = 2;
 // A mean beyond the window's one decimal, and every mean's margin.
 constexpr int kMeanDecimals = 3;
 
@@ -140,6 +142,19 @@ std::string chanceText(double probability, Telling telling) {
   return percent(fixedText(100 * probability, styleOf(telling).chanceDecimals), telling);
 }
 
+std::string boundedChanceText(double probability, Telling telling) {
+  const int decimals = styleOf(telling).chanceDecimals;
+  const std::string text = fixedText(100 * probability, decimals);
+  const double last = std::pow(10.0, -decimals);  // in percent
+  if (probability > 0 && text == fixedText(0, decimals)) {
+    return percent(std::string("<").append(fixedText(last, decimals)), telling);
+  }
+  if (probability < 1 && text == fixedText(100, decimals)) {
+    return percent(std::string(">").append(fixedText(100 - last, decimals)), telling);
+  }
+  return percent(text, telling);
+}
+
 std::string sampledMeanText(std::int32_t sum, std::int32_t runs, Telling telling) {
   if (telling == Telling::table) return MeanText(sum, runs);
   return fixedText(runs > 0 ? static_cast<double>(sum) / runs : 0.0, kMeanDecimals);
@@ -151,6 +166,10 @@ std::string meanMarginText(const FigureOdds& exact, std::int32_t runs, Telling t
 
 std::string exactMeanText(const FigureOdds& exact) {
   return std::to_string(exact.meanTenths / 10) + "." + std::to_string(exact.meanTenths % 10);
+}
+
+std::string deviationText(const FigureOdds& exact) {
+  return fixedText(exact.standardDeviation(), kDeviationDecimals);
 }
 
 FigureTexts shareTexts(std::int32_t count, std::int32_t runs, double exactProbability,
@@ -171,6 +190,18 @@ std::string shareNote(const FigureTexts& share) {
 
 std::string meanNote(const FigureTexts& mean) {
   return "Sampled " + mean.sampled + " ± " + mean.margin + " per run, exact " + mean.exact;
+}
+
+std::string spreadNote(const FigureDistribution& figure) {
+  const int low = figure.percentile(kTenthPercentile);
+  const int high = figure.percentile(kNinetiethPercentile);
+  if (figure.probability(low) == 1.0) return "In every run exactly " + std::to_string(low);
+  if (low == high) return "In 8 of 10 runs exactly " + std::to_string(low);
+  return "In 8 of 10 runs between " + std::to_string(low) + " and " + std::to_string(high);
+}
+
+std::string meanAndSpreadNote(const FigureTexts& mean, std::string_view spread) {
+  return meanNote(mean) + ". " + std::string(spread);
 }
 
 std::string checksumNote(std::int32_t runs) {

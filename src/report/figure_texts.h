@@ -1,13 +1,15 @@
 // Every rule that turns a figure into text, each written once: a sampled
 // share of the runs or mean per run, its 95 % margin and the exact value
-// beside it, as tables, notes and charts tell them; the sentences of the
-// windows' tooltips made of them; and the shortest text of a double for CSV.
+// beside it, as tables, notes and charts tell them; the exact spread of a
+// figure; the sentences of the windows' tooltips made of them; and the
+// shortest text of a double for CSV.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "bombardment_distribution.h"
 #include "bombardment_odds.h"
 
 namespace quellstone::report {
@@ -23,18 +25,25 @@ enum class Telling {
   table,  // the command line's and the page's tables: "16.4 %", "±0.73 %", "16.654 %"
   note,   // the windows' tooltips and copies, units in the sentence or header: "16.36"
   chart,  // the page's chart of exact chances: "16.7 %"
+  axis,   // a chart's axis of chances: "25 %"
 };
 
 // A count's share of the runs and its margin, in percent, and an exact chance.
 std::string sampledShareText(std::int32_t count, std::int32_t runs, Telling telling);
 std::string shareMarginText(std::int32_t count, std::int32_t runs, Telling telling);
 std::string chanceText(double probability, Telling telling);
+// The same, except that a chance which is neither nil nor certain never reads
+// as either: "<0.001 %" and ">99.999 %" where the decimals run out.
+std::string boundedChanceText(double probability, Telling telling);
 
 // A sum's mean per run (in a table, the window's own text) and its margin;
 // the exact mean, a whole number of tenths, with its one decimal wherever it is told.
 std::string sampledMeanText(std::int32_t sum, std::int32_t runs, Telling telling);
 std::string meanMarginText(const FigureOdds& exact, std::int32_t runs, Telling telling);
 std::string exactMeanText(const FigureOdds& exact);
+
+// The exact standard deviation of a figure per run: "3.95".
+std::string deviationText(const FigureOdds& exact);
 
 struct FigureTexts {
   std::string sampled;
@@ -58,6 +67,14 @@ std::string shareNote(const FigureTexts& share);
 
 // "Sampled 0.431 ± 0.003 per run, exact 0.4"
 std::string meanNote(const FigureTexts& mean);
+
+// Where the middle eight tenths of the runs fall, from the 10th to the 90th
+// percentile: "In 8 of 10 runs between 9 and 21", "In 8 of 10 runs exactly 1",
+// and for a figure that never varies "In every run exactly 0".
+std::string spreadNote(const FigureDistribution& figure);
+
+// A mean's note, then the sentence of its spread.
+std::string meanAndSpreadNote(const FigureTexts& mean, std::string_view spread);
 
 // A checksum has no margin: it only confirms the column.
 std::string checksumNote(std::int32_t runs);

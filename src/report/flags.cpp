@@ -77,7 +77,7 @@ const std::array<ValueFlag, 11> kAirFlags{{
        return readWholeNumber(v, kMinCombatValue, kMaxCombatValue, o.air.combatValue);
      },
      [](const SimOptions& o) { return std::to_string(o.air.combatValue); }},
-    {"--runs", "N", "", "number of test runs", kAirRunsAllowed, ValueKind::number, kNoWords,
+    {kRunsFlag, "N", "", "number of test runs", kAirRunsAllowed, ValueKind::number, kNoWords,
      FlagGroup::series,
      [](std::string_view v, SimOptions& o) {
        return readWholeNumber(v, kFewestRuns, kMaxRuns, o.air.runs);
@@ -135,7 +135,7 @@ const std::array<ValueFlag, 11> kAirFlags{{
 
 // The bombardment page keeps its form as it was: only the target rows are a group.
 const std::array<ValueFlag, 7> kBombFlags{{
-    {"--runs", "N", "", "number of test runs", kBombRunsAllowed, ValueKind::number, kNoWords,
+    {kRunsFlag, "N", "", "number of test runs", kBombRunsAllowed, ValueKind::number, kNoWords,
      FlagGroup::none,
      [](std::string_view v, SimOptions& o) {
        return readWholeNumber(v, kFewestRuns, kMaxBombardmentRuns, o.bomb.runs);

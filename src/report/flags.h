@@ -48,10 +48,13 @@ inline constexpr std::string_view kSweepFlag = "--sweep";
 inline constexpr std::string_view kStrategicFactorsFlag = "--sf";
 inline constexpr std::string_view kFactoriesFlag = "--fac";
 inline constexpr std::string_view kInterceptedFlag = "--intercepted";
+inline constexpr std::string_view kRunsFlag = "--runs";
 // The flags without a value, the same for both commands.
 inline constexpr std::string_view kJsonFlag = "--json";
 inline constexpr std::string_view kCsvFlag = "--csv";
 inline constexpr std::string_view kExactFlag = "--exact";
+// The bombardment's own flag without a value.
+inline constexpr std::string_view kDistributionFlag = "--distribution";
 
 // ---- Value words, each at the index of the value it stands for
 

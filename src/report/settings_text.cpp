@@ -96,6 +96,14 @@ bool written(const ValueFlag& flag, const SimOptions& options) {
   return true;
 }
 
+// ---- For people
+
+void addSettingRows(TextTable& table, const SimOptions& options) {
+  for (const ValueFlag* flag : listedSettings(options)) {
+    table.addRow({"  " + std::string(flag->label), flag->show(options)});
+  }
+}
+
 // ---- The page's form
 
 std::string_view kindName(ValueKind kind) {
@@ -227,9 +235,17 @@ std::string settingKey(const ValueFlag& flag) {
 
 void printSettings(std::ostream& out, const SimOptions& options) {
   TextTable table({Align::left, Align::left});
-  for (const ValueFlag* flag : listedSettings(options)) {
-    table.addRow({"  " + std::string(flag->label), flag->show(options)});
+  addSettingRows(table, options);
+  table.print(out);
+}
+
+void printTargetRowsAndSettings(std::ostream& out, const SimOptions& options) {
+  TextTable table({Align::left, Align::left});
+  for (const RowColumn& column : kTargetRowColumns) {
+    table.addRow(
+        {"  " + std::string(column.title), valueFlag(Command::bomb, column.flag)->show(options)});
   }
+  addSettingRows(table, options);
   table.print(out);
 }
 

@@ -72,6 +72,9 @@ std::string settingKey(const ValueFlag& flag);
 
 // The settings as label and value, one line each, in aligned columns.
 void printSettings(std::ostream& out, const SimOptions& options);
+// The same after the bombardment's target rows, a list per column, for output
+// that has no table of the rows.
+void printTargetRowsAndSettings(std::ostream& out, const SimOptions& options);
 
 // The clipboard's heading, "Quellstone Simulator: air combat" and then the
 // runs, the seed and the settings as "label<tab>value" lines, and its closing

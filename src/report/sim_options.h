@@ -21,6 +21,8 @@ struct SimOptions {
   OutputFormat format = OutputFormat::people;
   bool exact = false;
   bool sweepCombatValue = false;  // air: one series per CV from -9 to 8
+  bool distribution = false;      // bomb: the exact distribution of a run's figures
+  bool playSeries = true;         // false: the distribution alone, without a series
 };
 
 // The runs of each series that the options ask for.

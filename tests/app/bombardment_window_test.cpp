@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "Quellstone_stratbomb.h"
+#include "bombardment_distribution.h"
 #include "bombardment_odds.h"
+#include "figure_texts.h"
 #include "plain_dice.h"
 #include "replay.h"
 #include "window_driver.h"
@@ -74,21 +76,24 @@ std::vector<std::pair<std::string, std::string>> defaultCaptions() {
 std::string rowSelector(int r) { return numbered("SelRadioGroupItem", r - 1); }
 void selectRow(int r) { click(Form2, rowSelector(r)); }
 
-// A result column's sums and its exact odds, by the prefix of its panels' names.
+// A result column's sums, its exact odds and its distribution, by the prefix
+// of its panels' names.
 struct ResultColumnOf {
   const char* prefix;
   const quellstone::ResultColumn quellstone::BombardmentState::*sums;
   quellstone::FigureOdds quellstone::BombardmentLineOdds::*odds;
+  quellstone::FigureDistribution (quellstone::RunDistribution::*distribution)() const;
   const char* key;  // in quellstone-sim's JSON
 };
 
 constexpr ResultColumnOf kResultColumns[] = {
     {"BPdestrPanel", &quellstone::BombardmentState::BPdestr,
-     &quellstone::BombardmentLineOdds::points, "BPdestr"},
+     &quellstone::BombardmentLineOdds::points, &quellstone::RunDistribution::points, "BPdestr"},
     {"FacDestrPanel", &quellstone::BombardmentState::FacDestr,
-     &quellstone::BombardmentLineOdds::factories, "FacDestr"},
+     &quellstone::BombardmentLineOdds::factories, &quellstone::RunDistribution::factories,
+     "FacDestr"},
     {"DestrPanel", &quellstone::BombardmentState::Destr, &quellstone::BombardmentLineOdds::total,
-     "Destr"},
+     &quellstone::RunDistribution::total, "Destr"},
 };
 
 // The default series from seed 4711, as quellstone-sim bomb --seed 4711 --exact reports it.
@@ -431,30 +436,61 @@ TEST_F(BombardmentWindowTest, ShowingAgainRestoresTheDefaults) {
 
 // After a seeded series each result panel tells its sampled mean per run
 // with the 95 % margin 1.96 s / sqrt(n), s the exact standard deviation of
-// one run, beside the engine's exact mean.
+// one run, beside the engine's exact mean; then where 8 of 10 runs fall, by
+// the exact distribution of its row's die or, on the totals line, of the run.
 using ResultTooltips = BombardmentWindowCases<SeriesCase>;
 
-TEST_P(ResultTooltips, TellTheMeanItsMarginAndTheExactMean) {
+TEST_P(ResultTooltips, TellTheMeanItsMarginTheExactMeanAndTheSpread) {
   clickAll(Form2, GetParam().setup);
   click(Form2, "Button1");
 
   const std::int32_t runs = bombardmentState.Runs;
+  const bool allowFactoryDestruction = Form2->FacDesCheckBox->Checked();
   const auto exact =
-      quellstone::exactBombardmentOdds(bombardmentState.targets, Form2->FacDesCheckBox->Checked());
+      quellstone::exactBombardmentOdds(bombardmentState.targets, allowFactoryDestruction);
   for (int slot = 0; slot <= kTargetRows; ++slot) {
     for (std::size_t column = 0; column < std::size(kResultColumns); ++column) {
       const ResultColumnOf& of = kResultColumns[column];
       const std::string panel =
           slot == 0 ? resultPanels()[3 * kTargetRows + column] : numbered(of.prefix, slot);
       const quellstone::FigureOdds& odds = exact[static_cast<std::size_t>(slot)].*of.odds;
+      const quellstone::RunDistribution distribution =
+          slot == 0 ? quellstone::RunDistribution::ofRun(bombardmentState.targets,
+                                                         allowFactoryDestruction)
+                    : quellstone::RunDistribution::ofRow(bombardmentState.target(slot),
+                                                         allowFactoryDestruction);
       const double mean =
           static_cast<double>((bombardmentState.*of.sums)[static_cast<std::size_t>(slot)]) / runs;
       char expected[80];
       std::snprintf(expected, sizeof expected, "Sampled %.3f ± %.3f per run, exact %.1f", mean,
                     1.96 * std::sqrt(static_cast<double>(odds.varianceHundredths) / 100.0 / runs),
                     static_cast<double>(odds.meanTenths) / 10);
-      EXPECT_EQ(windowtest::hint(Form2, panel), expected) << panel;
+      EXPECT_EQ(
+          windowtest::hint(Form2, panel),
+          expected + (". " + quellstone::report::spreadNote((distribution.*of.distribution)())))
+          << panel;
     }
+  }
+}
+
+// With the defaults a run destroys 9 to 21 in 8 runs of 10; a row with 19
+// factors and one factory destroys its point every time, a row without factors never.
+TEST_F(BombardmentWindowTest, TooltipsTellWhereMostRunsFall) {
+  click(Form2, "Button1");
+  const struct {
+    const char* panel;
+    const char* spread;
+  } cases[] = {
+      {"DestrPanelTotal", ". In 8 of 10 runs between 9 and 21"},
+      {"BPdestrPaneltotal", ". In 8 of 10 runs between 6 and 8"},
+      {"FacDestrPanelTotal", ". In 8 of 10 runs between 1 and 3"},
+      {"BPdestrPanel7", ". In every run exactly 1"},
+      {"DestrPanel10", ". In every run exactly 0"},
+      {"DestrPanel9", ". In 8 of 10 runs between 1 and 5"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_TRUE(windowtest::hint(Form2, c.panel).ends_with(c.spread))
+        << c.panel << ": " << windowtest::hint(Form2, c.panel);
   }
 }
 

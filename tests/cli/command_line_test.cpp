@@ -94,6 +94,26 @@ TEST(CommandLine, EveryFlagSetsItsSetting) {
          EXPECT_FALSE(o.bomb.allowFactoryDestruction);
          EXPECT_FALSE(o.bomb.includeRepairCost);
          EXPECT_EQ(o.seed, 12u);
+         EXPECT_FALSE(o.distribution);
+         EXPECT_TRUE(o.playSeries);
+       }},
+      // The distribution plays a series only when the runs or the seed are given too.
+      {{"bomb", "--distribution", "--csv"},
+       [](const SimOptions& o) {
+         EXPECT_TRUE(o.distribution);
+         EXPECT_FALSE(o.playSeries);
+         EXPECT_EQ(o.format, OutputFormat::csv);
+       }},
+      {{"bomb", "--runs", "100", "--distribution", "--json", "--exact"},
+       [](const SimOptions& o) {
+         EXPECT_TRUE(o.distribution);
+         EXPECT_TRUE(o.playSeries);
+         EXPECT_EQ(o.bomb.runs, 100);
+       }},
+      {{"bomb", "--distribution", "--seed", "3"},
+       [](const SimOptions& o) {
+         EXPECT_TRUE(o.playSeries);
+         EXPECT_EQ(o.seed, 3u);
        }},
   };
   for (const GoodCase& c : cases) {
@@ -162,6 +182,16 @@ TEST(CommandLine, BadInputGetsOneLineNamingTheFlagAndItsValues) {
       {{"bomb", "--exact=1"}, {"--exact takes no value"}},
       {{"air", "--json", "--csv"}, {"--json and --csv exclude each other"}},
       {{"air", "--sweep", "cv", "--cv", "2"}, {"--cv and --sweep cv exclude each other"}},
+      // The distribution: the bombardment's alone, and not with what needs a series or
+      // cannot hold one.
+      {{"air", "--distribution"}, {"unknown flag \"--distribution\"", airFlags}},
+      {{"bomb", "--distribution=yes"}, {"--distribution takes no value"}},
+      {{"bomb", "--distribution", "--exact"},
+       {"--exact needs a series", "--distribution plays none without --runs or --seed"}},
+      {{"bomb", "--distribution", "--csv", "--seed", "1"},
+       {"--csv with --distribution prints the distribution alone", "without --runs and --seed",
+        "--json"}},
+      {{"bomb", "--x"}, {"unknown flag \"--x\"", "--exact, --distribution, --help"}},
       // A value that would break the line is shown escaped.
       {{"air", "--hex", "sea\nland"}, {"--hex: \"sea\\x0aland\"", "sea, active, inactive"}},
   };
@@ -187,6 +217,8 @@ TEST(CommandLine, HelpAndVersionExitWithZero) {
       {{"air", "--help"}, "--inactive-nf"},
       {{"bomb", "--help"}, "--intercepted LIST"},
       {{"bomb", "--help"}, "exact standard deviation"},
+      {{"bomb", "--help"}, "--distribution"},
+      {{"bomb", "--help"}, "smallest k with P(<= k) >= q"},
       {{"air", "--cv", "3", "--help"}, "--sweep cv"},
       {{"--version"}, "quellstone-sim "},
   };
@@ -198,6 +230,7 @@ TEST(CommandLine, HelpAndVersionExitWithZero) {
     EXPECT_TRUE(parsed.error.empty());
     EXPECT_NE(parsed.output.find(expected), std::string::npos) << parsed.output;
   }
+  EXPECT_EQ(parseCommandLine({"air", "--help"}).output.find("--distribution"), std::string::npos);
 }
 
 }  // namespace

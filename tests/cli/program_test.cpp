@@ -69,8 +69,13 @@ Outcome runProgram(const std::vector<std::string>& args) {
 }
 
 TEST(Program, BadInputExitsWithTwoAndOneLineOnStderr) {
-  for (const auto& args : std::vector<std::vector<std::string>>{
-           {"air", "--runs", "0"}, {"bomb", "--fac", "1,1"}, {"air", "--bounce"}, {"fly"}}) {
+  for (const auto& args :
+       std::vector<std::vector<std::string>>{{"air", "--runs", "0"},
+                                             {"bomb", "--fac", "1,1"},
+                                             {"air", "--bounce"},
+                                             {"fly"},
+                                             {"air", "--distribution"},
+                                             {"bomb", "--distribution", "--exact"}}) {
     SCOPED_TRACE(::testing::PrintToString(args));
     const Outcome outcome = runProgram(args);
     EXPECT_EQ(outcome.exitCode, 2);

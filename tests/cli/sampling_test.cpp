@@ -9,6 +9,7 @@
 #include "air_combat.h"
 #include "air_combat_odds.h"
 #include "bombardment.h"
+#include "bombardment_distribution.h"
 #include "bombardment_odds.h"
 #include "scripted_dice.h"
 
@@ -146,6 +147,105 @@ TEST(SamplingMatchesExactOdds, BombardmentMeans) {
       expectMeanMatches(state.FacDestr[slot], odds[slot].factories, "factories", s);
       expectMeanMatches(state.Destr[slot], odds[slot].total, "total", s);
     }
+  }
+}
+
+// The chi-square value that a correct engine exceeds with probability 1e-6, for
+// any degrees of freedom: Wilson and Hilferty's cube-root approximation, which
+// errs on the lenient side (32.8 against 30.7 at 3 degrees, within 1 % from 30 on).
+double chiSquareCritical(int degreesOfFreedom) {
+  constexpr double kNormalOneSided = 4.7534;  // P(Z > z) = 1e-6
+  const double h = 2.0 / (9.0 * degreesOfFreedom);
+  return degreesOfFreedom * std::pow(1.0 - h + kNormalOneSided * std::sqrt(h), 3);
+}
+
+// One figure of every run, counted by value: rows 1 .. 10 rolled one by one.
+struct RunFigures {
+  std::vector<std::int64_t> points, factories, total;
+
+  explicit RunFigures(std::size_t values)
+      : points(values, 0), factories(values, 0), total(values, 0) {}
+};
+
+RunFigures countRuns(BombardmentState& state, LcgRandom& random, std::int32_t runs,
+                     bool allowFactoryDestruction) {
+  RunFigures counts(kMostRunTotal + 1);
+  for (std::int32_t run = 0; run < runs; ++run) {
+    int points = 0;
+    int factories = 0;
+    for (int row = 1; row <= kTargetRows; ++row) {
+      points += RollBombing(state, random, row);
+      if (allowFactoryDestruction) factories += state.latestFactoriesDestroyed;
+    }
+    ++counts.points[static_cast<std::size_t>(points)];
+    ++counts.factories[static_cast<std::size_t>(factories)];
+    ++counts.total[static_cast<std::size_t>(points + kFactoryRepairCost * factories)];
+  }
+  return counts;
+}
+
+// Values the distribution cannot reach must not have come up; the others are
+// taken from the lowest up into cells of at least five expected runs each (the
+// last cell takes what remains), which give the chi-square.
+void expectCountsMatch(const std::vector<std::int64_t>& observed,
+                       const FigureDistribution& distribution, std::int32_t runs,
+                       const char* figure) {
+  for (std::size_t k = static_cast<std::size_t>(distribution.highest()) + 1; k < observed.size();
+       ++k) {
+    EXPECT_EQ(observed[k], 0) << figure << " " << k << " cannot be reached";
+  }
+  constexpr double kFewestExpected = 5.0;
+  double chiSquare = 0;
+  int cells = 0;
+  double expected = 0;
+  double seen = 0;
+  for (int k = 0; k <= distribution.highest(); ++k) {
+    expected += distribution.probability(k) * runs;
+    seen += static_cast<double>(observed[static_cast<std::size_t>(k)]);
+    const double rest = distribution.atLeast(k + 1) * runs;
+    if (expected < kFewestExpected || (rest < kFewestExpected && k < distribution.highest())) {
+      continue;
+    }
+    chiSquare += (seen - expected) * (seen - expected) / expected;
+    ++cells;
+    expected = 0;
+    seen = 0;
+  }
+  if (cells < 2) return;  // one cell holds every run: nothing to compare
+  const int degreesOfFreedom = cells - 1;
+  EXPECT_LE(chiSquare, chiSquareCritical(degreesOfFreedom))
+      << figure << ", " << degreesOfFreedom << " degrees of freedom";
+}
+
+TEST(SamplingMatchesExactOdds, BombardmentRunFiguresChiSquare) {
+  constexpr std::int32_t kCountedRuns = 200'000;
+  struct Case {
+    const char* name;
+    std::array<BombardmentTarget, kTargetRows> targets;
+    bool allowFactoryDestruction;
+  };
+  std::array<BombardmentTarget, kTargetRows> strong{};
+  for (std::size_t row = 0; row < kTargetRows; ++row) {
+    strong[row] = {.SF = 25 - static_cast<std::int32_t>(2 * row),
+                   .Intercepted = static_cast<std::int32_t>(row % 2),
+                   .Fac = 5 - static_cast<std::int32_t>(row / 2)};
+  }
+  const Case cases[] = {
+      {"defaults", kBombardmentDefaults.targets, true},
+      {"strong rows, some intercepted", strong, true},
+      {"strong rows, factories not counted", strong, false},
+  };
+  std::uint32_t seed = 4'242;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.name << ", seed " << seed);
+    BombardmentState state;
+    state.targets = c.targets;
+    LcgRandom random(seed++);
+    const RunFigures counted = countRuns(state, random, kCountedRuns, c.allowFactoryDestruction);
+    const RunDistribution exact = RunDistribution::ofRun(c.targets, c.allowFactoryDestruction);
+    expectCountsMatch(counted.points, exact.points(), kCountedRuns, "points");
+    expectCountsMatch(counted.factories, exact.factories(), kCountedRuns, "factories");
+    expectCountsMatch(counted.total, exact.total(), kCountedRuns, "total");
   }
 }
 

@@ -37,8 +37,9 @@ TEST(BombingTable, NoResultFallsAsTheDieOrTheFactorsRise) {
       const BombingDamage cell = bombingCell(die, column);
       SCOPED_TRACE(::testing::Message() << "d " << die << " column " << column);
       EXPECT_GE(cell.points, 0);
-      EXPECT_LE(cell.points, 5);
+      EXPECT_LE(cell.points, kMostPointsPerRoll);
       EXPECT_GE(cell.factories, 0);
+      EXPECT_LE(cell.factories, kMostFactoriesPerRoll);
       EXPECT_LE(cell.factories, cell.points);
       if (die > 1) {
         EXPECT_GE(cell.points, bombingCell(die - 1, column).points);
@@ -50,7 +51,8 @@ TEST(BombingTable, NoResultFallsAsTheDieOrTheFactorsRise) {
       }
     }
   }
-  EXPECT_EQ(bombingCell(kHighestModifiedDie, kBombingColumns - 1), (BombingDamage{5, 3}));
+  EXPECT_EQ(bombingCell(kHighestModifiedDie, kBombingColumns - 1),
+            (BombingDamage{kMostPointsPerRoll, kMostFactoriesPerRoll}));
 }
 
 // One roll at row 1 of an otherwise empty set of targets.

@@ -1,5 +1,6 @@
-// A series allocates nothing: this binary replaces the global operator new and
-// counts every allocation, so it holds these tests alone.
+// A series, and the exact distribution of a run, allocate nothing: this binary
+// replaces the global operator new and counts every allocation, so it holds
+// these tests alone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 
 #include "air_combat.h"
 #include "bombardment.h"
+#include "bombardment_distribution.h"
 #include "bombardment_fast.h"
 #include "bombardment_kernels.h"
 #include "scripted_dice.h"
@@ -148,6 +150,19 @@ TEST(SeriesAllocation, BombardmentSeriesAllocatesNothing) {
   PlainDice dice(random);
   EXPECT_EQ(allocationsDuring([&] { RunBombardment(state, dice, true); }), 0) << "plain path";
   EXPECT_GT(state.BPdestr[1], 0);
+}
+
+TEST(SeriesAllocation, TheExactDistributionAllocatesNothing) {
+  int percentiles = 0;
+  EXPECT_EQ(
+      allocationsDuring([&] {
+        const RunDistribution run = RunDistribution::ofRun(kBombardmentDefaults.targets, true);
+        const RunDistribution row = RunDistribution::ofRow(kBombardmentDefaults.targets[7], true);
+        percentiles =
+            run.total().percentile(kMedian) + row.points().percentile(kNinetiethPercentile);
+      }),
+      0);
+  EXPECT_GT(percentiles, 0);
 }
 
 }  // namespace

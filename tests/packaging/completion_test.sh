@@ -33,6 +33,8 @@ cases=(
   "quellstone-sim air --runs 1|"
   "quellstone-sim air --exact --|--help --cv --runs --bounce --night --hex --active --inactive --active-nf --inactive-nf --seed --sweep --json --csv --exact"
   "quellstone-sim bomb --i|--intercepted"
+  "quellstone-sim bomb --d|--distribution"
+  "quellstone-sim air --d|"
   "quellstone-sim bomb --factory-destruction |on off"
   "quellstone-sim bomb --sf |"
   "quellstone-sim bomb --hex|"

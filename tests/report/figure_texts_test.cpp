@@ -1,6 +1,6 @@
 // A figure told in each place: the decimals and units of tables, notes and the
-// chart, the margins' formula, and the sentences of the windows' tooltips, also
-// for a series without runs.
+// chart, the margins' formula, the spread, and the sentences of the windows'
+// tooltips, also for a series without runs.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -58,6 +58,57 @@ TEST(FigureTexts, MeanPerRun) {
     EXPECT_EQ(texts.exact, c.texts.exact) << c.sum << "/" << c.runs;
   }
   EXPECT_EQ(exactMeanText({.meanTenths = 123, .varianceHundredths = 0}), "12.3");
+}
+
+// A chance is cut to the telling's decimals, but only nil and certainty read as such.
+TEST(FigureTexts, BoundedChance) {
+  struct Case {
+    double probability;
+    Telling telling;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0.0, Telling::table, "0.000 %"},         {1e-10, Telling::table, "<0.001 %"},
+      {4.9e-6, Telling::table, "<0.001 %"},     {1.0, Telling::table, "100.000 %"},
+      {1 - 1e-10, Telling::table, ">99.999 %"}, {0.16654, Telling::table, "16.654 %"},
+      {0.0004, Telling::chart, "<0.1 %"},       {0.9996, Telling::chart, ">99.9 %"},
+      {0.5, Telling::chart, "50.0 %"},          {0.25, Telling::axis, "25 %"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(boundedChanceText(c.probability, c.telling), c.text) << c.probability;
+  }
+  EXPECT_EQ(deviationText({.meanTenths = 1, .varianceHundredths = 9}), "0.30");
+  EXPECT_EQ(deviationText({.meanTenths = 149, .varianceHundredths = 2116}), "4.60");
+}
+
+BombardmentTarget target(std::int32_t sf, std::int32_t intercepted, std::int32_t fac) {
+  return {.SF = sf, .Intercepted = intercepted, .Fac = fac};
+}
+
+TEST(FigureTexts, SpreadSentences) {
+  struct Case {
+    const char* name;
+    FigureDistribution figure;
+    const char* sentence;
+  };
+  const Case cases[] = {
+      {"the defaults' total", RunDistribution::ofRun(kBombardmentDefaults.targets, true).total(),
+       "In 8 of 10 runs between 9 and 21"},
+      // 1 point on every face.
+      {"19 factors, one factory", RunDistribution::ofRow(target(19, 0, 1), true).points(),
+       "In every run exactly 1"},
+      {"no factors", RunDistribution::ofRow(target(0, 0, 5), true).total(),
+       "In every run exactly 0"},
+      // A factory on the best face only: 0 in 9 runs of 10.
+      {"7 factors' factories", RunDistribution::ofRow(target(7, 0, 5), true).factories(),
+       "In 8 of 10 runs exactly 0"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(spreadNote(c.figure), c.sentence) << c.name;
+
+  const FigureOdds odds{.meanTenths = 1, .varianceHundredths = 9};
+  EXPECT_EQ(meanAndSpreadNote(meanTexts(1012, 10000, odds, Telling::note),
+                              "In 8 of 10 runs between 0 and 1"),
+            "Sampled 0.101 ± 0.006 per run, exact 0.1. In 8 of 10 runs between 0 and 1");
 }
 
 TEST(FigureTexts, MarginsFollowTheFormulaAndAreZeroWithoutRuns) {

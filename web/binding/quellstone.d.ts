@@ -95,6 +95,31 @@ export interface OddsChart {
   points: Array<{ cv: number; active: Chance[]; inactive: Chance[] }>;
 }
 
+// distributionChart(tool, query), parsed from JSON: null for a tool without one;
+// for the bombardment, the exact chance that one run destroys at least k, for
+// the settings in the query and without a series, and the spread of each figure.
+export interface DistributionChart {
+  heading: string;  // "Chance of destroying at least k"
+  hint: string;
+  // The marks, as the legend names them: the 10th to 90th percentile, shaded, and the median, a line.
+  legend: Array<{ key: 'spread' | 'median'; label: string }>;
+  axis: string;     // the title of the axis of k
+  chanceTicks: Array<{ chance: number; text: string }>;  // { 0, "0 %" } to { 1, "100 %" }
+  // The points and, with the repair cost, the total.
+  panels: Array<{
+    key: 'points' | 'total';
+    caption: string;                            // "Points"
+    p10: number; median: number; p90: number;   // values of k
+    ticks: Array<{ k: number; text: string }>;  // the values of k that the axis labels
+    // k from 0 to the largest value that a run reaches, each value at its own index;
+    // label: "Points, at least 7: 62.4 % of runs (median)"
+    values: Array<{ k: number; atLeast: number; label: string }>;
+  }>;
+  // titles: "Destroyed", then a column per figure shown; rows: a measure's
+  // title, then its value per figure ("Mean", "6.9", "2.0", "14.9").
+  table: { caption: string; titles: string[]; rows: string[][] };
+}
+
 // A series played in slices that continue one generator: however it is sliced,
 // it ends with the same figures as one whole series with that seed.
 export interface Series {
@@ -112,6 +137,7 @@ export interface QuellstoneModule {
   readSettings(tool: string, query: Query): string;
   describeSettings(tool: Tool): string;
   oddsChart(tool: Tool, query: Query): string;
+  distributionChart(tool: Tool, query: Query): string;
   freshSeed(): number;  // the time-of-day seed that quellstone-sim takes without --seed
   // The settings from the query (a bad value takes its default, as readSettings
   // reports); the seed is the one given (0 .. 4294967295), whatever the query holds.

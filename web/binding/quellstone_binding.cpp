@@ -7,6 +7,7 @@
 #include <string>
 
 #include "air_output.h"
+#include "bomb_distribution.h"
 #include "series.h"
 #include "settings_text.h"
 
@@ -61,6 +62,13 @@ std::string oddsChart(const std::string& tool, const std::string& query) {
   return textOf(airChartView(readQuery(command, query).options.air));
 }
 
+// Only the bombardment has a distribution of a run's figures.
+std::string distributionChart(const std::string& tool, const std::string& query) {
+  const Command command = commandOf(tool);
+  if (command != Command::bomb) return textOf(nullptr);
+  return textOf(distributionView(readQuery(command, query).options.bomb));
+}
+
 std::uint32_t freshSeed() { return chooseSeed(SimOptions{}); }
 
 // The settings come from the query (bad values take their defaults, as
@@ -88,6 +96,7 @@ EMSCRIPTEN_BINDINGS(quellstone) {
   emscripten::function("readSettings", &readSettings);
   emscripten::function("describeSettings", &describeSettings);
   emscripten::function("oddsChart", &oddsChart);
+  emscripten::function("distributionChart", &distributionChart);
   emscripten::function("freshSeed", &freshSeed);
   emscripten::class_<Series>("Series")
       .constructor<const std::string&, const std::string&, std::uint32_t>()

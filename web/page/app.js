@@ -5,6 +5,7 @@ import { buildForm } from './forms.js';
 import { parseFragment, fragmentOf, withoutParam, queryOf } from './fragment.js';
 import { renderResult, summaryText } from './results.js';
 import { renderChart } from './chart.js';
+import { renderDistribution } from './distribution.js';
 import { SeriesRunner, Cancelled } from './runner.js';
 
 const PROGRESS_AFTER_MS = 500;
@@ -174,11 +175,21 @@ function showTool(tool) {
   $('series-home').hidden = slot !== $('series-home');
 }
 
-// Only a tool with a chart of its exact odds shows one.
+// Only a tool with a chart of its exact odds shows one, and only one with a
+// distribution of a run's figures shows that.
 function updateChart() {
-  const chart = page.engine.oddsChart(page.state.tool, page.state.query);
+  const { tool, query } = page.state;
+  const chart = page.engine.oddsChart(tool, query);
   $('chart').hidden = chart === null;
   if (chart) renderChart($('chart-legend'), $('chart-panels'), chart);
+  const distribution = page.engine.distributionChart(tool, query);
+  $('distribution').hidden = distribution === null;
+  if (distribution) {
+    renderDistribution({
+      heading: $('distribution-heading'), hint: $('distribution-hint'), legend: $('distribution-legend'),
+      panels: $('distribution-panels'), table: $('distribution-table'),
+    }, distribution);
+  }
 }
 
 async function runSeries() {

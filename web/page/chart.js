@@ -13,7 +13,7 @@ const PLOT_H = BOX.height - BOX.top - BOX.bottom;
 // Every third value from the lowest is labelled on the axis, and the highest.
 const LABEL_EVERY = 3;
 
-function svgElement(tag, attributes = {}) {
+export function svgElement(tag, attributes = {}) {
   const node = document.createElementNS(SVG, tag);
   for (const [name, value] of Object.entries(attributes)) node.setAttribute(name, String(value));
   return node;
@@ -83,26 +83,32 @@ function panel(chart, side) {
     class: 'column', x: xOf(i) - step / 2, y: BOX.top, width: step, height: PLOT_H,
     tabindex: i === currentIndex ? 0 : -1, role: 'img', 'aria-label': describe(point),
   }));
+  svg.append(...columns);
+  followPointerAndFocus(svg, columns, readout, (i) => describe(points[i]), currentIndex);
+  figure.append(caption, svg, readout);
+  return figure;
+}
+
+// The readout tells the column under the pointer, else the one with the focus,
+// else the resting one.
+export function followPointerAndFocus(svg, columns, readout, describe, restingIndex) {
   const show = (index) => {
     columns.forEach((column, i) => column.classList.toggle('active', i === index));
-    readout.textContent = describe(points[index]);
+    readout.textContent = describe(index);
   };
   columns.forEach((column, i) => {
     column.addEventListener('pointerenter', () => show(i));
     column.addEventListener('focus', () => show(i));
-    svg.append(column);
   });
   svg.addEventListener('pointerleave', () => {
     const focused = columns.indexOf(document.activeElement);
-    show(focused >= 0 ? focused : currentIndex);
+    show(focused >= 0 ? focused : restingIndex);
   });
   svg.addEventListener('focusout', (event) => {
-    if (!svg.contains(event.relatedTarget)) show(currentIndex);
+    if (!svg.contains(event.relatedTarget)) show(restingIndex);
   });
   svg.addEventListener('keydown', (event) => moveFocus(event, columns));
-  show(currentIndex);
-  figure.append(caption, svg, readout);
-  return figure;
+  show(restingIndex);
 }
 
 // One tab stop per chart; the arrow keys, Home and End move along the combat values.

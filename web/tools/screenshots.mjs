@@ -9,6 +9,7 @@ const SHOTS = [
   { file: 'web-air-desktop.png', viewport: DESKTOP, hash: '#air?cv=1&runs=100000&night=on&seed=4711' },
   { file: 'web-air-phone.png', viewport: PHONE, hash: '#air?cv=1&runs=100000&night=on&seed=4711', scrollTo: '#result' },
   { file: 'web-bomb-phone.png', viewport: PHONE, hash: '#bomb?runs=100000&fac=1,1,1,1,2,2,3,3,5,1&seed=4711', scrollTo: '#result' },
+  { file: 'web-bomb-distribution-phone.png', viewport: PHONE, hash: '#bomb?runs=100000&fac=1,1,1,1,2,2,3,3,5,1&seed=4711', scrollTo: '#distribution' },
 ];
 
 const [siteDir = SITE_DIR, outDir = join(SITE_DIR, '..', '..', 'docs', 'screenshots')] = process.argv.slice(2);

@@ -238,6 +238,51 @@ test('the odds chart gives each side\'s four chances, summing to 1, for every CV
   assert.equal(JSON.parse(engine.oddsChart('bomb', '')), null);
 });
 
+// quellstone-sim's --distribution for the same settings, without a series.
+function nativeDistribution(query) {
+  const args = ['bomb', ...flagsOf(query), '--distribution', '--json'];
+  return JSON.parse(execFileSync(SIM, args, { encoding: 'utf8' })).distribution;
+}
+
+test('the distribution chart gives quellstone-sim\'s chances of at least k, with its percentiles marked', () => {
+  const queries = [
+    '',
+    'repair-cost=off',
+    'sf=25,25,25,25,25,25,25,25,25,25&fac=5,5,5,5,5,5,5,5,5,5',
+    'sf=25,0,19,7,1,0,0,0,0,0&intercepted=1,0,0,1,0,0,0,0,0,0&fac=3,5,2,5,5,5,5,5,5,5&factory-destruction=off',
+  ];
+  for (const query of queries) {
+    const chart = JSON.parse(engine.distributionChart('bomb', query));
+    const native = nativeDistribution(query);
+    const shown = native.total === null ? ['points'] : ['points', 'total'];
+    assert.deepEqual(chart.panels.map((panel) => panel.key), shown, query);
+    for (const panel of chart.panels) {
+      const figure = native[panel.key];
+      assert.deepEqual(panel.values.map(({ k, atLeast }) => [k, atLeast]),
+        figure.values.map(({ k, atLeast }) => [k, atLeast]), `${query}: ${panel.key}`);
+      assert.deepEqual([panel.p10, panel.median, panel.p90], [figure.p10, figure.median, figure.p90]);
+      for (const { k, label } of panel.values) {
+        assert.match(label, new RegExp(`^${panel.caption}, at least ${k}: [<>]?\\d+\\.\\d % of runs`), label);
+      }
+      assert.match(panel.values[panel.median].label, /\(.*median.*\)$/);
+      const ticks = panel.ticks.map(({ k }) => k);
+      assert.ok(ticks.length >= 2 && ticks.length <= 9 && ticks.every((k, i) => k <= panel.values.length - 1
+        && (i === 0 || k > ticks[i - 1])), `${ticks}`);
+    }
+    const figures = ['points', 'factories', 'total'].filter((key) => native[key] !== null);
+    assert.deepEqual(chart.table.titles, ['Destroyed', ...figures.map((key) => key[0].toUpperCase() + key.slice(1))]);
+    assert.deepEqual(chart.table.rows.map(([title]) => title),
+      ['Mean', 'Standard deviation', '10th percentile', 'Median', '90th percentile']);
+    const [mean, sd, p10, median, p90] = chart.table.rows.map(([, ...cells]) => cells);
+    assert.deepEqual(mean, figures.map((key) => native[key].mean.toFixed(1)), query);
+    assert.deepEqual(sd, figures.map((key) => native[key].sd.toFixed(2)), query);
+    assert.deepEqual([p10, median, p90], ['p10', 'median', 'p90'].map((p) => figures.map((key) => String(native[key][p]))));
+  }
+  const { chanceTicks } = JSON.parse(engine.distributionChart('bomb', ''));
+  assert.deepEqual(chanceTicks.map(({ text }) => text), ['0 %', '25 %', '50 %', '75 %', '100 %']);
+  assert.equal(JSON.parse(engine.distributionChart('air', '')), null);
+});
+
 test('freshSeed is the milliseconds since midnight UTC', () => {
   const now = Date.now() % 86_400_000;
   const seed = engine.freshSeed();

@@ -141,6 +141,13 @@ export function expectedJson(tool, settings, seed) {
   return out.replace(/\n$/, '');
 }
 
+// quellstone-sim's exact distribution of a bombardment run for the same settings.
+export function cliDistribution(settings) {
+  const flags = Object.entries(settings).flatMap(([name, value]) => [`--${name}`, value]);
+  const out = execFileSync(CLI, ['bomb', ...flags, '--distribution', '--json'], { encoding: 'utf8' });
+  return JSON.parse(out).distribution;
+}
+
 // quellstone-sim's one-line complaint about one bad flag value, without its program prefix.
 export function cliComplaint(tool, name, value) {
   const run = spawnSync(CLI, [tool, `--${name}`, value], { encoding: 'utf8' });

@@ -1,10 +1,12 @@
 // Every action by keyboard, with a focus that can be seen: settings, a
-// series, the chart's values, and cancelling a long series.
+// series, the charts' values, and cancelling a long series.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { describe, it } from 'node:test';
-import { PHONE, SITE_DIR, expectedJson, goto, openPage, siteAndBrowser, waitForResult } from './harness.mjs';
+import {
+  PHONE, SITE_DIR, cliDistribution, expectedJson, goto, openPage, siteAndBrowser, waitForResult,
+} from './harness.mjs';
 
 const MAX_TABS = 80;
 const SITE_WORKER = join(SITE_DIR, 'worker.js');
@@ -133,6 +135,33 @@ describe('keyboard', () => {
     const columns = await page.$$('#chart-panels figure:first-child rect.column');
     await columns[2].hover();
     assert.match(await readout(), /^CV -7: /);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  it('shows the chance of destroying at least k as the focus moves along the distribution, and under the pointer', async () => {
+    const { page, errors } = await openPage(env.chromium, { viewport: PHONE });
+    await goto(page, `${env.site.url}#bomb`);
+    const native = cliDistribution({});
+    const first = await tabTo(page, ({ label }) => label !== null && label.startsWith('Points, at least'));
+    assert.equal(first.label.split(':')[0], `Points, at least ${native.points.median}`, 'the focus starts at the median');
+    assert.match(first.label, /\(median\)$/);
+    const readout = () => page.$eval('#distribution-panels figure:first-child .readout', (node) => node.textContent);
+    assert.equal(await readout(), first.label);
+    await page.keyboard.press('ArrowRight');
+    assert.match(await readout(), new RegExp(`^Points, at least ${native.points.median + 1}: `));
+    await page.keyboard.press('Home');
+    assert.match(await readout(), /^Points, at least 0: 100\.0 % of runs$/);
+    await page.keyboard.press('End');
+    assert.match(await readout(), new RegExp(`^Points, at least ${native.points.values.length - 1}: `));
+    assert.ok((await focused(page)).shown);
+    const next = await tabTo(page, ({ label }) => label !== null && label.startsWith('Total, at least'));
+    assert.equal(next.label.split(':')[0], `Total, at least ${native.total.median}`);
+    const columns = await page.$$('#distribution-panels figure:last-child rect.column');
+    assert.equal(columns.length, native.total.values.length);
+    await columns[native.total.p90].hover();
+    assert.match(await page.$eval('#distribution-panels figure:last-child .readout', (node) => node.textContent),
+      new RegExp(`^Total, at least ${native.total.p90}: .*\\(90th percentile\\)$`));
     assert.deepEqual(errors, []);
     await page.close();
   });

@@ -13,6 +13,8 @@ const VIEWS = [
   { name: 'bombardment with a series', hash: '#bomb?runs=1000&seed=4711', result: true },
   { name: 'bombardment without repair cost', hash: '#bomb?repair-cost=off&runs=1000&seed=4711', result: true },
   { name: 'a bad link', hash: '#air?cv=12&runs=0', result: false },
+  // The widest distribution: every total from 0 to 170 a value of its own.
+  { name: 'the distribution of the strongest rows', hash: '#bomb?sf=25,25,25,25,25,25,25,25,25,25&fac=5,5,5,5,5,5,5,5,5,5', result: false },
 ];
 const LOOKS = [
   { viewport: DESKTOP, colorScheme: 'light' },

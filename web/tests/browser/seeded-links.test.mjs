@@ -38,7 +38,7 @@ describe('seeded links', () => {
       const shown = await page.$eval('#result', (node) => node.innerText);
       assert.match(shown, new RegExp(`seed ${seed}\\b`));
       if (tool === 'bomb' && settings['repair-cost'] === 'off') {
-        const totals = await page.$$eval('table.figures tbody tr', (rows) => rows.map((row) => row.lastElementChild.textContent));
+        const totals = await page.$$eval('#result table.figures tbody tr', (rows) => rows.map((row) => row.lastElementChild.textContent));
         assert.deepEqual([...new Set(totals)], ['-']);
       }
       assert.deepEqual(errors, []);

@@ -1,0 +1,63 @@
+// The bombardment's exact distribution on the page, in Debian's headless
+// chromium: the binding's distributionChart alone, and a change of a setting
+// from the form's change event to the redrawn chart and table.
+//
+//   node bench/web/page_distribution.mjs [--calls N] [--changes N]
+//
+// Needs the built site (QUELLSTONE_SITE_DIR, default build-web/site) and the
+// page's test tools (web/node_modules); medians of performance.now() in the page.
+import { parseArgs } from 'node:util';
+import { DESKTOP, goto, openPage, startBrowser, startSite } from '../../web/tests/browser/harness.mjs';
+
+const QUERIES = {
+  defaults: '',
+  strongest: 'sf=25,25,25,25,25,25,25,25,25,25&fac=5,5,5,5,5,5,5,5,5,5',
+};
+
+const { values: options } = parseArgs({
+  options: { calls: { type: 'string', default: '200' }, changes: { type: 'string', default: '40' } },
+});
+for (const name of ['calls', 'changes']) {
+  const value = Number(options[name]);
+  if (!/^\d+$/.test(options[name]) || value < 1 || value > 10000) {
+    console.error(`--${name}: "${options[name]}" is not allowed; allowed values: whole numbers from 1 to 10000`);
+    process.exit(2);
+  }
+}
+const calls = Number(options.calls);
+const changes = Number(options.changes);
+
+const site = await startSite();
+const chromium = await startBrowser();
+try {
+  const { page } = await openPage(chromium, { viewport: DESKTOP });
+  await goto(page, `${site.url}#bomb`);
+  const times = await page.evaluate(async (queries, callCount, changeCount) => {
+    const median = (samples) => samples.sort((a, b) => a - b)[Math.floor(samples.length / 2)];
+    const { default: createQuellstone } = await import('./quellstone.mjs');
+    const engine = await createQuellstone();
+    const result = {};
+    for (const [name, query] of Object.entries(queries)) {
+      for (let i = 0; i < 20; i += 1) engine.distributionChart('bomb', query);  // the JIT's optimising tier
+      result[`distributionChart, ${name}`] = median(Array.from({ length: callCount }, () => {
+        const start = performance.now();
+        JSON.parse(engine.distributionChart('bomb', query));
+        return performance.now() - start;
+      }));
+    }
+    const control = document.querySelector('#bomb-form [name="sf-1"]');
+    result['a change of a setting, redrawn'] = median(Array.from({ length: changeCount }, (_, i) => {
+      control.value = String(1 + (i % 25));
+      const start = performance.now();
+      control.dispatchEvent(new Event('change', { bubbles: true }));
+      return performance.now() - start;
+    }));
+    return result;
+  }, QUERIES, calls, changes);
+  console.log(`Median wall time on the page (${await chromium.browser.version()}):`);
+  for (const [name, ms] of Object.entries(times)) console.log(`  ${name.padEnd(36)} ${ms.toFixed(1)} ms`);
+  await page.close();
+} finally {
+  await chromium.close();
+  await site.close();
+}
