@@ -43,8 +43,11 @@ fail() {
 }
 
 wine_run() { "$root/cmake/toolchains/wine-run.sh" "$prefix" "$@"; }
-# A Windows path in the prefix as a path of this machine.
-unix_path() { WINEPREFIX="$prefix" WINEDEBUG=-all winepath --unix "$1" 2>/dev/null; }
+# A Windows path in the prefix as a path of this machine, and back. Through
+# wine-run.sh like every Wine program here, so that none starts a second server
+# while the last one is going away.
+unix_path() { wine_run winepath --unix "$1" 2>/dev/null | tr -d '\r'; }
+windows_path() { wine_run winepath --windows "$1" 2>/dev/null | tr -d '\r'; }
 
 # The programs a package should hold.
 programs() {
@@ -104,7 +107,7 @@ check_zip() {
 # fills it in as it goes (the display when a program opens its first window).
 registry_lines() {
   local file="$work/export.reg"
-  wine_run regedit /E "$(WINEPREFIX="$prefix" WINEDEBUG=-all winepath --windows "$file" 2>/dev/null)"
+  wine_run regedit /E "$(windows_path "$file")"
   iconv -f UTF-16LE -t UTF-8 "$file" | tr -d '\r' |
     awk '/\\$/ { sub(/\\$/, ""); held = held $0; next }
          { line = held $0; held = "" }
