@@ -1,4 +1,4 @@
-# shellcheck shell=bash disable=SC2034  # XVFB_PID, WINDOW, X11_PROBLEM are for the caller
+# shellcheck shell=bash disable=SC2034  # XVFB_PID, WINDOW, X11_PROBLEM, EXIT_STATUS are for the caller
 # Shared by the end-to-end test and the screenshot script: an X server of our
 # own, and waiting for the program's windows to appear on it.
 
@@ -65,6 +65,25 @@ await_only_window() {
   done
   X11_PROBLEM="expected only \"$caption\" mapped; mapped: ${windows:-none}"
   return 1
+}
+
+# Waits for the program $app_pid to end, killing it if it does not in time,
+# and clears app_pid. Sets EXIT_STATUS to its exit code, and X11_PROBLEM if it
+# had to be killed.
+await_program_exit() {
+  local i
+  X11_PROBLEM=""
+  for ((i = 0; i < X11_TIMEOUT_TENTHS; i++)); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$app_pid" 2>/dev/null; then
+    X11_PROBLEM="the program is still running"
+    kill "$app_pid"
+  fi
+  wait "$app_pid"
+  EXIT_STATUS=$?
+  app_pid=""
 }
 
 # Clicks at a point of a window's client area.

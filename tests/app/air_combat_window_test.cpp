@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -110,14 +109,6 @@ template <class Case>
 class AirCombatWindowCases : public AirCombatWindowTest,
                              public ::testing::WithParamInterface<Case> {};
 
-std::string caseName(const char* name) {
-  std::string id;
-  for (const char* c = name; *c != '\0'; ++c) {
-    if (std::isalnum(static_cast<unsigned char>(*c))) id += *c;
-  }
-  return id;
-}
-
 TEST_F(AirCombatWindowTest, DesignBeforeTheWindowIsShown) {
   vcl::Application->DestroyForms();
   airCombatState = {};
@@ -204,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
         SettingCase{"inactive bomber", {}, "CheckBox3", 1, "InactBomberPanel", "bomber"},
         SettingCase{"active nightfighter", {}, "CheckBox4", 1, "ActNFPanel", "nightfighter"},
         SettingCase{"inactive nightfighter", {}, "CheckBox5", 1, "InactNFPanel", "nightfighter"}),
-    [](const auto& testCase) { return caseName(testCase.param.name); });
+    [](const auto& testCase) { return windowtest::caseName(testCase.param.name); });
 
 // At a limit the combat value is clamped and shown again; the hex control and
 // the run count do nothing at all, not even a refresh. None touches the tallies.
@@ -239,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LimitCase{"hex control at inactive side", "Button6", 0, false},
                       LimitCase{"run count at 1", "Button4", 4, false},
                       LimitCase{"run count at 10000000", "Button5", 3, false}),
-    [](const auto& testCase) { return caseName(testCase.param.name); });
+    [](const auto& testCase) { return windowtest::caseName(testCase.param.name); });
 
 // Only the run count buttons clear the last series and its tooltips; every
 // other control leaves them on display, and the copy command with them.
@@ -306,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
                           {"BounceCheckBox", "Button3", "Button3", "Button3", "Button3", "Button3",
                            "Button3", "Button3", "Button3", "Button3", "Button2"}},
                       SeriesCase{"both bombers", {"CheckBox3"}}),
-    [](const auto& testCase) { return caseName(testCase.param.name); });
+    [](const auto& testCase) { return windowtest::caseName(testCase.param.name); });
 
 TEST_F(AirCombatWindowTest, BothBombersClearThroughWithoutDice) {
   click(Form1, "CheckBox3");
@@ -368,7 +359,9 @@ TEST_P(ResultTooltips, TellTheShareItsMarginAndTheExactChance) {
 INSTANTIATE_TEST_SUITE_P(AirCombatWindow, ResultTooltips,
                          ::testing::Values(TooltipCase{"defaults", {}},
                                            TooltipCase{"night over the sea", kNightOverTheSea}),
-                         [](const auto& testCase) { return caseName(testCase.param.name); });
+                         [](const auto& testCase) {
+                           return windowtest::caseName(testCase.param.name);
+                         });
 
 TEST_F(AirCombatWindowTest, ChecksumTooltips) {
   click(Form1, "Button4");
@@ -432,7 +425,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Button1", "Button1", "CheckBox4"},
                                  {"Button3", "BounceCheckBox", "Button6"}},
                       ReplayCase{"both bombers", {"CheckBox3"}, {"CheckBox3"}}),
-    [](const auto& testCase) { return caseName(testCase.param.name); });
+    [](const auto& testCase) { return windowtest::caseName(testCase.param.name); });
 
 // "Copy results" before any series, or after the tallies were cleared,
 // leaves the clipboard alone.

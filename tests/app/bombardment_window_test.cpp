@@ -3,7 +3,6 @@
 // boxes and options, a series, a second showing, closing.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -127,14 +126,6 @@ const Names kChangedSetup{"Button2", "InCheckBox2",   "SelRadioGroupItem2",
                           "Button9", "Button9",       "Button9",
                           "Button9", "Button5",       "Button7",
                           "Button7", "FacDesCheckBox"};
-
-std::string caseName(const char* name) {
-  std::string id;
-  for (const char* c = name; *c != '\0'; ++c) {
-    if (std::isalnum(static_cast<unsigned char>(*c))) id += *c;
-  }
-  return id;
-}
 
 // The window is designed visible: creating it shows it and applies the defaults.
 class BombardmentWindowTest : public windowtest::ApplicationFixture {
@@ -273,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
           name.replace(at, std::char_traits<char>::length(from), to);
         }
       }
-      return caseName(name.c_str());
+      return windowtest::caseName(name.c_str());
     });
 
 TEST_F(BombardmentWindowTest, AdjustButtonsNeedASelectedRow) {
@@ -328,7 +319,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RunCountCase{"up, repair cost left out", "Button3", 0, false, "100000"},
                       RunCountCase{"down at 1", "Button2", 4, true, "1"},
                       RunCountCase{"up at 10000000", "Button3", 3, true, "10000000"}),
-    [](const auto& testCase) { return caseName(testCase.param.name); });
+    [](const auto& testCase) { return windowtest::caseName(testCase.param.name); });
 
 class InterceptedBox : public BombardmentWindowTest, public ::testing::WithParamInterface<int> {};
 
@@ -416,7 +407,7 @@ INSTANTIATE_TEST_SUITE_P(
         SeriesCase{"intercepted rows 2, 5 and 8", {"InCheckBox2", "InCheckBox5", "InCheckBox8"}},
         SeriesCase{"more factories in row 9",
                    {"SelRadioGroupItem8", "Button7", "Button7", "Button7", "Button7"}}),
-    [](const auto& testCase) { return caseName(testCase.param.name); });
+    [](const auto& testCase) { return windowtest::caseName(testCase.param.name); });
 
 // However the user left the window, showing it again applies the defaults:
 // every intercepted box unchecked and every flag 0. The selection stays.
@@ -497,7 +488,9 @@ TEST_F(BombardmentWindowTest, TooltipsTellWhereMostRunsFall) {
 INSTANTIATE_TEST_SUITE_P(BombardmentWindow, ResultTooltips,
                          ::testing::Values(SeriesCase{"defaults", {}},
                                            SeriesCase{"changed", kChangedSetup}),
-                         [](const auto& testCase) { return caseName(testCase.param.name); });
+                         [](const auto& testCase) {
+                           return windowtest::caseName(testCase.param.name);
+                         });
 
 TEST_F(BombardmentWindowTest, NoTooltipsBeforeTheFirstSeries) {
   EXPECT_EQ(hints(Form2, resultPanels()), Names(resultPanels().size(), ""));
@@ -586,7 +579,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"InCheckBox7"},
                    {"SelRadioGroupItem0", "Button9", "Button7", "InCheckBox1", "FacDesCheckBox"}},
         ReplayCase{"repair cost left out", {"InclFacCheckBox"}, {"SelRadioGroupItem0", "Button9"}}),
-    [](const auto& testCase) { return caseName(testCase.param.name); });
+    [](const auto& testCase) { return windowtest::caseName(testCase.param.name); });
 
 // "Copy results" before any series, or after the results were cleared,
 // leaves the clipboard alone.

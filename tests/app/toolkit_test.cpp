@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tab_order_probe.h"
 #include "vcl.h"
 #include "window_driver.h"
 
@@ -249,13 +250,7 @@ TEST_F(ToolkitTest, RadioGroupItemsStartUnselectedAndStandLevelWithTheRows) {
 
 TEST_F(ToolkitTest, TabMovesTheFocusInTheListedOrder) {
   vcl::Application->CreateForm(probeForm);
-  auto* first = new vcl::TButton(probeForm, "Button1", 0, 0, 10, 10, "1");
-  auto* disabled = new vcl::TButton(probeForm, "Button2", 0, 20, 10, 10, "2");
-  auto* last = new vcl::TButton(probeForm, "Button3", 0, 40, 10, 10, "3");
-  auto* group = new vcl::TRadioGroup(probeForm, "SelRadioGroup", 0, 60, 33, 100, 3);
-  auto* box = new vcl::TCheckBox(probeForm, "CheckBox1", 0, 170, 25, 17);
-  disabled->setEnabled(false);
-  probeForm->setTabOrder({box, group, last, disabled, first});
+  const auto [first, disabled, last, group, box] = windowtest::addTabOrderProbe(probeForm);
   probeForm->setVisible(true);
   EXPECT_EQ(probeForm->ActiveControl(), box);
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -73,30 +74,45 @@ inline void clickAll(const vcl::TForm* form, const std::vector<std::string>& nam
   for (const std::string& name : names) click(form, name);
 }
 
-// A control's caption, or a text that names the missing control.
-inline std::string caption(const vcl::TForm* form, std::string_view name) {
+// What `read` reads of the named control, or a text that names the missing one.
+inline std::string textOf(const vcl::TForm* form, std::string_view name,
+                          std::string (vcl::TControl::*read)() const) {
   const auto* control = find<vcl::TControl>(form, name);
-  return control != nullptr ? control->Caption() : "<no control " + std::string(name) + ">";
+  return control != nullptr ? (control->*read)() : "<no control " + std::string(name) + ">";
 }
 
+inline std::vector<std::string> textsOf(const vcl::TForm* form,
+                                        const std::vector<std::string>& names,
+                                        std::string (vcl::TControl::*read)() const) {
+  std::vector<std::string> texts;
+  for (const std::string& name : names) texts.push_back(textOf(form, name, read));
+  return texts;
+}
+
+inline std::string caption(const vcl::TForm* form, std::string_view name) {
+  return textOf(form, name, &vcl::TControl::Caption);
+}
 inline std::vector<std::string> captions(const vcl::TForm* form,
                                          const std::vector<std::string>& names) {
-  std::vector<std::string> texts;
-  for (const std::string& name : names) texts.push_back(caption(form, name));
-  return texts;
+  return textsOf(form, names, &vcl::TControl::Caption);
 }
 
-// A control's hint (its tooltip), or a text that names the missing control.
+// A control's hint is its tooltip.
 inline std::string hint(const vcl::TForm* form, std::string_view name) {
-  const auto* control = find<vcl::TControl>(form, name);
-  return control != nullptr ? control->Hint() : "<no control " + std::string(name) + ">";
+  return textOf(form, name, &vcl::TControl::Hint);
 }
-
 inline std::vector<std::string> hints(const vcl::TForm* form,
                                       const std::vector<std::string>& names) {
-  std::vector<std::string> texts;
-  for (const std::string& name : names) texts.push_back(hint(form, name));
-  return texts;
+  return textsOf(form, names, &vcl::TControl::Hint);
+}
+
+// A test case's name from its description: its letters and digits.
+inline std::string caseName(std::string_view description) {
+  std::string name;
+  for (char c : description) {
+    if (std::isalnum(static_cast<unsigned char>(c)) != 0) name += c;
+  }
+  return name;
 }
 
 inline void setCaption(const vcl::TForm* form, std::string_view name, std::string_view text) {

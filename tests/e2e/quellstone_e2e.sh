@@ -40,19 +40,10 @@ expect_geometry() {
 # Waits for the program to end; checks exit code 0 and that stderr holds
 # nothing but Qt's note on a missing runtime directory.
 expect_clean_exit() {
-  local way="$1" i rc
-  for ((i = 0; i < X11_TIMEOUT_TENTHS; i++)); do
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$app_pid" 2>/dev/null; then
-    fail "$way: the program is still running"
-    kill "$app_pid"
-  fi
-  wait "$app_pid"
-  rc=$?
-  app_pid=""
-  [ "$rc" -eq 0 ] || fail "$way: exit code $rc"
+  local way="$1"
+  await_program_exit
+  [ -z "$X11_PROBLEM" ] || fail "$way: $X11_PROBLEM"
+  [ "$EXIT_STATUS" -eq 0 ] || fail "$way: exit code $EXIT_STATUS"
   if grep -v 'XDG_RUNTIME_DIR' "$work/stderr" | grep -q .; then
     fail "$way: unexpected output on stderr: $(cat "$work/stderr")"
   fi

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "qt_driver.h"
+#include "tab_order_probe.h"
 #include "vcl.h"
 
 using qtwindowtest::widgetOf;
@@ -75,13 +76,7 @@ class QtToolkitTest : public QObject {
   }
 
   void tabKeysMoveTheFocusInTheListedOrder() {
-    auto* first = new vcl::TButton(probeForm, "Button1", 0, 0, 10, 10, "1");
-    auto* disabled = new vcl::TButton(probeForm, "Button2", 0, 20, 10, 10, "2");
-    auto* last = new vcl::TButton(probeForm, "Button3", 0, 40, 10, 10, "3");
-    auto* group = new vcl::TRadioGroup(probeForm, "SelRadioGroup", 0, 60, 33, 100, 3);
-    auto* box = new vcl::TCheckBox(probeForm, "CheckBox1", 0, 170, 25, 17);
-    disabled->setEnabled(false);
-    probeForm->setTabOrder({box, group, last, disabled, first});
+    const auto [first, disabled, last, group, box] = windowtest::addTabOrderProbe(probeForm);
     probeForm->setVisible(true);
     QVERIFY(qtwindowtest::activate(*probeForm));
     QCOMPARE(QApplication::focusWidget(), widgetOf(*box));

@@ -41,19 +41,10 @@ control_at() {
 
 # Waits for the program to end and checks exit code 0.
 expect_exit_code_0() {
-  local way="$1" i rc
-  for ((i = 0; i < X11_TIMEOUT_TENTHS; i++)); do
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$app_pid" 2>/dev/null; then
-    fail "$way: the program is still running"
-    kill "$app_pid"
-  fi
-  wait "$app_pid"
-  rc=$?
-  app_pid=""
-  [ "$rc" -eq 0 ] || fail "$way: exit code $rc"
+  local way="$1"
+  await_program_exit
+  [ -z "$X11_PROBLEM" ] || fail "$way: $X11_PROBLEM"
+  [ "$EXIT_STATUS" -eq 0 ] || fail "$way: exit code $EXIT_STATUS"
   echo "done: $way"
 }
 
