@@ -11,18 +11,24 @@ ensure_node() {
   command -v npm >/dev/null || ensure_packages npm
 }
 
-# The test tools, exactly as package-lock.json pins them; again only after the lock file changed.
-ensure_web_test_tools() {
+# The site's build tools and the test tools, exactly as package-lock.json pins
+# them; installed again only after the lock file changed.
+ensure_web_packages() {
   ensure_node
-  ensure_packages chromium
   if [ ! -f "$WEB_DIR/node_modules/.package-lock.json" ] ||
     [ "$WEB_DIR/package-lock.json" -nt "$WEB_DIR/node_modules/.package-lock.json" ]; then
     (cd "$WEB_DIR" && npm ci --no-audit --no-fund)
   fi
 }
 
+# What the browser tests drive, besides the packages.
+ensure_web_test_tools() {
+  ensure_web_packages
+  ensure_packages chromium
+}
+
 # The page and the engine module together in build-web/site/, ready for any static host.
 build_web_site() {
-  ensure_node
+  ensure_web_packages
   node "$WEB_DIR/tools/build-site.mjs" "$WEB_ENGINE_BUILD_DIR" "$WEB_SITE_DIR"
 }

@@ -1,12 +1,13 @@
 // The page: the address holds the state (tool, settings and, once a series
-// has run, its seed); the forms, the results and the chart follow it.
-import { loadEngine } from './engine.js';
+// has run, its seed); the forms, the results and the chart follow it. Every
+// answer comes from the engine's worker; the page's events are handled one
+// after another, in their order, though each may wait for the engine.
+import { Cancelled, Engine } from './engine.js';
 import { buildForm } from './forms.js';
 import { parseFragment, fragmentOf, withoutParam, queryOf } from './fragment.js';
 import { renderResult, summaryText } from './results.js';
 import { renderChart } from './chart.js';
 import { renderDistribution } from './distribution.js';
-import { SeriesRunner, Cancelled } from './runner.js';
 
 const PROGRESS_AFTER_MS = 500;
 const CACHED_RESULTS = 50;
@@ -14,9 +15,10 @@ const CACHED_RESULTS = 50;
 const $ = (id) => document.getElementById(id);
 
 const page = {
-  engine: null,
+  engine: new Engine(window.quellstoneStart),
+  tools: [],
+  // Each tool's form, as a promise: built the first time the tool is shown.
   forms: {},
-  runner: new SeriesRunner(),
   // What the address says now; the series on display, if any, belongs to it.
   state: { tool: null, query: '', seed: null, runs: 0 },
   appliedHash: null,
@@ -25,112 +27,147 @@ const page = {
   generation: 0,
 };
 
+let turns = Promise.resolve();
+let turnsWaiting = 0;
+// The handler, run once every event before it has been handled. The page is
+// marked busy until it has answered every event so far.
+function inTurn(handler) {
+  return (...args) => {
+    turnsWaiting += 1;
+    $('main').setAttribute('aria-busy', 'true');
+    turns = turns.then(() => handler(...args)).catch(showFailure).finally(() => {
+      turnsWaiting -= 1;
+      if (turnsWaiting === 0) $('main').removeAttribute('aria-busy');
+    });
+  };
+}
+
+function showFailure(error) {
+  showMessages([`The simulator failed: ${error?.message ?? error}`]);
+}
+
 async function start() {
   try {
-    page.engine = await loadEngine();
+    page.tools = await page.engine.ask('tools');
   } catch (error) {
     $('loading').hidden = true;
     showMessages([`The simulator could not be loaded: ${error?.message ?? error}`]);
     return;
   }
-  for (const tool of page.engine.tools) {
-    const form = $(`${tool}-form`);
-    page.forms[tool] = buildForm(form, tool, page.engine.describeSettings(tool));
-    form.addEventListener('change', (event) => {
-      if (!$('series').contains(event.target)) settingsChanged(tool);
-    });
-    form.addEventListener('submit', (event) => event.preventDefault());
-    form.addEventListener('keydown', (event) => {
-      if (event.key === 'Enter' && event.target.type === 'number') {
-        event.preventDefault();
-        runClicked();
-      }
-    });
-  }
-  $('run').addEventListener('click', runClicked);
-  $('cancel').addEventListener('click', cancelClicked);
-  $('seed').addEventListener('keydown', (event) => {
-    if (event.key === 'Enter') runClicked();
-  });
-  document.addEventListener('keydown', (event) => {
-    if (event.key === 'Escape' && page.runner.busy) cancelClicked();
-  });
-  window.addEventListener('hashchange', applyAddress);
-  window.addEventListener('popstate', applyAddress);
-  $('loading').hidden = true;
-  $('series').hidden = false;
-  applyAddress();
+  listen();
+  inTurn(applyAddress)();
+  inTurn(() => {
+    $('loading').hidden = true;
+    $('series').hidden = false;
+  })();
   registerServiceWorker();
 }
 
+function listen() {
+  $('run').addEventListener('click', inTurn(runClicked));
+  $('cancel').addEventListener('click', inTurn(cancelClicked));
+  $('seed').addEventListener('keydown', (event) => {
+    if (event.key === 'Enter') inTurn(runClicked)();
+  });
+  document.addEventListener('keydown', (event) => {
+    if (event.key === 'Escape' && page.engine.busy) inTurn(cancelClicked)();
+  });
+  window.addEventListener('hashchange', inTurn(applyAddress));
+  window.addEventListener('popstate', inTurn(applyAddress));
+}
+
+// A tool's form is built the first time it is needed, from the engine's description of its settings.
+function formOf(tool) {
+  page.forms[tool] ??= page.engine.ask('describeSettings', tool).then((description) => buildToolForm(tool, description));
+  return page.forms[tool];
+}
+
+function buildToolForm(tool, description) {
+  const form = $(`${tool}-form`);
+  const built = buildForm(form, tool, description);
+  form.addEventListener('change', (event) => {
+    if (!$('series').contains(event.target)) inTurn(settingsChanged)(tool);
+  });
+  form.addEventListener('submit', (event) => event.preventDefault());
+  form.addEventListener('keydown', (event) => {
+    if (event.key === 'Enter' && event.target.type === 'number') {
+      event.preventDefault();
+      inTurn(runClicked)();
+    }
+  });
+  return built;
+}
+
 // Opening a link, going back or forward, or editing the address.
-function applyAddress() {
+async function applyAddress() {
   if (location.hash === page.appliedHash) return;
-  const { engine } = page;
   const link = parseFragment(location.hash);
+  // The link's form is asked for together with its settings, so that both arrive in one wait.
+  if (page.tools.includes(link.tool)) formOf(link.tool);
   // An unknown tool is one of the problems; the engine then reads the first tool's defaults.
-  const read = engine.readSettings(link.tool, link.query);
+  const read = await page.engine.ask('readSettings', link.tool, link.query);
   const { tool, problems } = read;
-  showTool(tool);
-  page.forms[tool].fill(read.settings);
-  page.forms[tool].markInvalid([]);
+  const form = await showTool(tool);
+  form.fill(read.settings);
+  form.markInvalid([]);
   setSeedInvalid(false);
   showMessages(problems.map((problem) => problem.message));
   // Nothing runs with a bad value: the seed of such a link is dropped too.
   const seed = problems.length === 0 ? read.seed : null;
   setState(tool, withoutParam(read.query, 'seed'), seed, read.runs, 'replace');
-  updateChart();
   if (seed === null) {
-    page.runner.cancel();
+    page.engine.cancel();
     clearResult();
   } else {
     runSeries();
   }
+  await updateChart();
 }
 
-function settingsChanged(tool) {
-  const read = readForm(tool);
+async function settingsChanged(tool) {
+  const read = await readForm(tool);
   if (!read) return;
   const query = withoutParam(read.query, 'seed');
   if (tool === page.state.tool && query === page.state.query) return;
-  page.runner.cancel();
+  page.engine.cancel();
   setState(tool, query, null, read.runs, 'push');
   clearResult();
-  updateChart();
+  await updateChart();
 }
 
 // The form's settings as the engine reads them, or null (with the problems
 // shown and their controls marked) when a value is not allowed.
-function readForm(tool) {
-  const read = page.engine.readSettings(tool, queryOf(page.forms[tool].entries()));
-  page.forms[tool].markInvalid(read.problems.map((problem) => problem.param));
+async function readForm(tool) {
+  const form = await formOf(tool);
+  const read = await page.engine.ask('readSettings', tool, queryOf(form.entries()));
+  form.markInvalid(read.problems.map((problem) => problem.param));
   showMessages(read.problems.map((problem) => problem.message));
   return read.problems.length === 0 ? read : null;
 }
 
-function runClicked() {
-  if (page.runner.busy) return;
+async function runClicked() {
+  if (page.engine.busy) return;
   const { tool } = page.state;
-  const read = readForm(tool);
+  const read = await readForm(tool);
   if (!read) return;
-  const seed = chosenSeed(tool);
+  const seed = await chosenSeed(tool);
   if (seed === null) return;
   const query = withoutParam(read.query, 'seed');
   const sameSettings = query === page.state.query && page.state.seed === null;
   setState(tool, query, seed, read.runs, sameSettings ? 'replace' : 'push');
-  updateChart();
   runSeries();
+  await updateChart();
 }
 
 // The seed field's seed, a fresh one when it is empty, or null when it holds
 // something that is not a seed.
-function chosenSeed(tool) {
+async function chosenSeed(tool) {
   const text = $('seed').value.trim();
   if (text === '') {
     setSeedInvalid(false);
-    return page.engine.freshSeed();
+    return page.engine.ask('freshSeed');
   }
-  const read = page.engine.readSettings(tool, queryOf([['seed', text]]));
+  const read = await page.engine.ask('readSettings', tool, queryOf([['seed', text]]));
   const bad = read.problems.filter((problem) => problem.param === 'seed');
   setSeedInvalid(bad.length > 0);
   if (bad.length > 0) {
@@ -146,7 +183,7 @@ function setSeedInvalid(invalid) {
 }
 
 function cancelClicked() {
-  page.runner.cancel();
+  page.engine.cancel();
   const { tool, query, runs } = page.state;
   setState(tool, query, null, runs, 'replace');
 }
@@ -160,29 +197,36 @@ function setState(tool, query, seed, runs, historyMode) {
     else history.replaceState(null, '', hash);
   }
   page.appliedHash = location.hash;
-  for (const other of page.engine.tools) $(`tool-${other}`).href = fragmentOf(other, page.lastQuery[other] ?? '');
+  for (const other of page.tools) $(`tool-${other}`).href = fragmentOf(other, page.lastQuery[other] ?? '');
 }
 
-function showTool(tool) {
-  for (const other of page.engine.tools) {
+// Resolves with the tool's form once it is on display.
+async function showTool(tool) {
+  const form = await formOf(tool);
+  for (const other of page.tools) {
     $(other).hidden = other !== tool;
     const link = $(`tool-${other}`);
     if (other === tool) link.setAttribute('aria-current', 'page');
     else link.removeAttribute('aria-current');
   }
-  const slot = page.forms[tool].seriesSlot ?? $('series-home');
+  const slot = form.seriesSlot ?? $('series-home');
   if ($('series').parentElement !== slot) slot.append($('series'));
   $('series-home').hidden = slot !== $('series-home');
+  return form;
 }
 
 // Only a tool with a chart of its exact odds shows one, and only one with a
 // distribution of a run's figures shows that.
-function updateChart() {
+async function updateChart() {
   const { tool, query } = page.state;
-  const chart = page.engine.oddsChart(tool, query);
+  const [chart, distribution] = await Promise.all([
+    page.engine.ask('oddsChart', tool, query),
+    page.engine.ask('distributionChart', tool, query),
+  ]);
+  // Settings changed while the engine drew these: the newer ones' charts follow.
+  if (tool !== page.state.tool || query !== page.state.query) return;
   $('chart').hidden = chart === null;
   if (chart) renderChart($('chart-legend'), $('chart-panels'), chart);
-  const distribution = page.engine.distributionChart(tool, query);
   $('distribution').hidden = distribution === null;
   if (distribution) {
     renderDistribution({
@@ -199,7 +243,7 @@ async function runSeries() {
   clearResult();
   const known = page.results.get(key);
   if (known) {
-    page.runner.cancel();
+    page.engine.cancel();
     showProgress(false);
     $('run').removeAttribute('aria-disabled');
     showResult(known);
@@ -210,7 +254,7 @@ async function runSeries() {
   $('run').setAttribute('aria-disabled', 'true');
   const progressTimer = setTimeout(() => showProgress(true), PROGRESS_AFTER_MS);
   try {
-    const result = await page.runner.run(tool, query, seed, (done, runs) => {
+    const result = await page.engine.run(tool, query, seed, (done, runs) => {
       if (generation === page.generation) setProgress(done, runs);
     });
     if (generation !== page.generation) return;

@@ -1,16 +1,115 @@
-// The engine module on the page's own thread, for what answers at once:
-// the tools and their settings' descriptions, reading a link's settings, the
-// charts' odds and fresh seeds. Series run in the worker (runner.js).
-import createQuellstone from './quellstone.mjs';
+// The page's side of the engine's worker: questions answered as promises, one
+// series at a time with its progress, and cancelling by ending the worker. A
+// worker that was ended is replaced from the same compiled code, and what it
+// had still to answer is asked again.
 
-export async function loadEngine() {
-  const module = await createQuellstone();
-  return {
-    tools: JSON.parse(module.tools()),
-    describeSettings: (tool) => JSON.parse(module.describeSettings(tool)),
-    readSettings: (tool, query) => JSON.parse(module.readSettings(tool, query)),
-    oddsChart: (tool, query) => JSON.parse(module.oddsChart(tool, query)),
-    distributionChart: (tool, query) => JSON.parse(module.distributionChart(tool, query)),
-    freshSeed: () => module.freshSeed(),
-  };
+export class Cancelled extends Error {
+  constructor() {
+    super('cancelled');
+    this.name = 'Cancelled';
+  }
+}
+
+export class Engine {
+  #code;
+  #worker = null;
+  #nextId = 1;
+  // Questions still to be answered, by id: { message, resolve, reject }.
+  #questions = new Map();
+  // The series being played: { id, resolve, reject, onProgress }, or null.
+  #series = null;
+
+  // The worker and the engine's code (a compiled module, or null) as the page's head started them.
+  constructor({ worker, code }) {
+    this.#code = code;
+    this.#adopt(worker);
+  }
+
+  get busy() {
+    return this.#series !== null;
+  }
+
+  ask(name, ...args) {
+    const message = { type: 'ask', id: this.#nextId++, name, args };
+    return new Promise((resolve, reject) => {
+      this.#questions.set(message.id, { message, resolve, reject });
+      this.#ensureWorker().postMessage(message);
+    });
+  }
+
+  // Resolves with { json, view } (texts) once the series is done.
+  run(tool, query, seed, onProgress) {
+    this.cancel();
+    const id = this.#nextId++;
+    return new Promise((resolve, reject) => {
+      this.#series = { id, resolve, reject, onProgress };
+      this.#ensureWorker().postMessage({ type: 'series', id, tool, query, seed });
+    });
+  }
+
+  cancel() {
+    const series = this.#series;
+    if (!series) return;
+    this.#series = null;
+    this.#endWorker();
+    series.reject(new Cancelled());
+    this.#askAgain();
+  }
+
+  #ensureWorker() {
+    if (!this.#worker) {
+      const worker = new Worker('worker.js', { type: 'module' });
+      this.#code.then((module) => worker.postMessage({ type: 'code', module }));
+      this.#adopt(worker);
+    }
+    return this.#worker;
+  }
+
+  #adopt(worker) {
+    this.#worker = worker;
+    worker.addEventListener('message', ({ data }) => {
+      if (worker === this.#worker) this.#receive(data);
+    });
+    worker.addEventListener('error', (event) => {
+      event.preventDefault();
+      if (worker === this.#worker) this.#failAll(new Error(event.message || 'the engine could not start'));
+    });
+  }
+
+  #endWorker() {
+    this.#worker?.terminate();
+    this.#worker = null;
+  }
+
+  #askAgain() {
+    for (const { message } of this.#questions.values()) this.#ensureWorker().postMessage(message);
+  }
+
+  #receive(message) {
+    const question = this.#questions.get(message.id);
+    if (question) {
+      this.#questions.delete(message.id);
+      if (message.type === 'answer') question.resolve(message.value);
+      else question.reject(new Error(message.message));
+      return;
+    }
+    const series = this.#series;
+    if (!series || message.id !== series.id) return;
+    if (message.type === 'progress') {
+      series.onProgress(message.done, message.runs);
+    } else {
+      this.#series = null;
+      if (message.type === 'result') series.resolve({ json: message.json, view: message.view });
+      else series.reject(new Error(message.message));
+    }
+  }
+
+  // A worker that fails fails everything it was asked; the next question starts a new one.
+  #failAll(error) {
+    this.#endWorker();
+    const waiting = [...this.#questions.values(), ...(this.#series ? [this.#series] : [])];
+    this.#questions.clear();
+    this.#series = null;
+    for (const { reject } of waiting) reject(error);
+  }
 }

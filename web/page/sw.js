@@ -1,6 +1,8 @@
 // Keeps every file of the page, so that it opens and runs without a network.
 // The site build fills in VERSION and FILES; a new version is a new cache,
-// fetched whole on install, and the old one is dropped once it takes over.
+// filled on install, and the old one is dropped once it takes over. Filling
+// goes through the browser's HTTP cache, asking the server whether each file
+// changed: what the page has just downloaded is not downloaded again.
 const VERSION = 'development';
 const FILES = ['./'];
 
@@ -9,7 +11,7 @@ const CACHE = `quellstone-${VERSION}`;
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
     const cache = await caches.open(CACHE);
-    await cache.addAll(FILES.map((file) => new Request(file, { cache: 'reload' })));
+    await cache.addAll(FILES.map((file) => new Request(file, { cache: 'no-cache' })));
     await self.skipWaiting();
   })());
 });

@@ -1,29 +1,74 @@
-// Plays one series at a time off the page's thread, in slices of about
-// SLICE_MS that continue one generator, reporting progress after each slice.
+// The engine's own thread. It answers the page's questions (the tools and
+// their settings, a link's settings, the charts, fresh seeds) and plays one
+// series at a time, in slices of about SLICE_MS that continue one generator;
+// between slices it reports progress and answers what was asked meanwhile.
 // The page cancels a series by ending this worker.
 import createQuellstone from './quellstone.mjs';
 
 const SLICE_MS = 50;
 const FIRST_SLICE = 10000;
-const engine = createQuellstone();
 
-self.addEventListener('message', async ({ data }) => {
-  const { id, tool, query, seed } = data;
+// The engine's questions, by the name the page asks them with.
+const QUESTIONS = {
+  tools: (module) => JSON.parse(module.tools()),
+  describeSettings: (module, tool) => JSON.parse(module.describeSettings(tool)),
+  readSettings: (module, tool, query) => JSON.parse(module.readSettings(tool, query)),
+  oddsChart: (module, tool, query) => JSON.parse(module.oddsChart(tool, query)),
+  distributionChart: (module, tool, query) => JSON.parse(module.distributionChart(tool, query)),
+  freshSeed: (module) => module.freshSeed(),
+};
+
+// The page sends the engine's code, compiled while it downloaded, or null,
+// and then the loader fetches and compiles it here. Questions may come first:
+// they wait for it.
+let receiveCode;
+const engine = new Promise((resolve) => {
+  receiveCode = resolve;
+}).then(instantiate);
+
+self.addEventListener('message', ({ data }) => {
+  if (data.type === 'code') receiveCode(data.module);
+  else if (data.type === 'ask') answer(data);
+  else if (data.type === 'series') playSeries(data);
+});
+
+function instantiate(compiled) {
+  if (!compiled) return createQuellstone();
+  return new Promise((resolve, reject) => {
+    createQuellstone({
+      instantiateWasm(imports, receive) {
+        WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled), reject);
+        return {};
+      },
+    }).then(resolve, reject);
+  });
+}
+
+async function answer({ id, name, args }) {
+  try {
+    const module = await engine;
+    self.postMessage({ type: 'answer', id, value: QUESTIONS[name](module, ...args) });
+  } catch (error) {
+    self.postMessage({ type: 'error', id, message: messageOf(error) });
+  }
+}
+
+async function playSeries({ id, tool, query, seed }) {
   try {
     const module = await engine;
     const series = new module.Series(tool, query, seed);
     try {
-      play(series, id);
+      await play(series, id);
       self.postMessage({ type: 'result', id, json: series.resultJson(), view: series.resultView() });
     } finally {
       series.delete();
     }
   } catch (error) {
-    self.postMessage({ type: 'error', id, message: String(error?.message ?? error) });
+    self.postMessage({ type: 'error', id, message: messageOf(error) });
   }
-});
+}
 
-function play(series, id) {
+async function play(series, id) {
   let slice = FIRST_SLICE;
   while (!series.done()) {
     const started = performance.now();
@@ -31,5 +76,19 @@ function play(series, id) {
     self.postMessage({ type: 'progress', id, done, runs: series.runs() });
     const took = Math.max(performance.now() - started, 1);
     slice = Math.max(1000, Math.round((slice * SLICE_MS) / took));
+    await nextTurn();
   }
+}
+
+// Lets the messages that arrived during a slice be handled before the next one.
+const turns = new MessageChannel();
+function nextTurn() {
+  return new Promise((resolve) => {
+    turns.port1.onmessage = resolve;
+    turns.port2.postMessage(null);
+  });
+}
+
+function messageOf(error) {
+  return String(error?.message ?? error);
 }

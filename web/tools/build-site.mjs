@@ -1,16 +1,25 @@
 // Puts the page and the engine module together into one folder that any
-// static host can serve, and gives the service worker the list of files and
-// a version drawn from their contents, so that a changed file is a new version.
+// static host can serve: the page's script and the engine's worker each
+// bundled into one file, the styles inside the page, and a brotli and a gzip
+// copy beside every file that compresses. The service worker gets the list of
+// files and a version drawn from their contents, so that a changed file is a
+// new version.
 //   node web/tools/build-site.mjs ENGINE_DIR OUT_DIR
 import { createHash } from 'node:crypto';
 import { copyFileSync, mkdirSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
-import { dirname, join, relative, sep } from 'node:path';
+import { dirname, join, relative, resolve, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { buildSync, transformSync } from 'esbuild';
+import { ENCODINGS } from './encodings.mjs';
 
 export const SIZE_BUDGET = 500_000;  // bytes, all files together, before compression
 export const PAGE_DIR = join(dirname(fileURLToPath(import.meta.url)), '..', 'page');
 const ENGINE_FILES = ['quellstone.mjs', 'quellstone.wasm'];
+const BUNDLES = ['app.js', 'worker.js'];
+const STYLES = 'style.css';
 const SERVICE_WORKER = 'sw.js';
+// Images that are compressed already are served as they are.
+const COMPRESSIBLE = /\.(html|js|mjs|css|svg|webmanifest|json|wasm)$/;
 
 function filesUnder(dir) {
   return readdirSync(dir, { withFileTypes: true }).flatMap((entry) => {
@@ -32,6 +41,8 @@ export function buildSite(engineDir, outDir, pageDir = PAGE_DIR) {
     copyFileSync(file, target);
   }
   for (const name of ENGINE_FILES) copyFileSync(join(engineDir, name), join(outDir, name));
+  bundleScripts(outDir);
+  inlineStyles(outDir);
 
   const files = filesUnder(outDir).map((path) => sitePath(outDir, path)).sort();
   const hash = createHash('sha256');
@@ -43,7 +54,57 @@ export function buildSite(engineDir, outDir, pageDir = PAGE_DIR) {
   writeServiceWorker(join(outDir, SERVICE_WORKER), version, precached);
 
   const bytes = files.reduce((sum, file) => sum + statSync(join(outDir, file)).size, 0);
-  return { files, version, bytes };
+  const compressedBytes = writeCompressedCopies(outDir, files);
+  return { files, version, bytes, compressedBytes };
+}
+
+// The page's script and the worker become one file each, so that nothing
+// waits for an import to be discovered; the modules they were made of go.
+function bundleScripts(outDir) {
+  const { metafile } = buildSync({
+    entryPoints: BUNDLES.map((name) => join(outDir, name)),
+    outdir: outDir,
+    allowOverwrite: true,
+    bundle: true,
+    format: 'esm',
+    minify: true,
+    target: 'es2022',
+    metafile: true,
+    logLevel: 'warning',
+    // The engine's loader names Node's modules only on its path for Node.
+    external: ['fs', 'path', 'module', 'node:*'],
+  });
+  const bundled = new Set(BUNDLES);
+  for (const input of Object.keys(metafile.inputs)) {
+    const name = sitePath(outDir, resolve(input));
+    if (!bundled.has(name)) rmSync(join(outDir, name));
+  }
+}
+
+// The styles arrive with the page, so that the first paint waits for nothing else.
+function inlineStyles(outDir) {
+  const stylesPath = join(outDir, STYLES);
+  const css = transformSync(readFileSync(stylesPath, 'utf8'), { loader: 'css', minify: true }).code.trim();
+  const indexPath = join(outDir, 'index.html');
+  const link = `<link rel="stylesheet" href="${STYLES}">`;
+  const index = readFileSync(indexPath, 'utf8');
+  if (!index.includes(link)) throw new Error(`${indexPath}: no ${link} to put the styles in place of`);
+  writeFileSync(indexPath, index.replace(link, () => `<style>${css}</style>`));
+  rmSync(stylesPath);
+}
+
+// Writes every encoding's copy beside each file that compresses; returns the brotli copies' bytes.
+function writeCompressedCopies(outDir, files) {
+  let brotliBytes = 0;
+  for (const file of files.filter((name) => COMPRESSIBLE.test(name))) {
+    const data = readFileSync(join(outDir, file));
+    for (const { name, suffix, compress } of ENCODINGS) {
+      const packed = compress(data);
+      writeFileSync(join(outDir, file + suffix), packed);
+      if (name === 'br') brotliBytes += packed.length;
+    }
+  }
+  return brotliBytes;
 }
 
 function writeServiceWorker(path, version, files) {
@@ -63,8 +124,9 @@ if (process.argv[1] === fileURLToPath(import.meta.url)) {
     console.error('usage: node build-site.mjs ENGINE_DIR OUT_DIR');
     process.exit(2);
   }
-  const { files, version, bytes } = buildSite(engineDir, outDir);
-  console.log(`site ${outDir}: ${files.length} files, ${bytes} bytes (budget ${SIZE_BUDGET}), version ${version}`);
+  const { files, version, bytes, compressedBytes } = buildSite(engineDir, outDir);
+  console.log(`site ${outDir}: ${files.length} files, ${bytes} bytes (budget ${SIZE_BUDGET}), `
+    + `${compressedBytes} bytes as brotli, version ${version}`);
   if (bytes >= SIZE_BUDGET) {
     console.error(`the page's files add up to ${bytes} bytes, over the budget of ${SIZE_BUDGET}`);
     process.exit(1);

@@ -1,9 +1,12 @@
-// A small static server for the built page, on the loopback address only.
+// A small static server for the built page, on the loopback address only. It
+// hands out a file's brotli or gzip copy where the browser takes it, and
+// answers a request for a file the browser already has with 304.
 //   node web/tools/serve.mjs SITE_DIR [--port N]
 import { createReadStream, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { extname, join, normalize, resolve, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { ENCODINGS, acceptsEncoding } from './encodings.mjs';
 
 export const HOST = '127.0.0.1';
 
@@ -51,14 +54,38 @@ export function createSiteServer(siteDir) {
       response.writeHead(404, { 'Content-Type': 'text/plain; charset=utf-8' }).end('not found\n');
       return;
     }
-    response.writeHead(200, {
+    const { path, encoding } = variantFor(file, request.headers['accept-encoding']);
+    const stats = statSync(path);
+    const etag = `"${stats.size.toString(16)}-${Math.floor(stats.mtimeMs).toString(16)}${encoding ? `-${encoding}` : ''}"`;
+    const headers = {
       'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream',
       'Cache-Control': 'no-cache',
+      ETag: etag,
+      Vary: 'Accept-Encoding',
       'X-Content-Type-Options': 'nosniff',
-    });
+      ...(encoding && { 'Content-Encoding': encoding }),
+    };
+    if (request.headers['if-none-match']?.split(',').some((tag) => tag.trim() === etag)) {
+      response.writeHead(304, headers).end();
+      return;
+    }
+    response.writeHead(200, { ...headers, 'Content-Length': stats.size });
     if (request.method === 'HEAD') response.end();
-    else createReadStream(file).pipe(response);
+    else createReadStream(path).pipe(response);
   });
+}
+
+// The file itself, or the first of its compressed copies that the request accepts.
+export function variantFor(file, acceptEncoding) {
+  for (const { name, suffix } of ENCODINGS) {
+    if (!acceptsEncoding(acceptEncoding, name)) continue;
+    try {
+      if (statSync(file + suffix).isFile()) return { path: file + suffix, encoding: name };
+    } catch {
+      // No copy in this encoding: the next one, or the file itself.
+    }
+  }
+  return { path: file, encoding: null };
 }
 
 // Resolves with the server and its address once it listens.

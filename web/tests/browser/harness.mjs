@@ -121,7 +121,20 @@ export async function openPage({ browser, requests }, { viewport = DESKTOP, colo
     if (message.type() === 'error') errors.push(`console: ${message.text()}`);
   });
   page.on('pageerror', (error) => errors.push(`uncaught: ${error.message}`));
+  readsWaitForAnswers(page);
   return { page, errors };
+}
+
+// The page answers events through its engine's worker, a moment later, and
+// is marked busy until then: every read of the page first waits for it.
+function readsWaitForAnswers(page) {
+  for (const name of ['evaluate', '$eval', '$$eval', '$', '$$']) {
+    const read = page[name].bind(page);
+    page[name] = async (...args) => {
+      await page.waitForFunction(() => !document.querySelector('main[aria-busy]'));
+      return read(...args);
+    };
+  }
 }
 
 export async function goto(page, url) {

@@ -12,14 +12,19 @@ const MAX_TABS = 80;
 const SITE_WORKER = join(SITE_DIR, 'worker.js');
 const SLICE_PAUSE_MS = 100;
 
-// The worker as served, with a pause after every slice of 10000 runs: any series
-// of more than a few slices then outlasts half a second, however fast the machine.
+// The worker as served, with a pause before every report of progress: the
+// worker then makes its slices smaller, and any series of more than a few
+// thousand runs outlasts half a second, however fast the machine.
 async function slowSlices(page) {
-  const slice = 'const done = series.advance(slice);';
-  const source = readFileSync(SITE_WORKER, 'utf8');
-  assert.ok(source.includes(slice), 'the worker plays its series in slices');
-  const slowed = source.replace(slice, `const done = series.advance(Math.min(slice, 10000));
-    for (const until = Date.now() + ${SLICE_PAUSE_MS}; Date.now() < until;);`);
+  const pause = `{
+    const post = self.postMessage.bind(self);
+    self.postMessage = (message, ...rest) => {
+      if (message?.type === 'progress') for (const until = Date.now() + ${SLICE_PAUSE_MS}; Date.now() < until;);
+      post(message, ...rest);
+    };
+  }
+`;
+  const slowed = pause + readFileSync(SITE_WORKER, 'utf8');
   const serve = (request) => {
     if (request.isInterceptResolutionHandled()) return;
     if (new URL(request.url()).pathname.endsWith('/worker.js')) {
