@@ -21,12 +21,18 @@ export const PHONE = { width: 360, height: 740 };
 export const DESKTOP = { width: 1280, height: 900 };
 const RESULT_TIMEOUT_MS = 60_000;
 
-// The site on a free loopback port; close() also drops open connections.
+// The site on a free loopback port, with the path and status of every
+// response it gave; close() also drops open connections.
 export async function startSite(siteDir = SITE_DIR, port = 0) {
   const { server, url } = await serveSite(siteDir, port);
+  const served = [];
+  server.on('request', (request, response) => {
+    response.on('finish', () => served.push({ path: new URL(request.url, url).pathname, status: response.statusCode }));
+  });
   return {
     url,
     port: server.address().port,
+    served,
     close: () => new Promise((done) => {
       server.closeAllConnections();
       server.close(done);

@@ -52,6 +52,26 @@ describe('offline', () => {
     await page.close();
   });
 
+  it('downloads each file once on a first visit, though the offline copy keeps them all', async () => {
+    const site = await startSite();
+    const fresh = await startBrowser();
+    try {
+      const { page, errors } = await openPage(fresh);
+      await goto(page, `${site.url}#air?runs=1000&seed=4711`);
+      await waitForResult(page);
+      await waitForOfflineCopy(page);
+      const downloads = site.served.filter(({ status }) => status === 200).map(({ path }) => path);
+      const twice = downloads.filter((path, at) => downloads.indexOf(path) !== at);
+      assert.deepEqual(twice, []);
+      const kept = await page.evaluate(async () => (await (await caches.open((await caches.keys())[0])).keys()).length);
+      assert.equal(kept, JSON.parse(readFileSync(join(SITE_DIR, 'sw.js'), 'utf8').match(/^const FILES = (.*);$/m)[1]).length);
+      assert.deepEqual(errors, []);
+    } finally {
+      await fresh.close();
+      await site.close();
+    }
+  });
+
   it('shows a new version once it is served, and drops the old copy', async () => {
     const first = await startSite();
     const { page, errors } = await openPage(chromium);
