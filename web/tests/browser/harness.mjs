@@ -3,12 +3,12 @@
 // and a watch on every page for console errors and requests that leave the origin.
 import { execFileSync, spawnSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
-import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { after, before } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
+import { loopbackChromiumArgs, startRefusingProxy } from '../../tools/loopback-chromium.mjs';
 import { HOST, serveSite } from '../../tools/serve.mjs';
 
 const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
@@ -40,15 +40,6 @@ export async function startSite(siteDir = SITE_DIR, port = 0) {
   };
 }
 
-// The browser's own background traffic (update checks and the like) goes to
-// this sink as its proxy and is refused, so that nothing leaves the machine.
-async function startSink() {
-  const server = createServer((request, response) => response.writeHead(502).end());
-  server.on('connect', (request, socket) => socket.end('HTTP/1.1 502 Bad Gateway\r\n\r\n'));
-  await new Promise((done) => server.listen(0, HOST, done));
-  return { port: server.address().port, close: () => new Promise((done) => server.close(done)) };
-}
-
 // Pages and their dedicated workers are watched by openPage; service workers
 // and shared workers have targets of their own.
 const WORKER_TARGETS = new Set(['service_worker', 'shared_worker']);
@@ -70,15 +61,12 @@ function watchWorkerRequests(browser, requests) {
 
 export async function startBrowser() {
   const profile = mkdtempSync(join(tmpdir(), 'quellstone-chromium-'));
-  const sink = await startSink();
+  const sink = await startRefusingProxy();
   const browser = await puppeteer.launch({
     executablePath: CHROMIUM,
     headless: true,
     userDataDir: profile,
-    args: [
-      '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync', `--proxy-server=http://${HOST}:${sink.port}`,
-    ],
+    args: loopbackChromiumArgs(sink.port),
   });
   const requests = [];
   watchWorkerRequests(browser, requests);

@@ -1,0 +1,143 @@
+// How fast the page starts on a phone, in Debian's headless chromium: a first
+// visit on Slow 4G with a 4x slower CPU, a repeat visit from the service
+// worker's copy, the bytes a first visit fetches, Lighthouse's scores, and the
+// site's size. Prints a table and writes it into bench/README.md.
+//
+//   cd bench/web && npm ci && node startup.mjs [--site DIR] [--repetitions N]
+//
+// DIR is a built site folder (default build-web/site under the repository's root).
+import { loadavg } from 'node:os';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { parseArgs } from 'node:util';
+import { SIZE_BUDGET } from '../../web/tools/build-site.mjs';
+import { CPU_SLOWDOWN } from './startup/browser.mjs';
+import { AUDITS, CATEGORIES, runLighthouse } from './startup/lighthouse.mjs';
+import { markdownTable, writeIntoReadme } from './startup/report.mjs';
+import { checkSiteDir, serveCounted, siteSize } from './startup/site.mjs';
+import { visitTwice } from './startup/visits.mjs';
+
+const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
+const README = join(ROOT, 'bench', 'README.md');
+const OPTIONS = {
+  site: { type: 'string', default: join(ROOT, 'build-web', 'site'), usage: '--site DIR' },
+  repetitions: { type: 'string', default: '3', usage: '--repetitions N (a whole number from 1 to 25)' },
+};
+const MAX_REPETITIONS = 25;
+
+// Seeded air combat links of 10,000 runs; the repeat visit's seed differs from
+// the first's, so that the page cannot answer from a result it keeps.
+const FIRST_LINK = '#air?runs=10000&seed=4711';
+const REPEAT_LINK = '#air?runs=10000&seed=4712';
+
+function fail(message) {
+  console.error(`startup.mjs: ${message}`);
+  process.exit(2);
+}
+
+function readOptions(args) {
+  const allowed = `allowed options: ${Object.values(OPTIONS).map(({ usage }) => usage).join(', ')}`;
+  let values;
+  try {
+    ({ values } = parseArgs({ args, options: OPTIONS, strict: true, allowPositionals: false }));
+  } catch (error) {
+    fail(`${error.message.split('\n')[0]}; ${allowed}`);
+  }
+  const repetitions = /^[0-9]+$/.test(values.repetitions) ? Number(values.repetitions) : NaN;
+  if (!(repetitions >= 1 && repetitions <= MAX_REPETITIONS)) {
+    fail(`--repetitions: "${values.repetitions}" is not allowed; allowed values: whole numbers from 1 to ${MAX_REPETITIONS}`);
+  }
+  const siteDir = resolve(values.site);
+  const problem = checkSiteDir(siteDir);
+  if (problem) fail(`--site: ${problem}`);
+  return { siteDir, repetitions };
+}
+
+const loadAverage = () => loadavg().map((load) => load.toFixed(2)).join(' ');
+const progress = (message) => console.error(`  ${message}`);
+
+async function measureVisits(site, repetitions) {
+  const runs = [];
+  for (let run = 1; run <= repetitions; run += 1) {
+    const visit = await visitTwice(site, FIRST_LINK, REPEAT_LINK);
+    progress(`visits ${run}/${repetitions}: first ${Math.round(visit.firstMs)} ms, repeat ${Math.round(visit.repeatMs)} ms, `
+      + `${visit.bytes} bytes`);
+    runs.push(visit);
+  }
+  return runs;
+}
+
+async function measureLighthouse(site, repetitions) {
+  const runs = [];
+  for (let run = 1; run <= repetitions; run += 1) {
+    const report = await runLighthouse(site.url + FIRST_LINK);
+    progress(`Lighthouse ${run}/${repetitions}: performance ${report.scores.performance}`);
+    for (const warning of report.warnings) progress(`Lighthouse warns: ${warning}`);
+    runs.push(report);
+  }
+  return runs;
+}
+
+// What the page is to reach; the site's size budget is the build's own.
+const TARGETS = {
+  firstVisit: { comparison: 'atMost', limit: 1500 },
+  repeatVisit: { comparison: 'atMost', limit: 400 },
+  performance: { comparison: 'atLeast', limit: 0.98 },
+  accessibility: { comparison: 'atLeast', limit: 1 },
+  'best-practices': { comparison: 'atLeast', limit: 1 },
+  seo: { comparison: 'atLeast', limit: 1 },
+  'total-blocking-time': { comparison: 'atMost', limit: 100 },
+  siteSize: { comparison: 'under', limit: SIZE_BUDGET },
+};
+
+function tableRows(visits, reports, size) {
+  const conditions = `Slow 4G, CPU ${CPU_SLOWDOWN}x`;
+  return [
+    {
+      measure: `First visit, navigation to result (${conditions})`, unit: 'ms',
+      samples: visits.map((visit) => visit.firstMs), target: TARGETS.firstVisit,
+    },
+    {
+      measure: `Repeat visit, service worker in control (${conditions})`, unit: 'ms',
+      samples: visits.map((visit) => visit.repeatMs), target: TARGETS.repeatVisit,
+    },
+    { measure: 'Bytes fetched on a first visit (page, workers, service worker)', unit: 'bytes', samples: visits.map((visit) => visit.bytes) },
+    ...Object.entries(CATEGORIES).map(([id, name]) => (
+      { measure: `Lighthouse ${name}`, unit: 'score', samples: reports.map((report) => report.scores[id]), target: TARGETS[id] })),
+    ...AUDITS.map(({ id, measure, unit }) => (
+      { measure: `${measure} (Lighthouse)`, unit, samples: reports.map((report) => report.audits[id]), target: TARGETS[id] })),
+    { measure: 'Site, all files before compression', unit: 'bytes', samples: [size.plain], target: TARGETS.siteSize },
+    ...(size.brotli === null ? [] : [{ measure: 'Site, its .br files', unit: 'bytes', samples: [size.brotli] }]),
+  ];
+}
+
+async function main() {
+  const { siteDir, repetitions } = readOptions(process.argv.slice(2));
+  const startedAt = Date.now();
+  const loadAtStart = loadAverage();
+  console.log(`Start-up of ${siteDir}, ${repetitions} repetition(s); load average at start: ${loadAtStart}`);
+  const site = await serveCounted(siteDir);
+  let visits;
+  let reports;
+  try {
+    visits = await measureVisits(site, repetitions);
+    reports = await measureLighthouse(site, repetitions);
+  } finally {
+    await site.close();
+  }
+  const seconds = Math.round((Date.now() - startedAt) / 1000);
+  const block = [
+    markdownTable(tableRows(visits, reports, siteSize(siteDir))),
+    '',
+    `(${visits[0].browserVersion}, Lighthouse ${reports[0].version}, ${repetitions} repetition(s) in ${seconds} s; `
+      + `load average ${loadAtStart} at the start, ${loadAverage()} at the end.)`,
+  ].join('\n');
+  console.log(`\n${block}`);
+  writeIntoReadme(README, block);
+  console.log(`\nwritten into ${README}`);
+}
+
+main().catch((error) => {
+  console.error(`startup.mjs: ${error.message}`);
+  process.exit(1);
+});

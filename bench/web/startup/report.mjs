@@ -1,0 +1,48 @@
+// The table of the measurements: each row's median over the repetitions, the
+// runs themselves, its target and whether the median meets it; and its place
+// in bench/README.md.
+import { readFileSync, writeFileSync } from 'node:fs';
+
+export const README_BEGIN = '<!-- startup.mjs: begin -->';
+export const README_END = '<!-- startup.mjs: end -->';
+
+const UNITS = {
+  ms: (value) => `${Math.round(value).toLocaleString('en-US')} ms`,
+  bytes: (value) => `${Math.round(value).toLocaleString('en-US')} B`,
+  score: (value) => value.toFixed(2),
+};
+
+const COMPARISONS = {
+  atMost: { sign: '≤', holds: (value, limit) => value <= limit },
+  atLeast: { sign: '≥', holds: (value, limit) => value >= limit },
+  under: { sign: '<', holds: (value, limit) => value < limit },
+};
+
+export function median(samples) {
+  const sorted = [...samples].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 === 1 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+}
+
+// row: { measure, unit, samples, target?: { comparison, limit } }
+function cells({ measure, unit, samples, target }) {
+  const format = UNITS[unit];
+  const middle = median(samples);
+  const runs = samples.length > 1 ? samples.map(format).join(', ') : '-';
+  if (!target) return [measure, format(middle), runs, '-', '-'];
+  const { sign, holds } = COMPARISONS[target.comparison];
+  return [measure, format(middle), runs, `${sign} ${format(target.limit)}`, holds(middle, target.limit) ? 'met' : 'NOT MET'];
+}
+
+export function markdownTable(rows) {
+  const lines = [['Measure', 'Median', 'Runs', 'Target', 'Met'], ['---', '--:', '---', '--:', '---'], ...rows.map(cells)];
+  return lines.map((line) => `| ${line.join(' | ')} |`).join('\n');
+}
+
+export function writeIntoReadme(readmePath, block) {
+  const text = readFileSync(readmePath, 'utf8');
+  const begin = text.indexOf(README_BEGIN);
+  const end = text.indexOf(README_END);
+  if (begin < 0 || end < begin) throw new Error(`${readmePath} has no ${README_BEGIN} ... ${README_END} markers to write the table between`);
+  writeFileSync(readmePath, `${text.slice(0, begin + README_BEGIN.length)}\n${block}\n${text.slice(end)}`);
+}

@@ -1,0 +1,19 @@
+// What keeps a Chromium that a test or a benchmark starts on this machine:
+// its own background traffic (update checks and the like) goes to a local
+// sink as its proxy and is refused, and the features that call home are off.
+import { createServer } from 'node:http';
+import { HOST } from './serve.mjs';
+
+export async function startRefusingProxy() {
+  const server = createServer((request, response) => response.writeHead(502).end());
+  server.on('connect', (request, socket) => socket.end('HTTP/1.1 502 Bad Gateway\r\n\r\n'));
+  await new Promise((done) => server.listen(0, HOST, done));
+  return { port: server.address().port, close: () => new Promise((done) => server.close(done)) };
+}
+
+export function loopbackChromiumArgs(proxyPort) {
+  return [
+    '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync', `--proxy-server=http://${HOST}:${proxyPort}`,
+  ];
+}
