@@ -56,10 +56,6 @@ async function start() {
   }
   listen();
   inTurn(applyAddress)();
-  inTurn(() => {
-    $('loading').hidden = true;
-    $('series').hidden = false;
-  })();
   registerServiceWorker();
 }
 
@@ -212,6 +208,9 @@ async function showTool(tool) {
   const slot = form.seriesSlot ?? $('series-home');
   if ($('series').parentElement !== slot) slot.append($('series'));
   $('series-home').hidden = slot !== $('series-home');
+  // The first tool shown takes the loading line's place in the same frame.
+  $('loading').hidden = true;
+  $('series').hidden = false;
   return form;
 }
 
