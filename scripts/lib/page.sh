@@ -1,5 +1,6 @@
 # The page in the browser, shared by web.sh and test.sh: Node and its pinned
-# npm packages, the site folder, and the browser that the tests drive.
+# npm packages, the site folder, and the browsers that the tests drive
+# (QUELLSTONE_CHROMIUM and QUELLSTONE_FIREFOX name others than Debian's).
 # Needs lib/web.sh (the engine module's build folder) sourced first.
 
 WEB_DIR="$QUELLSTONE_ROOT/web"
@@ -14,7 +15,7 @@ ensure_node() {
 # The test tools, exactly as package-lock.json pins them; again only after the lock file changed.
 ensure_web_test_tools() {
   ensure_node
-  ensure_packages chromium
+  ensure_packages chromium firefox-esr
   if [ ! -f "$WEB_DIR/node_modules/.package-lock.json" ] ||
     [ "$WEB_DIR/package-lock.json" -nt "$WEB_DIR/node_modules/.package-lock.json" ]; then
     (cd "$WEB_DIR" && npm ci --no-audit --no-fund)
