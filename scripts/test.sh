@@ -104,7 +104,7 @@ fi
 rm -rf "$fuzz_corpus"
 grep -E '^Done [0-9]+ runs' build-fuzz/fuzz.log
 
-echo "== the page in Debian's chromium, headless (Node's test runner)"
+echo "== the page in Debian's chromium and firefox-esr, headless (Node's test runner)"
 ensure_web_test_tools
 build_web_site
 QUELLSTONE_SIM="$QUELLSTONE_ROOT/build/src/cli/quellstone-sim" QUELLSTONE_ENGINE_DIR="$WEB_ENGINE_BUILD_DIR" \

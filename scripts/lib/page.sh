@@ -1,5 +1,6 @@
 # The page in the browser, shared by web.sh and test.sh: Node and its pinned
-# npm packages, the site folder, and the browser that the tests drive.
+# npm packages, the site folder, and the browsers that the tests drive
+# (QUELLSTONE_CHROMIUM and QUELLSTONE_FIREFOX name others than Debian's).
 # Needs lib/web.sh (the engine module's build folder) sourced first.
 
 WEB_DIR="$QUELLSTONE_ROOT/web"
@@ -24,7 +25,7 @@ ensure_web_packages() {
 # What the browser tests drive, besides the packages.
 ensure_web_test_tools() {
   ensure_web_packages
-  ensure_packages chromium
+  ensure_packages chromium firefox-esr
 }
 
 # The page and the engine module together in build-web/site/, ready for any static host.

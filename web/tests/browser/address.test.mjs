@@ -3,7 +3,9 @@
 // default and never run.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
-import { cliComplaint, cliUnknownCommand, expectedJson, goto, openPage, siteAndBrowser, waitForResult } from './harness.mjs';
+import {
+  BROWSERS, cliComplaint, cliUnknownCommand, expectedJson, goto, openPage, siteAndBrowser, waitForResult,
+} from './harness.mjs';
 
 // A setting's value as the form shows it, in the command line's value words:
 // a control of its own, or a list of ten, one control per target row.
@@ -27,166 +29,168 @@ async function setNumber(page, selector, value) {
 
 const hashParams = (page) => page.evaluate(() => Object.fromEntries(new URLSearchParams(location.hash.split('?')[1] ?? '')));
 
-describe('the address as state', () => {
-  const env = siteAndBrowser();
+for (const kind of BROWSERS) {
+  describe(`the address as state in ${kind}`, () => {
+    const env = siteAndBrowser(kind);
 
-  it('starts from the windows\' defaults and writes every setting into the address', async () => {
-    const { page, errors } = await openPage(env.chromium);
-    await goto(page, env.site.url);
-    assert.equal(await page.evaluate(() => location.hash),
-      '#air?cv=-1&runs=10000&bounce=on&night=off&hex=inactive&active=bomber&inactive=fighter&active-nf=off&inactive-nf=off');
-    await goto(page, `${env.site.url}#bomb`);
-    assert.equal(await page.evaluate(() => location.hash),
-      '#bomb?runs=10000&sf=1,2,4,7,10,14,19,25,25,0&fac=1,1,1,1,1,1,1,1,1,1&intercepted=0,0,0,0,0,0,0,0,0,0&factory-destruction=on&repair-cost=on');
-    assert.deepEqual(errors, []);
-    await page.close();
-  });
-
-  const ROUND_TRIPS = [
-    {
-      tool: 'air',
-      change: async (page) => {
-        await setNumber(page, '#air-cv', '3');
-        await page.click('#air-bounce');
-        await page.select('#air-hex', 'sea');
-        await page.select('#air-inactive', 'bomber');
-        await page.click('#air-inactive-nf');
-      },
-      expected: { cv: '3', bounce: 'off', hex: 'sea', inactive: 'bomber', 'inactive-nf': 'on', night: 'off' },
-    },
-    {
-      tool: 'bomb',
-      change: async (page) => {
-        await setNumber(page, '#bomb-form [name="sf-3"]', '12');
-        await page.click('#bomb-form [name="intercepted-2"]');
-        await setNumber(page, '#bomb-form [name="fac-10"]', '5');
-        await page.click('#bomb-repair-cost');
-        await setNumber(page, '#bomb-runs', '1000');
-      },
-      expected: {
-        sf: '1,2,12,7,10,14,19,25,25,0', intercepted: '0,1,0,0,0,0,0,0,0,0', fac: '1,1,1,1,1,1,1,1,1,5',
-        'repair-cost': 'off', 'factory-destruction': 'on', runs: '1000',
-      },
-    },
-  ];
-  for (const { tool, change, expected } of ROUND_TRIPS) {
-    it(`keeps changed ${tool} settings across a reload`, async () => {
-      const { page, errors } = await openPage(env.chromium);
-      await goto(page, `${env.site.url}#${tool}`);
-      await change(page);
-      const hash = await page.evaluate(() => location.hash);
-      for (const [name, value] of Object.entries(expected)) assert.equal((await hashParams(page))[name], value, name);
-      await page.reload({ waitUntil: 'load' });
-      await page.waitForSelector('#series:not([hidden])');
-      assert.equal(await page.evaluate(() => location.hash), hash);
-      for (const [name, value] of Object.entries(expected)) assert.equal(await formValue(page, tool, name), value, name);
+    it('starts from the windows\' defaults and writes every setting into the address', async () => {
+      const { page, errors } = await openPage(env.browser);
+      await goto(page, env.site.url);
+      assert.equal(await page.evaluate(() => location.hash),
+        '#air?cv=-1&runs=10000&bounce=on&night=off&hex=inactive&active=bomber&inactive=fighter&active-nf=off&inactive-nf=off');
+      await goto(page, `${env.site.url}#bomb`);
+      assert.equal(await page.evaluate(() => location.hash),
+        '#bomb?runs=10000&sf=1,2,4,7,10,14,19,25,25,0&fac=1,1,1,1,1,1,1,1,1,1&intercepted=0,0,0,0,0,0,0,0,0,0&factory-destruction=on&repair-cost=on');
       assert.deepEqual(errors, []);
       await page.close();
     });
-  }
 
-  it('moves through earlier settings and series with back and forward', async () => {
-    const { page, errors } = await openPage(env.chromium);
-    await goto(page, `${env.site.url}#air`);
-    await setNumber(page, '#air-cv', '3');
-    await page.click('#air-night');
-    await page.type('#seed', '4711');
-    await page.click('#run');
-    const series = await waitForResult(page);
-    assert.equal(series, expectedJson('air', { cv: '3', night: 'on' }, 4711));
-    assert.equal((await hashParams(page)).seed, '4711');
-    await setNumber(page, '#air-cv', '4');
-    assert.equal(await page.$('#result[data-json]'), null, 'a new setting clears the series');
-
-    await page.goBack();
-    assert.equal(await waitForResult(page), series);
-    assert.equal(await formValue(page, 'air', 'cv'), '3');
-    await page.goBack();
-    assert.deepEqual([await formValue(page, 'air', 'cv'), await formValue(page, 'air', 'night')], ['3', 'off']);
-    assert.equal(await page.$('#result[data-json]'), null);
-    await page.goBack();
-    assert.equal(await formValue(page, 'air', 'cv'), '-1');
-    await page.goForward();
-    await page.goForward();
-    assert.equal(await waitForResult(page), series);
-    assert.deepEqual(errors, []);
-    await page.close();
-  });
-
-  const BAD_LINKS = [
-    { tool: 'air', name: 'cv', value: '12', others: 'seed=5', fallback: '-1' },
-    { tool: 'air', name: 'runs', value: '0', others: 'seed=5', fallback: '10000' },
-    { tool: 'air', name: 'hex', value: 'land', others: 'cv=2&seed=5', fallback: 'inactive' },
-    { tool: 'air', name: 'bounce', value: 'yes', others: '', fallback: 'on' },
-    { tool: 'bomb', name: 'sf', value: '1,2,3', others: 'seed=5', fallback: '1,2,4,7,10,14,19,25,25,0' },
-    { tool: 'bomb', name: 'intercepted', value: '0,0,0,0,0,0,0,0,0,2', others: 'seed=5', fallback: '0,0,0,0,0,0,0,0,0,0' },
-    { tool: 'bomb', name: 'runs', value: '10000001', others: 'seed=5', fallback: '10000' },
-  ];
-  for (const { tool, name, value, others, fallback } of BAD_LINKS) {
-    it(`names ${name}=${value} in an alert, shows its default and runs nothing`, async () => {
-      const { page, errors } = await openPage(env.chromium);
-      await goto(page, `${env.site.url}#${tool}?${name}=${value}${others ? `&${others}` : ''}`);
-      const alert = await page.$eval('[role="alert"]', (node) => node.innerText);
-      assert.ok(alert.includes(cliComplaint(tool, name, value)), alert);
-      assert.equal(await formValue(page, tool, name), fallback);
-      assert.equal((await hashParams(page))[name], fallback);
-      assert.equal((await hashParams(page)).seed, undefined, 'the seed of a bad link is not kept');
-      assert.equal(await page.$('#result[data-json]'), null);
-      assert.deepEqual(errors, []);
-      await page.close();
-    });
-  }
-
-  it('names an unknown parameter, a bad seed and an unknown tool', async () => {
-    const { page, errors } = await openPage(env.chromium);
-    const cases = [
-      ['#air?colour=red&seed=5', /unknown parameter "colour"; allowed parameters: cv, runs, .*seed/],
-      ['#air?seed=-1', /seed: "-1" is not allowed; allowed values: whole numbers from 0 to 4294967295/],
-      ['#sea?cv=1', /unknown command "sea"; allowed commands: air, bomb/],
+    const ROUND_TRIPS = [
+      {
+        tool: 'air',
+        change: async (page) => {
+          await setNumber(page, '#air-cv', '3');
+          await page.click('#air-bounce');
+          await page.select('#air-hex', 'sea');
+          await page.select('#air-inactive', 'bomber');
+          await page.click('#air-inactive-nf');
+        },
+        expected: { cv: '3', bounce: 'off', hex: 'sea', inactive: 'bomber', 'inactive-nf': 'on', night: 'off' },
+      },
+      {
+        tool: 'bomb',
+        change: async (page) => {
+          await setNumber(page, '#bomb-form [name="sf-3"]', '12');
+          await page.click('#bomb-form [name="intercepted-2"]');
+          await setNumber(page, '#bomb-form [name="fac-10"]', '5');
+          await page.click('#bomb-repair-cost');
+          await setNumber(page, '#bomb-runs', '1000');
+        },
+        expected: {
+          sf: '1,2,12,7,10,14,19,25,25,0', intercepted: '0,1,0,0,0,0,0,0,0,0', fac: '1,1,1,1,1,1,1,1,1,5',
+          'repair-cost': 'off', 'factory-destruction': 'on', runs: '1000',
+        },
+      },
     ];
-    for (const [hash, message] of cases) {
-      await page.goto('about:blank');
-      await goto(page, env.site.url + hash);
-      assert.match(await page.$eval('[role="alert"]', (node) => node.innerText), message);
-      assert.equal(await page.$('#result[data-json]'), null);
+    for (const { tool, change, expected } of ROUND_TRIPS) {
+      it(`keeps changed ${tool} settings across a reload`, async () => {
+        const { page, errors } = await openPage(env.browser);
+        await goto(page, `${env.site.url}#${tool}`);
+        await change(page);
+        const hash = await page.evaluate(() => location.hash);
+        for (const [name, value] of Object.entries(expected)) assert.equal((await hashParams(page))[name], value, name);
+        await page.reload({ waitUntil: 'load' });
+        await page.waitForSelector('#series:not([hidden])');
+        assert.equal(await page.evaluate(() => location.hash), hash);
+        for (const [name, value] of Object.entries(expected)) assert.equal(await formValue(page, tool, name), value, name);
+        assert.deepEqual(errors, []);
+        await page.close();
+      });
     }
-    assert.deepEqual(errors, []);
-    await page.close();
-  });
 
-  it('names an unknown tool in exactly quellstone-sim\'s words and opens the first tool', async () => {
-    const { page, errors } = await openPage(env.chromium);
-    for (const tool of ['x'.repeat(45), 'a"b\\c']) {
-      await page.goto('about:blank');
-      await goto(page, `${env.site.url}#${tool}?cv=1&seed=5`);
-      assert.equal(await page.$eval('[role="alert"]', (node) => node.innerText), cliUnknownCommand(tool));
-      assert.equal(await page.evaluate(() => location.hash.split('?')[0]), '#air');
-      assert.equal(await page.$eval('#air-cv', (node) => node.value), '-1');
+    it('moves through earlier settings and series with back and forward', async () => {
+      const { page, errors } = await openPage(env.browser);
+      await goto(page, `${env.site.url}#air`);
+      await setNumber(page, '#air-cv', '3');
+      await page.click('#air-night');
+      await page.type('#seed', '4711');
+      await page.click('#run');
+      const series = await waitForResult(page);
+      assert.equal(series, expectedJson('air', { cv: '3', night: 'on' }, 4711));
+      assert.equal((await hashParams(page)).seed, '4711');
+      await setNumber(page, '#air-cv', '4');
+      assert.equal(await page.$('#result[data-json]'), null, 'a new setting clears the series');
+
+      await page.goBack();
+      assert.equal(await waitForResult(page), series);
+      assert.equal(await formValue(page, 'air', 'cv'), '3');
+      await page.goBack();
+      assert.deepEqual([await formValue(page, 'air', 'cv'), await formValue(page, 'air', 'night')], ['3', 'off']);
       assert.equal(await page.$('#result[data-json]'), null);
-    }
-    assert.deepEqual(errors, []);
-    await page.close();
-  });
+      await page.goBack();
+      assert.equal(await formValue(page, 'air', 'cv'), '-1');
+      await page.goForward();
+      await page.goForward();
+      assert.equal(await waitForResult(page), series);
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
 
-  it('names a bad value typed into the form and runs nothing until it is put right', async () => {
-    const { page, errors } = await openPage(env.chromium);
-    await goto(page, `${env.site.url}#air?cv=2`);
-    const before = await page.evaluate(() => location.hash);
-    await setNumber(page, '#air-runs', '20000000');
-    assert.match(await page.$eval('[role="alert"]', (node) => node.innerText), /runs: "20000000" is not allowed; allowed values: whole numbers from 1 to 10000000/);
-    assert.equal(await page.$eval('#air-runs', (node) => node.getAttribute('aria-invalid')), 'true');
-    assert.equal(await page.evaluate(() => location.hash), before);
-    await page.click('#run');
-    assert.equal(await page.$eval('#status', (node) => node.textContent), '');
-    await page.type('#seed', 'abc');
-    await setNumber(page, '#air-runs', '100');
-    await page.click('#run');
-    assert.match(await page.$eval('[role="alert"]', (node) => node.innerText), /seed: "abc" is not allowed/);
-    await page.$eval('#seed', (node) => { node.value = '8'; });
-    await page.click('#run');
-    assert.equal(await waitForResult(page), expectedJson('air', { cv: '2', runs: '100' }, 8));
-    assert.equal(await page.$eval('[role="alert"]', (node) => node.innerText), '');
-    assert.deepEqual(errors, []);
-    await page.close();
+    const BAD_LINKS = [
+      { tool: 'air', name: 'cv', value: '12', others: 'seed=5', fallback: '-1' },
+      { tool: 'air', name: 'runs', value: '0', others: 'seed=5', fallback: '10000' },
+      { tool: 'air', name: 'hex', value: 'land', others: 'cv=2&seed=5', fallback: 'inactive' },
+      { tool: 'air', name: 'bounce', value: 'yes', others: '', fallback: 'on' },
+      { tool: 'bomb', name: 'sf', value: '1,2,3', others: 'seed=5', fallback: '1,2,4,7,10,14,19,25,25,0' },
+      { tool: 'bomb', name: 'intercepted', value: '0,0,0,0,0,0,0,0,0,2', others: 'seed=5', fallback: '0,0,0,0,0,0,0,0,0,0' },
+      { tool: 'bomb', name: 'runs', value: '10000001', others: 'seed=5', fallback: '10000' },
+    ];
+    for (const { tool, name, value, others, fallback } of BAD_LINKS) {
+      it(`names ${name}=${value} in an alert, shows its default and runs nothing`, async () => {
+        const { page, errors } = await openPage(env.browser);
+        await goto(page, `${env.site.url}#${tool}?${name}=${value}${others ? `&${others}` : ''}`);
+        const alert = await page.$eval('[role="alert"]', (node) => node.innerText);
+        assert.ok(alert.includes(cliComplaint(tool, name, value)), alert);
+        assert.equal(await formValue(page, tool, name), fallback);
+        assert.equal((await hashParams(page))[name], fallback);
+        assert.equal((await hashParams(page)).seed, undefined, 'the seed of a bad link is not kept');
+        assert.equal(await page.$('#result[data-json]'), null);
+        assert.deepEqual(errors, []);
+        await page.close();
+      });
+    }
+
+    it('names an unknown parameter, a bad seed and an unknown tool', async () => {
+      const { page, errors } = await openPage(env.browser);
+      const cases = [
+        ['#air?colour=red&seed=5', /unknown parameter "colour"; allowed parameters: cv, runs, .*seed/],
+        ['#air?seed=-1', /seed: "-1" is not allowed; allowed values: whole numbers from 0 to 4294967295/],
+        ['#sea?cv=1', /unknown command "sea"; allowed commands: air, bomb/],
+      ];
+      for (const [hash, message] of cases) {
+        await page.goto('about:blank');
+        await goto(page, env.site.url + hash);
+        assert.match(await page.$eval('[role="alert"]', (node) => node.innerText), message);
+        assert.equal(await page.$('#result[data-json]'), null);
+      }
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+
+    it('names an unknown tool in exactly quellstone-sim\'s words and opens the first tool', async () => {
+      const { page, errors } = await openPage(env.browser);
+      for (const tool of ['x'.repeat(45), 'a"b\\c']) {
+        await page.goto('about:blank');
+        await goto(page, `${env.site.url}#${tool}?cv=1&seed=5`);
+        assert.equal(await page.$eval('[role="alert"]', (node) => node.innerText), cliUnknownCommand(tool));
+        assert.equal(await page.evaluate(() => location.hash.split('?')[0]), '#air');
+        assert.equal(await page.$eval('#air-cv', (node) => node.value), '-1');
+        assert.equal(await page.$('#result[data-json]'), null);
+      }
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+
+    it('names a bad value typed into the form and runs nothing until it is put right', async () => {
+      const { page, errors } = await openPage(env.browser);
+      await goto(page, `${env.site.url}#air?cv=2`);
+      const before = await page.evaluate(() => location.hash);
+      await setNumber(page, '#air-runs', '20000000');
+      assert.match(await page.$eval('[role="alert"]', (node) => node.innerText), /runs: "20000000" is not allowed; allowed values: whole numbers from 1 to 10000000/);
+      assert.equal(await page.$eval('#air-runs', (node) => node.getAttribute('aria-invalid')), 'true');
+      assert.equal(await page.evaluate(() => location.hash), before);
+      await page.click('#run');
+      assert.equal(await page.$eval('#status', (node) => node.textContent), '');
+      await page.type('#seed', 'abc');
+      await setNumber(page, '#air-runs', '100');
+      await page.click('#run');
+      assert.match(await page.$eval('[role="alert"]', (node) => node.innerText), /seed: "abc" is not allowed/);
+      await page.$eval('#seed', (node) => { node.value = '8'; });
+      await page.click('#run');
+      assert.equal(await waitForResult(page), expectedJson('air', { cv: '2', runs: '100' }, 8));
+      assert.equal(await page.$eval('[role="alert"]', (node) => node.innerText), '');
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
   });
-});
+}

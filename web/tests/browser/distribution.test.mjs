@@ -3,7 +3,7 @@
 // 10th to 90th percentile and the median where they are.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
-import { cliDistribution, goto, openPage, siteAndBrowser } from './harness.mjs';
+import { BROWSERS, cliDistribution, goto, openPage, siteAndBrowser } from './harness.mjs';
 
 const DEFAULT_SF = '1,2,4,7,10,14,19,25,25,0';
 
@@ -33,54 +33,56 @@ async function setNumber(page, selector, value) {
   }, value);
 }
 
-describe('the bombardment\'s distribution', () => {
-  const env = siteAndBrowser();
+for (const kind of BROWSERS) {
+  describe(`the bombardment's distribution in ${kind}`, () => {
+    const env = siteAndBrowser(kind);
 
-  it('follows the settings at once, without a series', async () => {
-    const { page, errors } = await openPage(env.chromium);
-    await goto(page, `${env.site.url}#bomb`);
-    assert.equal(await page.$eval('#distribution-heading', (node) => node.textContent), 'Chance of destroying at least k');
-    assert.deepEqual(await spreadTable(page), expectedTable(cliDistribution({})));
+    it('follows the settings at once, without a series', async () => {
+      const { page, errors } = await openPage(env.browser);
+      await goto(page, `${env.site.url}#bomb`);
+      assert.equal(await page.$eval('#distribution-heading', (node) => node.textContent), 'Chance of destroying at least k');
+      assert.deepEqual(await spreadTable(page), expectedTable(cliDistribution({})));
 
-    await setNumber(page, '#bomb-form [name="sf-1"]', '25');
-    await setNumber(page, '#bomb-form [name="fac-1"]', '5');
-    const sf = `25${DEFAULT_SF.slice(1)}`;
-    const fac = '5,1,1,1,1,1,1,1,1,1';
-    assert.deepEqual(await spreadTable(page), expectedTable(cliDistribution({ sf, fac })));
-    await page.click('#bomb-repair-cost');
-    assert.deepEqual(await spreadTable(page), expectedTable(cliDistribution({ sf, fac, 'repair-cost': 'off' })));
-    assert.deepEqual(await page.$$eval('#distribution-panels figcaption', (nodes) => nodes.map((node) => node.textContent)), ['Points']);
+      await setNumber(page, '#bomb-form [name="sf-1"]', '25');
+      await setNumber(page, '#bomb-form [name="fac-1"]', '5');
+      const sf = `25${DEFAULT_SF.slice(1)}`;
+      const fac = '5,1,1,1,1,1,1,1,1,1';
+      assert.deepEqual(await spreadTable(page), expectedTable(cliDistribution({ sf, fac })));
+      await page.click('#bomb-repair-cost');
+      assert.deepEqual(await spreadTable(page), expectedTable(cliDistribution({ sf, fac, 'repair-cost': 'off' })));
+      assert.deepEqual(await page.$$eval('#distribution-panels figcaption', (nodes) => nodes.map((node) => node.textContent)), ['Points']);
 
-    assert.equal(await page.$('#result:not([hidden])'), null, 'no series was played');
-    assert.doesNotMatch(await page.evaluate(() => location.hash), /seed=/);
-    await page.click('#tool-air');
-    await page.waitForSelector('#distribution[hidden]');
-    assert.deepEqual(errors, []);
-    await page.close();
+      assert.equal(await page.$('#result:not([hidden])'), null, 'no series was played');
+      assert.doesNotMatch(await page.evaluate(() => location.hash), /seed=/);
+      await page.click('#tool-air');
+      await page.waitForSelector('#distribution[hidden]');
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+
+    it('shades the 10th to 90th percentile and marks the median', async () => {
+      const settings = { sf: '25,25,25,25,25,25,25,25,25,25', fac: '5,5,5,5,5,5,5,5,5,5', intercepted: '1,1,1,1,1,0,0,0,0,0' };
+      const native = cliDistribution(settings);
+      const { page, errors } = await openPage(env.browser);
+      await goto(page, `${env.site.url}#bomb?${new URLSearchParams(settings)}`);
+      const panels = await page.$$eval('#distribution-panels figure', (figures) => figures.map((figure) => {
+        const box = (node) => ({ x: Number(node.getAttribute('x')), width: Number(node.getAttribute('width')) });
+        return {
+          columns: [...figure.querySelectorAll('rect.column')].map(box),
+          spread: box(figure.querySelector('rect.spread')),
+          median: Number(figure.querySelector('line.median-mark').getAttribute('x1')),
+        };
+      }));
+      assert.equal(panels.length, 2);
+      for (const [{ columns, spread, median }, figure] of [[panels[0], native.points], [panels[1], native.total]]) {
+        assert.equal(columns.length, figure.values.length);
+        const near = (a, b) => Math.abs(a - b) < 1e-6;
+        assert.ok(near(spread.x, columns[figure.p10].x), `the band starts at ${figure.p10}`);
+        assert.ok(near(spread.x + spread.width, columns[figure.p90].x + columns[figure.p90].width), `the band ends at ${figure.p90}`);
+        assert.ok(near(median, columns[figure.median].x + columns[figure.median].width / 2), `the line stands at ${figure.median}`);
+      }
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
   });
-
-  it('shades the 10th to 90th percentile and marks the median', async () => {
-    const settings = { sf: '25,25,25,25,25,25,25,25,25,25', fac: '5,5,5,5,5,5,5,5,5,5', intercepted: '1,1,1,1,1,0,0,0,0,0' };
-    const native = cliDistribution(settings);
-    const { page, errors } = await openPage(env.chromium);
-    await goto(page, `${env.site.url}#bomb?${new URLSearchParams(settings)}`);
-    const panels = await page.$$eval('#distribution-panels figure', (figures) => figures.map((figure) => {
-      const box = (node) => ({ x: Number(node.getAttribute('x')), width: Number(node.getAttribute('width')) });
-      return {
-        columns: [...figure.querySelectorAll('rect.column')].map(box),
-        spread: box(figure.querySelector('rect.spread')),
-        median: Number(figure.querySelector('line.median-mark').getAttribute('x1')),
-      };
-    }));
-    assert.equal(panels.length, 2);
-    for (const [{ columns, spread, median }, figure] of [[panels[0], native.points], [panels[1], native.total]]) {
-      assert.equal(columns.length, figure.values.length);
-      const near = (a, b) => Math.abs(a - b) < 1e-6;
-      assert.ok(near(spread.x, columns[figure.p10].x), `the band starts at ${figure.p10}`);
-      assert.ok(near(spread.x + spread.width, columns[figure.p90].x + columns[figure.p90].width), `the band ends at ${figure.p90}`);
-      assert.ok(near(median, columns[figure.median].x + columns[figure.median].width / 2), `the line stands at ${figure.median}`);
-    }
-    assert.deepEqual(errors, []);
-    await page.close();
-  });
-});
+}

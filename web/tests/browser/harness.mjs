@@ -1,21 +1,19 @@
-// What the browser tests share: the built site on a loopback port, Debian's
-// chromium driven by puppeteer-core, quellstone-sim for the expected answers,
-// and a watch on every page for console errors and requests that leave the origin.
+// What the browser tests share: the built site on a loopback port, Chromium
+// or Firefox (browsers.mjs), quellstone-sim for the expected answers, and a
+// watch on every page for console errors and requests that leave the origin.
 import { execFileSync, spawnSync } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { after, before } from 'node:test';
 import { fileURLToPath } from 'node:url';
-import puppeteer from 'puppeteer-core';
-import { loopbackChromiumArgs, startRefusingProxy } from '../../tools/loopback-chromium.mjs';
-import { HOST, serveSite } from '../../tools/serve.mjs';
+import { serveSite } from '../../tools/serve.mjs';
+import { startBrowser } from './browsers.mjs';
+
+export { BROWSERS, COLOR_SCHEMES, WATCHED_REQUESTS, startBrowser } from './browsers.mjs';
 
 const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
 export const SITE_DIR = process.env.QUELLSTONE_SITE_DIR ?? join(ROOT, 'build-web', 'site');
 export const ENGINE_DIR = process.env.QUELLSTONE_ENGINE_DIR ?? join(ROOT, 'build-web');
 const CLI = process.env.QUELLSTONE_SIM ?? join(ROOT, 'build', 'src', 'cli', 'quellstone-sim');
-const CHROMIUM = process.env.QUELLSTONE_CHROMIUM ?? '/usr/bin/chromium';
 
 export const PHONE = { width: 360, height: 740 };
 export const DESKTOP = { width: 1280, height: 900 };
@@ -40,76 +38,28 @@ export async function startSite(siteDir = SITE_DIR, port = 0) {
   };
 }
 
-// Pages and their dedicated workers are watched by openPage; service workers
-// and shared workers have targets of their own.
-const WORKER_TARGETS = new Set(['service_worker', 'shared_worker']);
-
-// Every request that a service worker or shared worker makes, as Chromium's
-// network domain reports it.
-function watchWorkerRequests(browser, requests) {
-  browser.on('targetcreated', async (target) => {
-    if (!WORKER_TARGETS.has(target.type())) return;
-    try {
-      const session = await target.createCDPSession();
-      session.on('Network.requestWillBeSent', ({ request }) => requests.push({ url: request.url, from: target.type() }));
-      await session.send('Network.enable');
-    } catch {
-      // A target that closed before it could be watched made no requests worth counting.
-    }
-  });
-}
-
-export async function startBrowser() {
-  const profile = mkdtempSync(join(tmpdir(), 'quellstone-chromium-'));
-  const sink = await startRefusingProxy();
-  const browser = await puppeteer.launch({
-    executablePath: CHROMIUM,
-    headless: true,
-    userDataDir: profile,
-    args: loopbackChromiumArgs(sink.port),
-  });
-  const requests = [];
-  watchWorkerRequests(browser, requests);
-  return {
-    browser,
-    requests,
-    // Requests from pages and their workers that went anywhere but the loopback address.
-    outsideRequests: () => requests.filter(({ url }) => !isLocal(url)),
-    async close() {
-      await browser.close();
-      await sink.close();
-      rmSync(profile, { recursive: true, force: true });
-    },
-  };
-}
-
-function isLocal(address) {
-  const url = new URL(address);
-  return url.protocol === 'data:' || url.protocol === 'blob:' || url.hostname === HOST;
-}
-
-// A new tab at the given size, with its console errors and uncaught errors
-// collected for the test to check, and its requests and its workers' added
-// to the browser's list.
-// The site and one browser for every test of a suite: call it inside `describe`.
-export function siteAndBrowser() {
-  const env = { site: null, chromium: null };
+// The site and one browser of the given kind for every test of a suite: call it inside `describe`.
+export function siteAndBrowser(kind, options) {
+  const env = { site: null, browser: null };
   before(async () => {
     env.site = await startSite();
-    env.chromium = await startBrowser();
+    env.browser = await startBrowser(kind, options);
   });
   after(async () => {
-    await env.chromium?.close();
+    await env.browser?.close();
     await env.site?.close();
   });
   return env;
 }
 
-export async function openPage({ browser, requests }, { viewport = DESKTOP, colorScheme = 'light' } = {}) {
+// A new tab at the given size in the browser's colour scheme, with its console
+// errors and uncaught errors collected for the test to check, and its requests
+// added to the browser's list.
+export async function openPage({ browser, requests, applyColorScheme }, { viewport = DESKTOP } = {}) {
   const page = await browser.newPage();
   page.on('request', (request) => requests.push({ url: request.url(), from: 'page' }));
   await page.setViewport(viewport);
-  await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: colorScheme }]);
+  await applyColorScheme(page);
   const errors = [];
   page.on('console', (message) => {
     if (message.type() === 'error') errors.push(`console: ${message.text()}`);

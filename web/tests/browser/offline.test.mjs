@@ -6,7 +6,9 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { PAGE_DIR, buildSite } from '../../tools/build-site.mjs';
-import { ENGINE_DIR, SITE_DIR, expectedJson, goto, openPage, startBrowser, startSite, waitForResult } from './harness.mjs';
+import {
+  BROWSERS, ENGINE_DIR, SITE_DIR, expectedJson, goto, openPage, startBrowser, startSite, waitForResult,
+} from './harness.mjs';
 
 async function waitForOfflineCopy(page) {
   await page.evaluate(async () => {
@@ -21,86 +23,104 @@ function serviceWorkerVersion(siteDir) {
   return readFileSync(join(siteDir, 'sw.js'), 'utf8').match(/^const VERSION = '(\w+)';$/m)[1];
 }
 
-describe('offline', () => {
-  let chromium;
-  let scratch;
-  before(async () => {
-    chromium = await startBrowser();
-    scratch = mkdtempSync(join(tmpdir(), 'quellstone-site-'));
-  });
-  after(async () => {
-    await chromium?.close();
-    rmSync(scratch, { recursive: true, force: true });
-  });
+for (const kind of BROWSERS) {
+  describe(`offline in ${kind}`, () => {
+    let browser;
+    let scratch;
+    before(async () => {
+      browser = await startBrowser(kind);
+      scratch = mkdtempSync(join(tmpdir(), 'quellstone-site-'));
+    });
+    after(async () => {
+      await browser?.close();
+      rmSync(scratch, { recursive: true, force: true });
+    });
 
-  it('is installable, and runs a seeded link with the server gone and the browser offline', async () => {
-    const site = await startSite();
-    const { page, errors } = await openPage(chromium);
-    try {
-      await goto(page, `${site.url}#air`);
-      await waitForOfflineCopy(page);
-      const client = await page.createCDPSession();
-      assert.deepEqual((await client.send('Page.getInstallabilityErrors')).installabilityErrors, [], 'installable as an app');
-    } finally {
-      await site.close();
+    // Chromium only: the installability check is a call of its own protocol, which Firefox lacks.
+    if (kind === 'chromium') {
+      it('is installable as an app', async () => {
+        const site = await startSite();
+        try {
+          const { page, errors } = await openPage(browser);
+          await goto(page, `${site.url}#air`);
+          await waitForOfflineCopy(page);
+          const client = await page.createCDPSession();
+          assert.deepEqual((await client.send('Page.getInstallabilityErrors')).installabilityErrors, []);
+          assert.deepEqual(errors, []);
+          await page.close();
+        } finally {
+          await site.close();
+        }
+      });
     }
-    await page.setOfflineMode(true);
-    await page.goto('about:blank');
-    await goto(page, `${site.url}#bomb?runs=1000&intercepted=1,1,0,0,0,0,0,0,0,0&seed=4711`);
-    assert.equal(await waitForResult(page), expectedJson('bomb', { runs: '1000', intercepted: '1,1,0,0,0,0,0,0,0,0' }, 4711));
-    assert.deepEqual(errors, []);
-    await page.close();
-  });
 
-  it('downloads each file once on a first visit, though the offline copy keeps them all', async () => {
-    const site = await startSite();
-    const fresh = await startBrowser();
-    try {
-      const { page, errors } = await openPage(fresh);
-      await goto(page, `${site.url}#air?runs=1000&seed=4711`);
-      await waitForResult(page);
-      await waitForOfflineCopy(page);
-      const downloads = site.served.filter(({ status }) => status === 200).map(({ path }) => path);
-      const twice = downloads.filter((path, at) => downloads.indexOf(path) !== at);
-      assert.deepEqual(twice, []);
-      const kept = await page.evaluate(async () => (await (await caches.open((await caches.keys())[0])).keys()).length);
-      assert.equal(kept, JSON.parse(readFileSync(join(SITE_DIR, 'sw.js'), 'utf8').match(/^const FILES = (.*);$/m)[1]).length);
+    it('runs a seeded link with the server gone and the browser offline', async () => {
+      const site = await startSite();
+      const { page, errors } = await openPage(browser);
+      try {
+        await goto(page, `${site.url}#air`);
+        await waitForOfflineCopy(page);
+      } finally {
+        await site.close();
+      }
+      await page.setOfflineMode(true);
+      await page.goto('about:blank');
+      await goto(page, `${site.url}#bomb?runs=1000&intercepted=1,1,0,0,0,0,0,0,0,0&seed=4711`);
+      assert.equal(await waitForResult(page), expectedJson('bomb', { runs: '1000', intercepted: '1,1,0,0,0,0,0,0,0,0' }, 4711));
       assert.deepEqual(errors, []);
-    } finally {
-      await fresh.close();
-      await site.close();
-    }
-  });
+      await page.close();
+    });
 
-  it('shows a new version once it is served, and drops the old copy', async () => {
-    const first = await startSite();
-    const { page, errors } = await openPage(chromium);
-    try {
-      await goto(page, `${first.url}#air`);
-      await waitForOfflineCopy(page);
-    } finally {
-      await first.close();
-    }
-    const oldVersion = serviceWorkerVersion(SITE_DIR);
+    it('downloads each file once on a first visit, though the offline copy keeps them all', async () => {
+      const site = await startSite();
+      const fresh = await startBrowser(kind);
+      try {
+        const { page, errors } = await openPage(fresh);
+        await goto(page, `${site.url}#air?runs=1000&seed=4711`);
+        await waitForResult(page);
+        await waitForOfflineCopy(page);
+        const downloads = site.served.filter(({ status }) => status === 200).map(({ path }) => path);
+        const twice = downloads.filter((path, at) => downloads.indexOf(path) !== at);
+        assert.deepEqual(twice, []);
+        const kept = await page.evaluate(async () => (await (await caches.open((await caches.keys())[0])).keys()).length);
+        assert.equal(kept, JSON.parse(readFileSync(join(SITE_DIR, 'sw.js'), 'utf8').match(/^const FILES = (.*);$/m)[1]).length);
+        assert.deepEqual(errors, []);
+      } finally {
+        await fresh.close();
+        await site.close();
+      }
+    });
 
-    const pageDir = join(scratch, 'page');
-    cpSync(PAGE_DIR, pageDir, { recursive: true });
-    const index = join(pageDir, 'index.html');
-    writeFileSync(index, readFileSync(index, 'utf8').replace('<title>Quellstone Simulator</title>', '<title>Quellstone Simulator, next</title>'));
-    const { version } = buildSite(ENGINE_DIR, join(scratch, 'site'), pageDir);
-    assert.notEqual(version, oldVersion);
-    const next = await startSite(join(scratch, 'site'), first.port);
-    try {
-      // This opening still shows the old copy; the new version takes over and reloads the page.
-      await page.reload({ waitUntil: 'load' });
-      await page.waitForFunction(() => document.title === 'Quellstone Simulator, next', { polling: 100 });
-      await page.waitForSelector('#series:not([hidden])');
-      const caches = await page.evaluate(() => caches.keys());
-      assert.deepEqual(caches, [`quellstone-${version}`]);
-    } finally {
-      await next.close();
-    }
-    assert.deepEqual(errors, []);
-    await page.close();
+    it('shows a new version once it is served, and drops the old copy', async () => {
+      const first = await startSite();
+      const { page, errors } = await openPage(browser);
+      try {
+        await goto(page, `${first.url}#air`);
+        await waitForOfflineCopy(page);
+      } finally {
+        await first.close();
+      }
+      const oldVersion = serviceWorkerVersion(SITE_DIR);
+
+      const pageDir = join(scratch, 'page');
+      cpSync(PAGE_DIR, pageDir, { recursive: true });
+      const index = join(pageDir, 'index.html');
+      writeFileSync(index, readFileSync(index, 'utf8').replace('<title>Quellstone Simulator</title>', '<title>Quellstone Simulator, next</title>'));
+      const { version } = buildSite(ENGINE_DIR, join(scratch, 'site'), pageDir);
+      assert.notEqual(version, oldVersion);
+      const next = await startSite(join(scratch, 'site'), first.port);
+      try {
+        // This opening still shows the old copy; the new version takes over and reloads the page.
+        await page.reload({ waitUntil: 'load' });
+        await page.waitForFunction(() => document.title === 'Quellstone Simulator, next', { polling: 100 });
+        await page.waitForSelector('#series:not([hidden])');
+        const caches = await page.evaluate(() => caches.keys());
+        assert.deepEqual(caches, [`quellstone-${version}`]);
+      } finally {
+        await next.close();
+      }
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
   });
-});
+}

@@ -3,7 +3,9 @@
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import { describe, it } from 'node:test';
-import { DESKTOP, PHONE, goto, openPage, siteAndBrowser, waitForResult } from './harness.mjs';
+import {
+  BROWSERS, COLOR_SCHEMES, DESKTOP, PHONE, WATCHED_REQUESTS, goto, openPage, siteAndBrowser, waitForResult,
+} from './harness.mjs';
 
 const AXE = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 
@@ -16,12 +18,7 @@ const VIEWS = [
   // The widest distribution: every total from 0 to 170 a value of its own.
   { name: 'the distribution of the strongest rows', hash: '#bomb?sf=25,25,25,25,25,25,25,25,25,25&fac=5,5,5,5,5,5,5,5,5,5', result: false },
 ];
-const LOOKS = [
-  { viewport: DESKTOP, colorScheme: 'light' },
-  { viewport: PHONE, colorScheme: 'dark' },
-  { viewport: PHONE, colorScheme: 'light' },
-  { viewport: DESKTOP, colorScheme: 'dark' },
-];
+const WIDTHS = [DESKTOP, PHONE];
 
 async function seriousViolations(page) {
   await page.addScriptTag({ path: AXE });
@@ -30,56 +27,65 @@ async function seriousViolations(page) {
   return violations.filter(({ impact }) => impact === 'serious' || impact === 'critical');
 }
 
-describe('accessibility, layout and origin', () => {
-  const env = siteAndBrowser();
+// The window's rows from the top down: the situation, each side's aircraft, then the series.
+const AIR_GROUPS = [
+  { legend: 'Situation', controls: ['air-cv', 'air-bounce', 'air-night', 'air-hex'] },
+  { legend: 'Active side\'s aircraft', controls: ['air-active', 'air-active-nf'] },
+  { legend: 'Inactive side\'s aircraft', controls: ['air-inactive', 'air-inactive-nf'] },
+  { legend: 'Series', controls: ['air-runs', 'seed', 'run', 'cancel'] },
+];
 
-  for (const view of VIEWS) {
-    for (const look of LOOKS) {
-      it(`${view.name} at ${look.viewport.width} px, ${look.colorScheme}`, async () => {
-        const { page, errors } = await openPage(env.chromium, look);
-        await goto(page, env.site.url + view.hash);
-        if (view.result) await waitForResult(page);
-        assert.deepEqual(await seriousViolations(page), []);
-        const widths = await page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.clientWidth]);
-        assert.ok(widths[0] <= widths[1], `the page is ${widths[0]} px wide in a ${widths[1]} px window`);
-        assert.deepEqual(errors, []);
-        await page.close();
+for (const kind of BROWSERS) {
+  // A scheme is the browser's: Firefox takes it at launch for all its pages.
+  for (const colorScheme of COLOR_SCHEMES) {
+    describe(`accessibility, layout and origin in ${kind}, ${colorScheme}`, () => {
+      const env = siteAndBrowser(kind, { colorScheme });
+
+      for (const view of VIEWS) {
+        for (const viewport of WIDTHS) {
+          it(`${view.name} at ${viewport.width} px`, async () => {
+            const { page, errors } = await openPage(env.browser, { viewport });
+            await goto(page, env.site.url + view.hash);
+            if (view.result) await waitForResult(page);
+            assert.deepEqual(await seriousViolations(page), []);
+            const widths = await page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.clientWidth]);
+            assert.ok(widths[0] <= widths[1], `the page is ${widths[0]} px wide in a ${widths[1]} px window`);
+            assert.deepEqual(errors, []);
+            await page.close();
+          });
+        }
+      }
+
+      // The groups do not follow the scheme: once in each browser is enough.
+      if (colorScheme === 'light') {
+        for (const viewport of [PHONE, DESKTOP]) {
+          it(`groups the air combat settings as the window does at ${viewport.width} px`, async () => {
+            const { page, errors } = await openPage(env.browser, { viewport });
+            await goto(page, `${env.site.url}#air`);
+            const groups = await page.$$eval('#air-form fieldset', (sets) => sets.map((set) => ({
+              legend: set.querySelector('legend').textContent,
+              controls: [...set.querySelectorAll('input, select, button')].map((control) => control.id),
+              top: set.getBoundingClientRect().top,
+            })));
+            assert.deepEqual(groups.map(({ legend, controls }) => ({ legend, controls })), AIR_GROUPS);
+            const tops = groups.map(({ top }) => top);
+            if (viewport === PHONE) assert.ok(tops.every((top, i) => i === 0 || top > tops[i - 1]), `${tops}`);
+            else assert.ok(tops[1] === tops[0] && tops[2] === tops[0] && tops[3] > tops[0], `${tops}`);
+
+            // The bombardment's form stays as it was: its seed and run button follow it.
+            await goto(page, `${env.site.url}#bomb`);
+            assert.ok(await page.$eval('#series', (node) => !node.closest('form')
+              && (document.getElementById('bomb-form').compareDocumentPosition(node) & Node.DOCUMENT_POSITION_FOLLOWING) !== 0));
+            assert.equal(await page.$('#bomb-form fieldset'), null);
+            assert.deepEqual(errors, []);
+            await page.close();
+          });
+        }
+      }
+
+      it(`asked nothing of any other origin, from ${WATCHED_REQUESTS[kind]}`, () => {
+        assert.deepEqual(env.browser.outsideRequests(), []);
       });
-    }
-  }
-
-  // The window's rows from the top down: the situation, each side's aircraft, then the series.
-  const AIR_GROUPS = [
-    { legend: 'Situation', controls: ['air-cv', 'air-bounce', 'air-night', 'air-hex'] },
-    { legend: 'Active side\'s aircraft', controls: ['air-active', 'air-active-nf'] },
-    { legend: 'Inactive side\'s aircraft', controls: ['air-inactive', 'air-inactive-nf'] },
-    { legend: 'Series', controls: ['air-runs', 'seed', 'run', 'cancel'] },
-  ];
-  for (const viewport of [PHONE, DESKTOP]) {
-    it(`groups the air combat settings as the window does at ${viewport.width} px`, async () => {
-      const { page, errors } = await openPage(env.chromium, { viewport });
-      await goto(page, `${env.site.url}#air`);
-      const groups = await page.$$eval('#air-form fieldset', (sets) => sets.map((set) => ({
-        legend: set.querySelector('legend').textContent,
-        controls: [...set.querySelectorAll('input, select, button')].map((control) => control.id),
-        top: set.getBoundingClientRect().top,
-      })));
-      assert.deepEqual(groups.map(({ legend, controls }) => ({ legend, controls })), AIR_GROUPS);
-      const tops = groups.map(({ top }) => top);
-      if (viewport === PHONE) assert.ok(tops.every((top, i) => i === 0 || top > tops[i - 1]), `${tops}`);
-      else assert.ok(tops[1] === tops[0] && tops[2] === tops[0] && tops[3] > tops[0], `${tops}`);
-
-      // The bombardment's form stays as it was: its seed and run button follow it.
-      await goto(page, `${env.site.url}#bomb`);
-      assert.ok(await page.$eval('#series', (node) => !node.closest('form')
-        && (document.getElementById('bomb-form').compareDocumentPosition(node) & Node.DOCUMENT_POSITION_FOLLOWING) !== 0));
-      assert.equal(await page.$('#bomb-form fieldset'), null);
-      assert.deepEqual(errors, []);
-      await page.close();
     });
   }
-
-  it('asked nothing of any other origin, from the page, its worker or its service worker', () => {
-    assert.deepEqual(env.chromium.outsideRequests(), []);
-  });
-});
+}

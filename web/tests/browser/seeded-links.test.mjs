@@ -5,7 +5,9 @@ import { cpSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { describe, it } from 'node:test';
-import { SITE_DIR, expectedJson, goto, linkQuery, openPage, siteAndBrowser, startSite, waitForResult } from './harness.mjs';
+import {
+  BROWSERS, SITE_DIR, expectedJson, goto, linkQuery, openPage, siteAndBrowser, startSite, waitForResult,
+} from './harness.mjs';
 
 const CASES = [
   { tool: 'air', settings: {}, seed: 4711 },
@@ -26,39 +28,41 @@ const CASES = [
   { tool: 'bomb', settings: { runs: '1000000', fac: '1,1,1,1,2,2,3,3,5,1' }, seed: 2024 },
 ];
 
-describe('seeded links', () => {
-  const env = siteAndBrowser();
+for (const kind of BROWSERS) {
+  describe(`seeded links in ${kind}`, () => {
+    const env = siteAndBrowser(kind);
 
-  for (const { tool, settings, seed } of CASES) {
-    const query = linkQuery({ ...settings, seed });
-    it(`#${tool}?${query} gives quellstone-sim's answer`, async () => {
-      const { page, errors } = await openPage(env.chromium);
-      await goto(page, `${env.site.url}#${tool}?${query}`);
-      assert.equal(await waitForResult(page), expectedJson(tool, settings, seed));
-      const shown = await page.$eval('#result', (node) => node.innerText);
-      assert.match(shown, new RegExp(`seed ${seed}\\b`));
-      if (tool === 'bomb' && settings['repair-cost'] === 'off') {
-        const totals = await page.$$eval('#result table.figures tbody tr', (rows) => rows.map((row) => row.lastElementChild.textContent));
-        assert.deepEqual([...new Set(totals)], ['-']);
-      }
-      assert.deepEqual(errors, []);
-      await page.close();
-    });
-  }
-
-  it('works from a folder of a host as well as from its root', async () => {
-    const hostRoot = mkdtempSync(join(tmpdir(), 'quellstone-host-'));
-    cpSync(SITE_DIR, join(hostRoot, 'games', 'quellstone'), { recursive: true });
-    const host = await startSite(hostRoot);
-    try {
-      const { page, errors } = await openPage(env.chromium);
-      await goto(page, `${host.url}games/quellstone/#air?cv=4&seed=31`);
-      assert.equal(await waitForResult(page), expectedJson('air', { cv: '4' }, 31));
-      assert.deepEqual(errors, []);
-      await page.close();
-    } finally {
-      await host.close();
-      rmSync(hostRoot, { recursive: true, force: true });
+    for (const { tool, settings, seed } of CASES) {
+      const query = linkQuery({ ...settings, seed });
+      it(`#${tool}?${query} gives quellstone-sim's answer`, async () => {
+        const { page, errors } = await openPage(env.browser);
+        await goto(page, `${env.site.url}#${tool}?${query}`);
+        assert.equal(await waitForResult(page), expectedJson(tool, settings, seed));
+        const shown = await page.$eval('#result', (node) => node.innerText);
+        assert.match(shown, new RegExp(`seed ${seed}\\b`));
+        if (tool === 'bomb' && settings['repair-cost'] === 'off') {
+          const totals = await page.$$eval('#result table.figures tbody tr', (rows) => rows.map((row) => row.lastElementChild.textContent));
+          assert.deepEqual([...new Set(totals)], ['-']);
+        }
+        assert.deepEqual(errors, []);
+        await page.close();
+      });
     }
+
+    it('works from a folder of a host as well as from its root', async () => {
+      const hostRoot = mkdtempSync(join(tmpdir(), 'quellstone-host-'));
+      cpSync(SITE_DIR, join(hostRoot, 'games', 'quellstone'), { recursive: true });
+      const host = await startSite(hostRoot);
+      try {
+        const { page, errors } = await openPage(env.browser);
+        await goto(page, `${host.url}games/quellstone/#air?cv=4&seed=31`);
+        assert.equal(await waitForResult(page), expectedJson('air', { cv: '4' }, 31));
+        assert.deepEqual(errors, []);
+        await page.close();
+      } finally {
+        await host.close();
+        rmSync(hostRoot, { recursive: true, force: true });
+      }
+    });
   });
-});
+}
