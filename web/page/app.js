@@ -29,7 +29,7 @@ const page = {
 
 let turns = Promise.resolve();
 let turnsWaiting = 0;
-// The handler, run once every event before it has been handled. The page is
+// The handler, run once the events before it have been handled. The page is
 // marked busy until it has answered every event so far.
 function inTurn(handler) {
   return (...args) => {
