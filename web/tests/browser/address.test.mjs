@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 import {
-  BROWSERS, cliComplaint, cliUnknownCommand, expectedJson, goto, openPage, siteAndBrowser, waitForResult,
+  BROWSERS, cliComplaint, cliUnknownCommand, expectedJson, goto, openPage, setNumber, siteAndBrowser, waitForResult,
 } from './harness.mjs';
 
 // A setting's value as the form shows it, in the command line's value words:
@@ -18,13 +18,6 @@ function formValue(page, tool, name) {
       return control.type === 'checkbox' ? (control.checked ? '1' : '0') : control.value;
     }).join(',');
   }, tool, name);
-}
-
-async function setNumber(page, selector, value) {
-  await page.$eval(selector, (control, text) => {
-    control.value = text;
-    control.dispatchEvent(new Event('change', { bubbles: true }));
-  }, value);
 }
 
 const hashParams = (page) => page.evaluate(() => Object.fromEntries(new URLSearchParams(location.hash.split('?')[1] ?? '')));

@@ -3,7 +3,7 @@
 // 10th to 90th percentile and the median where they are.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
-import { BROWSERS, cliDistribution, goto, openPage, siteAndBrowser } from './harness.mjs';
+import { BROWSERS, cliDistribution, goto, openPage, setNumber, siteAndBrowser } from './harness.mjs';
 
 const DEFAULT_SF = '1,2,4,7,10,14,19,25,25,0';
 
@@ -24,13 +24,6 @@ function expectedTable(native) {
     line('Median', (figure) => String(figure.median)),
     line('90th percentile', (figure) => String(figure.p90)),
   ];
-}
-
-async function setNumber(page, selector, value) {
-  await page.$eval(selector, (control, text) => {
-    control.value = text;
-    control.dispatchEvent(new Event('change', { bubbles: true }));
-  }, value);
 }
 
 for (const kind of BROWSERS) {

@@ -86,6 +86,14 @@ export async function goto(page, url) {
   await page.waitForSelector('#series:not([hidden])');
 }
 
+// Types a value into a form field as a change the page hears, without keystrokes.
+export async function setNumber(page, selector, value) {
+  await page.$eval(selector, (control, text) => {
+    control.value = text;
+    control.dispatchEvent(new Event('change', { bubbles: true }));
+  }, value);
+}
+
 export async function waitForResult(page) {
   await page.waitForSelector('#result[data-json]', { timeout: RESULT_TIMEOUT_MS });
   return page.$eval('#result', (node) => node.dataset.json);

@@ -19,8 +19,25 @@ async function waitForOfflineCopy(page) {
   });
 }
 
+// One visit that leaves the page's offline copy in the browser; the site is gone after it.
+async function visitOnce(browser, site) {
+  const opened = await openPage(browser);
+  try {
+    await goto(opened.page, `${site.url}#air`);
+    await waitForOfflineCopy(opened.page);
+  } finally {
+    await site.close();
+  }
+  return opened;
+}
+
 function serviceWorkerVersion(siteDir) {
   return readFileSync(join(siteDir, 'sw.js'), 'utf8').match(/^const VERSION = '(\w+)';$/m)[1];
+}
+
+// What the service worker keeps: the files the site build listed in it.
+function precachedFiles(siteDir) {
+  return JSON.parse(readFileSync(join(siteDir, 'sw.js'), 'utf8').match(/^const FILES = (.*);$/m)[1]);
 }
 
 for (const kind of BROWSERS) {
@@ -56,13 +73,7 @@ for (const kind of BROWSERS) {
 
     it('runs a seeded link with the server gone and the browser offline', async () => {
       const site = await startSite();
-      const { page, errors } = await openPage(browser);
-      try {
-        await goto(page, `${site.url}#air`);
-        await waitForOfflineCopy(page);
-      } finally {
-        await site.close();
-      }
+      const { page, errors } = await visitOnce(browser, site);
       await page.setOfflineMode(true);
       await page.goto('about:blank');
       await goto(page, `${site.url}#bomb?runs=1000&intercepted=1,1,0,0,0,0,0,0,0,0&seed=4711`);
@@ -83,7 +94,7 @@ for (const kind of BROWSERS) {
         const twice = downloads.filter((path, at) => downloads.indexOf(path) !== at);
         assert.deepEqual(twice, []);
         const kept = await page.evaluate(async () => (await (await caches.open((await caches.keys())[0])).keys()).length);
-        assert.equal(kept, JSON.parse(readFileSync(join(SITE_DIR, 'sw.js'), 'utf8').match(/^const FILES = (.*);$/m)[1]).length);
+        assert.equal(kept, precachedFiles(SITE_DIR).length);
         assert.deepEqual(errors, []);
       } finally {
         await fresh.close();
@@ -93,13 +104,7 @@ for (const kind of BROWSERS) {
 
     it('shows a new version once it is served, and drops the old copy', async () => {
       const first = await startSite();
-      const { page, errors } = await openPage(browser);
-      try {
-        await goto(page, `${first.url}#air`);
-        await waitForOfflineCopy(page);
-      } finally {
-        await first.close();
-      }
+      const { page, errors } = await visitOnce(browser, first);
       const oldVersion = serviceWorkerVersion(SITE_DIR);
 
       const pageDir = join(scratch, 'page');
