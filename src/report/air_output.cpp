@@ -1,6 +1,5 @@
 #include "air_output.h"
 
-#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -60,14 +59,14 @@ void append(std::vector<std::string>& row, const std::vector<std::string>& cells
   row.insert(row.end(), cells.begin(), cells.end());
 }
 
-void printHeading(std::ostream& out, const SimOptions& options, const AirSeriesResult& first) {
+void printHeading(TextOut& out, const SimOptions& options, const AirSeriesResult& first) {
   out << "Air combat" << (options.sweepCombatValue ? ", every CV " + combatValueRange() : "")
       << ": " << first.settings.runs << " runs, seed " << first.seed << '\n';
   printSettings(out, options);
   out << '\n';
 }
 
-void printOneForPeople(std::ostream& out, const SimOptions& options,
+void printOneForPeople(TextOut& out, const SimOptions& options,
                        const AirSeriesResult& result) {
   printHeading(out, options, result);
   const bool exact = result.exact.has_value();
@@ -94,7 +93,7 @@ void printOneForPeople(std::ostream& out, const SimOptions& options,
 }
 
 // With the sweep, one table per side, one line per CV.
-void printSweepSide(std::ostream& out, const std::vector<AirSeriesResult>& results,
+void printSweepSide(TextOut& out, const std::vector<AirSeriesResult>& results,
                     const Side& side) {
   const bool exact = results.front().exact.has_value();
   out << side.names.name;
@@ -119,7 +118,7 @@ void printSweepSide(std::ostream& out, const std::vector<AirSeriesResult>& resul
   table.print(out);
 }
 
-void printSweepForPeople(std::ostream& out, const SimOptions& options,
+void printSweepForPeople(TextOut& out, const SimOptions& options,
                          const std::vector<AirSeriesResult>& results) {
   printHeading(out, options, results.front());
   printSweepSide(out, results, kSides[0]);
@@ -148,14 +147,14 @@ Json airJson(const SimOptions& options, const AirSeriesResult& result) {
   return object;
 }
 
-void printJson(std::ostream& out, const SimOptions& options,
+void printJson(TextOut& out, const SimOptions& options,
                const std::vector<AirSeriesResult>& results) {
   Json document = Json::array();
   for (const AirSeriesResult& result : results) document.push_back(airJson(options, result));
   out << (options.sweepCombatValue ? document : document.front()).dump(2) << '\n';
 }
 
-void printCsv(std::ostream& out, const SimOptions& options,
+void printCsv(TextOut& out, const SimOptions& options,
               const std::vector<AirSeriesResult>& results) {
   std::vector<std::string> header{"runs", "seed"};
   for (const ValueFlag* flag : listedSettings(optionsOf(options, results.front()))) {
@@ -214,7 +213,7 @@ Json sidesJson() {
 
 }  // namespace
 
-void printAirCombat(std::ostream& out, const SimOptions& options,
+void printAirCombat(TextOut& out, const SimOptions& options,
                     const std::vector<AirSeriesResult>& results) {
   switch (options.format) {
     case OutputFormat::json: return printJson(out, options, results);
@@ -231,7 +230,7 @@ std::string airCopyText(const AirSeriesResult& result) {
   options.air = result.settings;
   options.seed = result.seed;
   const std::int32_t runs = result.settings.runs;
-  std::ostringstream out;
+  TextOut out;
   printCopyHeading(out, "air combat", options);
   std::vector<std::string> header{std::string(kResultTitle)};
   for (const Side& side : kSides) {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include <array>
-#include <ostream>
+#include "text_out.h"
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,7 +32,7 @@ inline constexpr std::array<OutcomeRow, 4> kOutcomeRows{{
 inline constexpr std::string_view kChecksumLabel = "Checksum";
 
 // One result, or one per CV with the sweep.
-void printAirCombat(std::ostream& out, const SimOptions& options,
+void printAirCombat(TextOut& out, const SimOptions& options,
                     const std::vector<AirSeriesResult>& results);
 
 // The result must carry its exact odds.

@@ -85,7 +85,7 @@ void addPercentiles(Json& json, const Percentiles& values) {
 
 // ---- For people and CSV
 
-void printFigureForPeople(std::ostream& out, const FigureDistribution& figure) {
+void printFigureForPeople(TextOut& out, const FigureDistribution& figure) {
   TextTable table({Align::right, Align::right, Align::right});
   table.addRow({"k", "P(= k)", "P(>= k)"});
   for (int k = 0; k <= figure.highest(); ++k) {
@@ -96,7 +96,7 @@ void printFigureForPeople(std::ostream& out, const FigureDistribution& figure) {
   out << summaryLine(figure) << '\n';
 }
 
-void printCsv(std::ostream& out, const BombardmentSettings& settings) {
+void printCsv(TextOut& out, const BombardmentSettings& settings) {
   printCells(out, {"figure", "k", "p", "atLeast"}, ',');
   const RunDistribution run = runOf(settings);
   for (const BombFigure& figure : kBombFigures) {
@@ -212,7 +212,7 @@ std::string capitalized(std::string_view words) {
   return text;
 }
 
-void printDistributionForPeople(std::ostream& out, const BombardmentSettings& settings) {
+void printDistributionForPeople(TextOut& out, const BombardmentSettings& settings) {
   const RunDistribution run = runOf(settings);
   for (const BombFigure& figure : kBombFigures) {
     out << '\n' << figure.name << '\n';
@@ -233,7 +233,7 @@ Json distributionJson(const BombardmentSettings& settings) {
   return json;
 }
 
-void printBombDistribution(std::ostream& out, const SimOptions& options) {
+void printBombDistribution(TextOut& out, const SimOptions& options) {
   switch (options.format) {
     case OutputFormat::json:
       out << Json{{"settings", settingsJson(options)},

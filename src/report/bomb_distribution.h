@@ -4,7 +4,7 @@
 #pragma once
 
 #include <array>
-#include <ostream>
+#include "text_out.h"
 #include <string>
 #include <string_view>
 
@@ -22,7 +22,7 @@ std::string capitalized(std::string_view words);
 // Per figure of kBombFigures that the settings show: a table of k, P(= k) and
 // P(>= k) for k from 0 to the largest reachable, and a line with the mean, the
 // standard deviation and the percentiles.
-void printDistributionForPeople(std::ostream& out, const BombardmentSettings& settings);
+void printDistributionForPeople(TextOut& out, const BombardmentSettings& settings);
 
 // {"points", "factories", "total"}, each {"mean", "sd", "p10", "median", "p90",
 // "values": [{"k", "p", "atLeast"}, ...]} with k from 0 to the largest
@@ -34,7 +34,7 @@ Json distributionJson(const BombardmentSettings& settings);
 // prints it: for people under a heading with the settings; as JSON {"settings",
 // "rows": [{"row", "SF", "Fac", "Intercepted"}, ...], "distribution"}; as CSV
 // the header "figure,k,p,atLeast", then a line per figure and k.
-void printBombDistribution(std::ostream& out, const SimOptions& options);
+void printBombDistribution(TextOut& out, const SimOptions& options);
 
 // The page's chart of the chance of destroying at least k, a panel for the
 // points and, with the repair cost, one for the total, and its table of each

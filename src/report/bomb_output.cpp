@@ -1,6 +1,5 @@
 #include "bomb_output.h"
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -61,7 +60,7 @@ std::vector<std::string> figureCells(const BombSeriesResult& result, const BombF
   return cells;
 }
 
-void printForPeople(std::ostream& out, const SimOptions& options, const BombSeriesResult& result) {
+void printForPeople(TextOut& out, const SimOptions& options, const BombSeriesResult& result) {
   out << "Strategic bombardment: " << result.state.Runs << " runs, seed " << result.seed << '\n';
   printSettings(out, optionsOf(options, result));
   out << '\n';
@@ -113,7 +112,7 @@ Json exactJson(const BombSeriesResult& result, std::size_t slot) {
   return line;
 }
 
-void printJson(std::ostream& out, const SimOptions& options, const BombSeriesResult& result) {
+void printJson(TextOut& out, const SimOptions& options, const BombSeriesResult& result) {
   Json rows = Json::array();
   Json exactRows = Json::array();
   for (std::size_t row = 1; row <= kTargetRows; ++row) {
@@ -136,7 +135,7 @@ void printJson(std::ostream& out, const SimOptions& options, const BombSeriesRes
   out << document.dump(2) << '\n';
 }
 
-void printCsv(std::ostream& out, const SimOptions& options, const BombSeriesResult& result) {
+void printCsv(TextOut& out, const SimOptions& options, const BombSeriesResult& result) {
   const SimOptions one = optionsOf(options, result);
   std::vector<std::string> header{"runs", "seed"};
   for (const ValueFlag* flag : listedSettings(one)) header.push_back(settingKey(*flag));
@@ -218,7 +217,7 @@ bool shown(const BombardmentSettings& settings, const BombFigure& figure) {
   return !figure.isTotal || settings.includeRepairCost;
 }
 
-void printBombardment(std::ostream& out, const SimOptions& options,
+void printBombardment(TextOut& out, const SimOptions& options,
                       const BombSeriesResult& result) {
   switch (options.format) {
     case OutputFormat::json: return printJson(out, options, result);
@@ -232,7 +231,7 @@ std::string bombCopyText(const BombSeriesResult& result) {
   options.command = Command::bomb;
   options.bomb = result.settings;
   options.seed = result.seed;
-  std::ostringstream out;
+  TextOut out;
   printCopyHeading(out, "strategic bombardment", options);
   std::vector<std::string> header = kTargetTitles;
   for (const BombFigure& figure : kBombFigures) {

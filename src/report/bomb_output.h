@@ -4,7 +4,7 @@
 #pragma once
 
 #include <array>
-#include <ostream>
+#include "text_out.h"
 #include <string>
 #include <string_view>
 
@@ -45,7 +45,7 @@ bool shown(const BombardmentSettings& settings, const BombFigure& figure);
 // With options.distribution, the exact distribution of a run follows the
 // series (not in CSV: quellstone-sim refuses that pair).
 
-void printBombardment(std::ostream& out, const SimOptions& options, const BombSeriesResult& result);
+void printBombardment(TextOut& out, const SimOptions& options, const BombSeriesResult& result);
 
 std::string bombCopyText(const BombSeriesResult& result);
 

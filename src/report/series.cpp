@@ -1,10 +1,10 @@
 #include "series.h"
 
 #include <algorithm>
-#include <sstream>
 
 #include "air_output.h"
 #include "bomb_output.h"
+#include "text_out.h"
 
 namespace quellstone::report {
 namespace {
@@ -97,7 +97,7 @@ std::int32_t SlicedSeries::advance(std::int32_t maxRuns) {
 
 std::string SlicedSeries::resultJson() const {
   if (!done()) return {};
-  std::ostringstream out;
+  TextOut out;
   if (m_options.command == Command::air) {
     printAirCombat(out, m_options, {airResultOf(m_air.settings, m_seed, m_air.tallies, true)});
   } else {

@@ -233,13 +233,13 @@ std::string settingKey(const ValueFlag& flag) {
   return key;
 }
 
-void printSettings(std::ostream& out, const SimOptions& options) {
+void printSettings(TextOut& out, const SimOptions& options) {
   TextTable table({Align::left, Align::left});
   addSettingRows(table, options);
   table.print(out);
 }
 
-void printTargetRowsAndSettings(std::ostream& out, const SimOptions& options) {
+void printTargetRowsAndSettings(TextOut& out, const SimOptions& options) {
   TextTable table({Align::left, Align::left});
   for (const RowColumn& column : kTargetRowColumns) {
     table.addRow(
@@ -249,7 +249,7 @@ void printTargetRowsAndSettings(std::ostream& out, const SimOptions& options) {
   table.print(out);
 }
 
-void printCopyHeading(std::ostream& out, std::string_view simulator, const SimOptions& options) {
+void printCopyHeading(TextOut& out, std::string_view simulator, const SimOptions& options) {
   out << "Quellstone Simulator: " << simulator << '\n';
   printCells(out, {"Runs", std::to_string(runsOf(options))}, '\t');
   printCells(out, {"Seed", std::to_string(options.seed.value_or(0))}, '\t');
@@ -259,7 +259,7 @@ void printCopyHeading(std::ostream& out, std::string_view simulator, const SimOp
   out << '\n';
 }
 
-void printCopyCommand(std::ostream& out, const SimOptions& options) {
+void printCopyCommand(TextOut& out, const SimOptions& options) {
   out << '\n' << commandLineText(options) << '\n';
 }
 

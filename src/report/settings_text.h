@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include <ostream>
+#include "text_out.h"
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,16 +71,16 @@ std::vector<const ValueFlag*> listedSettings(const SimOptions& options);
 std::string settingKey(const ValueFlag& flag);
 
 // The settings as label and value, one line each, in aligned columns.
-void printSettings(std::ostream& out, const SimOptions& options);
+void printSettings(TextOut& out, const SimOptions& options);
 // The same after the bombardment's target rows, a list per column, for output
 // that has no table of the rows.
-void printTargetRowsAndSettings(std::ostream& out, const SimOptions& options);
+void printTargetRowsAndSettings(TextOut& out, const SimOptions& options);
 
 // The clipboard's heading, "Quellstone Simulator: air combat" and then the
 // runs, the seed and the settings as "label<tab>value" lines, and its closing
 // line, the command that plays the series again. The options hold the seed.
-void printCopyHeading(std::ostream& out, std::string_view simulator, const SimOptions& options);
-void printCopyCommand(std::ostream& out, const SimOptions& options);
+void printCopyHeading(TextOut& out, std::string_view simulator, const SimOptions& options);
+void printCopyCommand(TextOut& out, const SimOptions& options);
 
 // The settings as a JSON object: whole numbers as numbers, names as strings.
 Json settingsJson(const SimOptions& options);

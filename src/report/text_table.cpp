@@ -19,7 +19,7 @@ void TextTable::addRow(std::vector<std::string> cells) {
   m_rows.push_back(std::move(cells));
 }
 
-void TextTable::print(std::ostream& out) const {
+void TextTable::print(TextOut& out) const {
   std::vector<std::size_t> widths(m_alignment.size(), 0);
   for (const auto& row : m_rows) {
     for (std::size_t c = 0; c < row.size(); ++c)
@@ -37,7 +37,7 @@ void TextTable::print(std::ostream& out) const {
   }
 }
 
-void printCells(std::ostream& out, const std::vector<std::string>& cells, char separator) {
+void printCells(TextOut& out, const std::vector<std::string>& cells, char separator) {
   for (std::size_t i = 0; i < cells.size(); ++i) {
     if (i > 0) out << separator;
     out << cells[i];

@@ -4,7 +4,7 @@
 // CSV and tabs for the clipboard.
 #pragma once
 
-#include <ostream>
+#include "text_out.h"
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,7 +18,7 @@ class TextTable {
   explicit TextTable(std::vector<Align> alignment) : m_alignment(std::move(alignment)) {}
 
   void addRow(std::vector<std::string> cells);
-  void print(std::ostream& out) const;
+  void print(TextOut& out) const;
 
  private:
   std::vector<Align> m_alignment;
@@ -27,6 +27,6 @@ class TextTable {
 
 // No cell may hold the separator, a quote or a line break: every cell the
 // reports write is a number, a flag's word or a label.
-void printCells(std::ostream& out, const std::vector<std::string>& cells, char separator);
+void printCells(TextOut& out, const std::vector<std::string>& cells, char separator);
 
 }  // namespace quellstone::report
