@@ -14,10 +14,13 @@ const CACHED_RESULTS = 50;
 
 const $ = (id) => document.getElementById(id);
 
+// The engine's tools and the settings of each, as the site's build asked it.
+const facts = JSON.parse($('engine-facts').textContent);
+
 const page = {
   engine: new Engine(window.quellstoneStart),
-  tools: [],
-  // Each tool's form, as a promise: built the first time the tool is shown.
+  tools: facts.tools,
+  // Each tool's form: built the first time it is needed.
   forms: {},
   // What the address says now; the series on display, if any, belongs to it.
   state: { tool: null, query: '', seed: null, runs: 0 },
@@ -25,6 +28,7 @@ const page = {
   lastQuery: {},
   results: new Map(),
   generation: 0,
+  engineAnswered: false,
 };
 
 let turns = Promise.resolve();
@@ -42,18 +46,13 @@ function inTurn(handler) {
   };
 }
 
+// A failure before the engine's first answer is its failing to load.
 function showFailure(error) {
-  showMessages([`The simulator failed: ${error?.message ?? error}`]);
+  $('loading').hidden = true;
+  showMessages([`The simulator ${page.engineAnswered ? 'failed' : 'could not be loaded'}: ${error?.message ?? error}`]);
 }
 
-async function start() {
-  try {
-    page.tools = await page.engine.ask('tools');
-  } catch (error) {
-    $('loading').hidden = true;
-    showMessages([`The simulator could not be loaded: ${error?.message ?? error}`]);
-    return;
-  }
+function start() {
   listen();
   inTurn(applyAddress)();
   registerServiceWorker();
@@ -74,7 +73,7 @@ function listen() {
 
 // A tool's form is built the first time it is needed, from the engine's description of its settings.
 function formOf(tool) {
-  page.forms[tool] ??= page.engine.ask('describeSettings', tool).then((description) => buildToolForm(tool, description));
+  page.forms[tool] ??= buildToolForm(tool, facts.settings[tool]);
   return page.forms[tool];
 }
 
@@ -98,16 +97,13 @@ function buildToolForm(tool, description) {
 async function applyAddress() {
   if (location.hash === page.appliedHash) return;
   const link = parseFragment(location.hash);
-  // The link's form is asked for together with its settings, so that both arrive in one wait.
-  if (page.tools.includes(link.tool)) formOf(link.tool);
   // An unknown tool is one of the problems; the engine then reads the first tool's defaults.
-  const read = await page.engine.ask('readSettings', link.tool, link.query);
+  const reading = page.engine.ask('readSettings', link.tool, link.query);
+  // The link's form is on display at once; the engine's reading of the link fills it in.
+  if (page.tools.includes(link.tool)) showTool(link.tool);
+  const read = await reading;
+  page.engineAnswered = true;
   const { tool, problems } = read;
-  const form = await showTool(tool);
-  form.fill(read.settings);
-  form.markInvalid([]);
-  setSeedInvalid(false);
-  showMessages(problems.map((problem) => problem.message));
   // Nothing runs with a bad value: the seed of such a link is dropped too.
   const seed = problems.length === 0 ? read.seed : null;
   setState(tool, withoutParam(read.query, 'seed'), seed, read.runs, 'replace');
@@ -115,8 +111,14 @@ async function applyAddress() {
     page.engine.cancel();
     clearResult();
   } else {
-    runSeries();
+    // A short series' result and the link's settings come on display together.
+    await runSeries();
   }
+  const form = showTool(tool);
+  form.fill(read.settings);
+  form.markInvalid([]);
+  setSeedInvalid(false);
+  showMessages(problems.map((problem) => problem.message));
   await updateChart();
 }
 
@@ -134,7 +136,7 @@ async function settingsChanged(tool) {
 // The form's settings as the engine reads them, or null (with the problems
 // shown and their controls marked) when a value is not allowed.
 async function readForm(tool) {
-  const form = await formOf(tool);
+  const form = formOf(tool);
   const read = await page.engine.ask('readSettings', tool, queryOf(form.entries()));
   form.markInvalid(read.problems.map((problem) => problem.param));
   showMessages(read.problems.map((problem) => problem.message));
@@ -196,9 +198,9 @@ function setState(tool, query, seed, runs, historyMode) {
   for (const other of page.tools) $(`tool-${other}`).href = fragmentOf(other, page.lastQuery[other] ?? '');
 }
 
-// Resolves with the tool's form once it is on display.
-async function showTool(tool) {
-  const form = await formOf(tool);
+// Puts the tool's form on display; returns it.
+function showTool(tool) {
+  const form = formOf(tool);
   for (const other of page.tools) {
     $(other).hidden = other !== tool;
     const link = $(`tool-${other}`);
@@ -235,7 +237,18 @@ async function updateChart() {
   }
 }
 
-async function runSeries() {
+// Starts the series of the address. Resolves once the engine has first told
+// of it: with the result, for a series short enough for one slice.
+function runSeries() {
+  let told;
+  const firstTold = new Promise((resolve) => {
+    told = resolve;
+  });
+  playSeries(told).finally(told);
+  return firstTold;
+}
+
+async function playSeries(told) {
   const { tool, query, seed } = page.state;
   const key = fragmentOf(tool, `${query}&seed=${seed}`);
   const generation = ++page.generation;
@@ -255,6 +268,7 @@ async function runSeries() {
   try {
     const result = await page.engine.run(tool, query, seed, (done, runs) => {
       if (generation === page.generation) setProgress(done, runs);
+      told();
     });
     if (generation !== page.generation) return;
     remember(key, result);

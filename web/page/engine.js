@@ -1,7 +1,7 @@
 // The page's side of the engine's worker: questions answered as promises, one
 // series at a time with its progress, and cancelling by ending the worker. A
-// worker that was ended is replaced from the same compiled code, and what it
-// had still to answer is asked again.
+// worker that was ended is replaced, given the code the first one compiled,
+// and what it had still to answer is asked again.
 
 export class Cancelled extends Error {
   constructor() {
@@ -11,7 +11,9 @@ export class Cancelled extends Error {
 }
 
 export class Engine {
+  // The engine's code as the first worker compiled it, or null when it ended first.
   #code;
+  #receiveCode;
   #worker = null;
   #nextId = 1;
   // Questions still to be answered, by id: { message, resolve, reject }.
@@ -19,9 +21,11 @@ export class Engine {
   // The series being played: { id, resolve, reject, onProgress }, or null.
   #series = null;
 
-  // The worker and the engine's code (a compiled module, or null) as the page's head started them.
-  constructor({ worker, code }) {
-    this.#code = code;
+  // The worker as the page's head started it, on its way to the engine's code.
+  constructor(worker) {
+    this.#code = new Promise((resolve) => {
+      this.#receiveCode = resolve;
+    });
     this.#adopt(worker);
   }
 
@@ -77,6 +81,8 @@ export class Engine {
   }
 
   #endWorker() {
+    // A successor of a worker ended before it compiled the code fetches it itself.
+    this.#receiveCode(null);
     this.#worker?.terminate();
     this.#worker = null;
   }
@@ -86,6 +92,10 @@ export class Engine {
   }
 
   #receive(message) {
+    if (message.type === 'compiled') {
+      this.#receiveCode(message.module);
+      return;
+    }
     const question = this.#questions.get(message.id);
     if (question) {
       this.#questions.delete(message.id);

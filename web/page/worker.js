@@ -1,7 +1,7 @@
-// The engine's own thread. It answers the page's questions (the tools and
-// their settings, a link's settings, the charts, fresh seeds) and plays one
-// series at a time, in slices of about SLICE_MS that continue one generator;
-// between slices it reports progress and answers what was asked meanwhile.
+// The engine's own thread. It answers the page's questions (a link's
+// settings, the charts, fresh seeds) and plays one series at a time, in
+// slices of about SLICE_MS that continue one generator; between slices it
+// reports progress and answers what was asked meanwhile.
 // The page cancels a series by ending this worker.
 import createQuellstone from './quellstone.mjs';
 
@@ -10,27 +10,37 @@ const FIRST_SLICE = 10000;
 
 // The engine's questions, by the name the page asks them with.
 const QUESTIONS = {
-  tools: (module) => JSON.parse(module.tools()),
-  describeSettings: (module, tool) => JSON.parse(module.describeSettings(tool)),
   readSettings: (module, tool, query) => JSON.parse(module.readSettings(tool, query)),
   oddsChart: (module, tool, query) => JSON.parse(module.oddsChart(tool, query)),
   distributionChart: (module, tool, query) => JSON.parse(module.distributionChart(tool, query)),
   freshSeed: (module) => module.freshSeed(),
 };
 
-// The page sends the engine's code, compiled while it downloaded, or null,
-// and then the loader fetches and compiles it here. Questions may come first:
-// they wait for it.
+// The page sends the engine's code: its file, to compile here (the compiled
+// code goes back to the page, for a worker that replaces this one), or the
+// code compiled already, or null, and then the loader fetches and compiles it
+// itself. Questions may come first: they wait for it.
 let receiveCode;
 const engine = new Promise((resolve) => {
   receiveCode = resolve;
-}).then(instantiate);
+}).then(compiledCode).then(instantiate);
 
 self.addEventListener('message', ({ data }) => {
-  if (data.type === 'code') receiveCode(data.module);
+  if (data.type === 'code') receiveCode(data);
   else if (data.type === 'ask') answer(data);
   else if (data.type === 'series') playSeries(data);
 });
+
+async function compiledCode({ file, module }) {
+  if (module || !file) return module ?? null;
+  try {
+    const compiled = await WebAssembly.compile(await file.arrayBuffer());
+    self.postMessage({ type: 'compiled', module: compiled });
+    return compiled;
+  } catch {
+    return null;
+  }
+}
 
 function instantiate(compiled) {
   if (!compiled) return createQuellstone();
@@ -68,11 +78,13 @@ async function playSeries({ id, tool, query, seed }) {
   }
 }
 
+// A series that one slice finishes reports nothing before its result.
 async function play(series, id) {
   let slice = FIRST_SLICE;
-  while (!series.done()) {
+  for (;;) {
     const started = performance.now();
     const done = series.advance(slice);
+    if (series.done()) return;
     self.postMessage({ type: 'progress', id, done, runs: series.runs() });
     const took = Math.max(performance.now() - started, 1);
     slice = Math.max(1000, Math.round((slice * SLICE_MS) / took));

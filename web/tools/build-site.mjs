@@ -1,22 +1,26 @@
 // Puts the page and the engine module together into one folder that any
 // static host can serve: the page's script and the engine's worker each
-// bundled into one file, the styles inside the page, and a brotli and a gzip
-// copy beside every file that compresses. The service worker gets the list of
+// bundled into one file, the page's script, its styles and its banner's
+// icon inside the page, and a brotli and a gzip copy beside every file that
+// compresses. The service worker gets the list of
 // files and a version drawn from their contents, so that a changed file is a
 // new version.
 //   node web/tools/build-site.mjs ENGINE_DIR OUT_DIR
 import { createHash } from 'node:crypto';
 import { copyFileSync, mkdirSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { dirname, join, relative, resolve, sep } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 import { buildSync, transformSync } from 'esbuild';
 import { ENCODINGS } from './encodings.mjs';
 
 export const SIZE_BUDGET = 500_000;  // bytes, all files together, before compression
 export const PAGE_DIR = join(dirname(fileURLToPath(import.meta.url)), '..', 'page');
 const ENGINE_FILES = ['quellstone.mjs', 'quellstone.wasm'];
-const BUNDLES = ['app.js', 'worker.js'];
+const PAGE_SCRIPT = 'app.js';
+const BUNDLES = [PAGE_SCRIPT, 'worker.js'];
 const STYLES = 'style.css';
+const BANNER_ICON = { file: 'icon.svg', width: 40, height: 40 };
+const ENGINE_FACTS = '<script id="engine-facts" type="application/json"></script>';
 const SERVICE_WORKER = 'sw.js';
 // Images that are compressed already are served as they are.
 const COMPRESSIBLE = /\.(html|js|mjs|css|svg|webmanifest|json|wasm)$/;
@@ -32,7 +36,7 @@ function sitePath(outDir, path) {
   return relative(outDir, path).split(sep).join('/');
 }
 
-export function buildSite(engineDir, outDir, pageDir = PAGE_DIR) {
+export async function buildSite(engineDir, outDir, pageDir = PAGE_DIR) {
   rmSync(outDir, { recursive: true, force: true });
   mkdirSync(outDir, { recursive: true });
   for (const file of filesUnder(pageDir)) {
@@ -43,6 +47,9 @@ export function buildSite(engineDir, outDir, pageDir = PAGE_DIR) {
   for (const name of ENGINE_FILES) copyFileSync(join(engineDir, name), join(outDir, name));
   bundleScripts(outDir);
   inlineStyles(outDir);
+  inlineBannerIcon(outDir);
+  writeEngineFacts(outDir, await engineFacts(engineDir));
+  inlinePageScript(outDir);
 
   const files = filesUnder(outDir).map((path) => sitePath(outDir, path)).sort();
   const hash = createHash('sha256');
@@ -81,16 +88,55 @@ function bundleScripts(outDir) {
   }
 }
 
+// The page's script arrives with the page and builds the form before the
+// first paint, rather than on a page already drawn.
+function inlinePageScript(outDir) {
+  const scriptPath = join(outDir, PAGE_SCRIPT);
+  const code = readFileSync(scriptPath, 'utf8').trim().replace(/<\/(script)/gi, '<\\/$1');
+  replaceInPage(outDir, `<script type="module" src="${PAGE_SCRIPT}"></script>`, `<script type="module">${code}</script>`);
+  rmSync(scriptPath);
+}
+
 // The styles arrive with the page, so that the first paint waits for nothing else.
 function inlineStyles(outDir) {
   const stylesPath = join(outDir, STYLES);
   const css = transformSync(readFileSync(stylesPath, 'utf8'), { loader: 'css', minify: true }).code.trim();
-  const indexPath = join(outDir, 'index.html');
-  const link = `<link rel="stylesheet" href="${STYLES}">`;
-  const index = readFileSync(indexPath, 'utf8');
-  if (!index.includes(link)) throw new Error(`${indexPath}: no ${link} to put the styles in place of`);
-  writeFileSync(indexPath, index.replace(link, () => `<style>${css}</style>`));
+  replaceInPage(outDir, `<link rel="stylesheet" href="${STYLES}">`, `<style>${css}</style>`);
   rmSync(stylesPath);
+}
+
+// The banner draws the icon itself: an image of it would be one more
+// document for the browser to set up while the page starts.
+function inlineBannerIcon(outDir) {
+  const { file, width, height } = BANNER_ICON;
+  const svg = readFileSync(join(outDir, file), 'utf8').trim()
+    .replace(/^<svg /, `<svg width="${width}" height="${height}" aria-hidden="true" focusable="false" `);
+  replaceInPage(outDir, `<img src="${file}" alt="" width="${width}" height="${height}">`, svg);
+  rmSync(join(outDir, file));
+}
+
+// What the engine tells the same whatever the link: its tools and the
+// settings of each. The page has it at once, and its forms need not wait
+// for the engine to start.
+async function engineFacts(engineDir) {
+  const { default: createQuellstone } = await import(pathToFileURL(join(engineDir, 'quellstone.mjs')));
+  const engine = await createQuellstone({ wasmBinary: readFileSync(join(engineDir, 'quellstone.wasm')) });
+  const tools = JSON.parse(engine.tools());
+  const settings = Object.fromEntries(tools.map((tool) => [tool, JSON.parse(engine.describeSettings(tool))]));
+  return { tools, settings };
+}
+
+function writeEngineFacts(outDir, facts) {
+  // "<" written as an escape, so that no text of the engine's can end the script element.
+  const json = JSON.stringify(facts).replace(/</g, '\\u003c');
+  replaceInPage(outDir, ENGINE_FACTS, ENGINE_FACTS.replace('></', () => `>${json}</`));
+}
+
+function replaceInPage(outDir, markup, replacement) {
+  const indexPath = join(outDir, 'index.html');
+  const index = readFileSync(indexPath, 'utf8');
+  if (!index.includes(markup)) throw new Error(`${indexPath}: no ${markup} to put in place`);
+  writeFileSync(indexPath, index.replace(markup, () => replacement));
 }
 
 // Writes every encoding's copy beside each file that compresses; returns the brotli copies' bytes.
@@ -124,7 +170,7 @@ if (process.argv[1] === fileURLToPath(import.meta.url)) {
     console.error('usage: node build-site.mjs ENGINE_DIR OUT_DIR');
     process.exit(2);
   }
-  const { files, version, bytes, compressedBytes } = buildSite(engineDir, outDir);
+  const { files, version, bytes, compressedBytes } = await buildSite(engineDir, outDir);
   console.log(`site ${outDir}: ${files.length} files, ${bytes} bytes (budget ${SIZE_BUDGET}), `
     + `${compressedBytes} bytes as brotli, version ${version}`);
   if (bytes >= SIZE_BUDGET) {

@@ -111,7 +111,7 @@ for (const kind of BROWSERS) {
       cpSync(PAGE_DIR, pageDir, { recursive: true });
       const index = join(pageDir, 'index.html');
       writeFileSync(index, readFileSync(index, 'utf8').replace('<title>Quellstone Simulator</title>', '<title>Quellstone Simulator, next</title>'));
-      const { version } = buildSite(ENGINE_DIR, join(scratch, 'site'), pageDir);
+      const { version } = await buildSite(ENGINE_DIR, join(scratch, 'site'), pageDir);
       assert.notEqual(version, oldVersion);
       const next = await startSite(join(scratch, 'site'), first.port);
       try {
