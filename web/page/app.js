@@ -226,15 +226,31 @@ async function updateChart() {
   ]);
   // Settings changed while the engine drew these: the newer ones' charts follow.
   if (tool !== page.state.tool || query !== page.state.query) return;
+  if (chart) await drawInSteps(renderChart($('chart-legend'), $('chart-panels'), chart));
   $('chart').hidden = chart === null;
-  if (chart) renderChart($('chart-legend'), $('chart-panels'), chart);
-  $('distribution').hidden = distribution === null;
   if (distribution) {
-    renderDistribution({
+    await drawInSteps(renderDistribution({
       heading: $('distribution-heading'), hint: $('distribution-hint'), legend: $('distribution-legend'),
       panels: $('distribution-panels'), table: $('distribution-table'),
-    }, distribution);
+    }, distribution));
   }
+  $('distribution').hidden = distribution === null;
+}
+
+// Runs a drawing's steps each in a task of its own, so that no one long task
+// keeps the page from answering while it draws.
+async function drawInSteps(steps) {
+  do await nextTask();
+  while (!steps.next().done);
+}
+
+const tasks = new MessageChannel();
+// A message's task, unlike a timer's, is not slowed down in a tab out of sight.
+function nextTask() {
+  return new Promise((resolve) => {
+    tasks.port1.onmessage = resolve;
+    tasks.port2.postMessage(null);
+  });
 }
 
 // Starts the series of the address. Resolves once the engine has first told

@@ -42,10 +42,16 @@ function renderLegend(list, outcomes) {
   }));
 }
 
-// Draws the legend and both panels; returns nothing to keep: every update redraws.
-export function renderChart(legend, container, chart) {
+// Draws the legend and both panels, a panel a step (see drawInSteps); they go
+// on display together, at the last step. Nothing to keep: every update redraws.
+export function* renderChart(legend, container, chart) {
+  const panels = [];
+  for (const side of chart.sides) {
+    panels.push(panel(chart, side));
+    yield;
+  }
   renderLegend(legend, chart.outcomes);
-  container.replaceChildren(...chart.sides.map((side) => panel(chart, side)));
+  container.replaceChildren(...panels);
 }
 
 function panel(chart, side) {

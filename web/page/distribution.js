@@ -11,11 +11,17 @@ const PLOT_H = BOX.height - BOX.top - BOX.bottom;
 const BAR_SHARE = 0.7;  // of a value's width
 
 // parts: { heading, hint, legend, panels, table } elements of the page.
-export function renderDistribution(parts, view) {
+// A panel a step (see drawInSteps); all go on display together, at the last step.
+export function* renderDistribution(parts, view) {
+  const panels = [];
+  for (const figure of view.panels) {
+    panels.push(panel(view, figure));
+    yield;
+  }
   parts.heading.textContent = view.heading;
   parts.hint.textContent = view.hint;
   parts.legend.replaceChildren(...view.legend.map(legendItem));
-  parts.panels.replaceChildren(...view.panels.map((figure) => panel(view, figure)));
+  parts.panels.replaceChildren(...panels);
   parts.table.replaceChildren(spreadTable(view.table));
 }
 

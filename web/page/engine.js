@@ -99,7 +99,7 @@ export class Engine {
     const question = this.#questions.get(message.id);
     if (question) {
       this.#questions.delete(message.id);
-      if (message.type === 'answer') question.resolve(message.value);
+      if (message.type === 'answer') question.resolve(JSON.parse(message.value));
       else question.reject(new Error(message.message));
       return;
     }

@@ -8,12 +8,14 @@ import createQuellstone from './quellstone.mjs';
 const SLICE_MS = 50;
 const FIRST_SLICE = 10000;
 
-// The engine's questions, by the name the page asks them with.
+// The engine's questions, by the name the page asks them with. Each answers
+// with JSON's text: the page reads that faster than it would take apart the
+// objects made of it here.
 const QUESTIONS = {
-  readSettings: (module, tool, query) => JSON.parse(module.readSettings(tool, query)),
-  oddsChart: (module, tool, query) => JSON.parse(module.oddsChart(tool, query)),
-  distributionChart: (module, tool, query) => JSON.parse(module.distributionChart(tool, query)),
-  freshSeed: (module) => module.freshSeed(),
+  readSettings: (module, tool, query) => module.readSettings(tool, query),
+  oddsChart: (module, tool, query) => module.oddsChart(tool, query),
+  distributionChart: (module, tool, query) => module.distributionChart(tool, query),
+  freshSeed: (module) => String(module.freshSeed()),
 };
 
 // The page sends the engine's code: its file, to compile here (the compiled
