@@ -237,8 +237,8 @@ async function updateChart() {
   $('distribution').hidden = distribution === null;
 }
 
-// Runs a drawing's steps each in a task of its own, so that no one long task
-// keeps the page from answering while it draws.
+// Runs a drawing's steps each in a task of its own, so that the browser can
+// take input and paint between them rather than wait for one long task.
 async function drawInSteps(steps) {
   do await nextTask();
   while (!steps.next().done);
