@@ -66,8 +66,7 @@ void printHeading(TextOut& out, const SimOptions& options, const AirSeriesResult
   out << '\n';
 }
 
-void printOneForPeople(TextOut& out, const SimOptions& options,
-                       const AirSeriesResult& result) {
+void printOneForPeople(TextOut& out, const SimOptions& options, const AirSeriesResult& result) {
   printHeading(out, options, result);
   const bool exact = result.exact.has_value();
   TextTable table(columns({Align::left}, kSides.size(), exact));
@@ -93,8 +92,7 @@ void printOneForPeople(TextOut& out, const SimOptions& options,
 }
 
 // With the sweep, one table per side, one line per CV.
-void printSweepSide(TextOut& out, const std::vector<AirSeriesResult>& results,
-                    const Side& side) {
+void printSweepSide(TextOut& out, const std::vector<AirSeriesResult>& results, const Side& side) {
   const bool exact = results.front().exact.has_value();
   out << side.names.name;
   for (const OutcomeRow& outcome : kOutcomeRows) {

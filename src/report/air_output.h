@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include "text_out.h"
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "series.h"
 #include "settings_text.h"
 #include "sim_options.h"
+#include "text_out.h"
 
 namespace quellstone::report {
 

@@ -4,13 +4,13 @@
 #pragma once
 
 #include <array>
-#include "text_out.h"
 #include <string>
 #include <string_view>
 
 #include "bomb_output.h"
 #include "settings_text.h"
 #include "sim_options.h"
+#include "text_out.h"
 
 namespace quellstone::report {
 

@@ -217,8 +217,7 @@ bool shown(const BombardmentSettings& settings, const BombFigure& figure) {
   return !figure.isTotal || settings.includeRepairCost;
 }
 
-void printBombardment(TextOut& out, const SimOptions& options,
-                      const BombSeriesResult& result) {
+void printBombardment(TextOut& out, const SimOptions& options, const BombSeriesResult& result) {
   switch (options.format) {
     case OutputFormat::json: return printJson(out, options, result);
     case OutputFormat::csv: return printCsv(out, options, result);

@@ -7,13 +7,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "text_out.h"
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "flags.h"
 #include "sim_options.h"
+#include "text_out.h"
 
 namespace quellstone::report {
 

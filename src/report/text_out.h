@@ -25,8 +25,8 @@ class TextOut {
 
   // Whole numbers in decimal, as a stream in the "C" locale writes them.
   template <std::integral Number>
-    requires(!std::same_as<Number, char> && !std::same_as<Number, bool>)
-  TextOut& operator<<(Number value) {
+  requires(!std::same_as<Number, char> && !std::same_as<Number, bool>) TextOut& operator<<(
+      Number value) {
     char digits[24];
     m_text.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
     return *this;

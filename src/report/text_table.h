@@ -4,10 +4,11 @@
 // CSV and tabs for the clipboard.
 #pragma once
 
-#include "text_out.h"
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "text_out.h"
 
 namespace quellstone::report {
 
