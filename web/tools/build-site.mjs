@@ -1,10 +1,9 @@
 // Puts the page and the engine module together into one folder that any
-// static host can serve: the page's script and the engine's worker each
-// bundled into one file, the page's script, its styles and its banner's
-// icon inside the page, and a brotli and a gzip copy beside every file that
-// compresses. The service worker gets the list of
-// files and a version drawn from their contents, so that a changed file is a
-// new version.
+// static host can serve: the engine's worker bundled into one file; the
+// page's script, bundled too, its styles and its banner's icon inside the
+// page; and a brotli and a gzip copy beside every file that compresses. The
+// service worker gets the list of files and a version drawn from their
+// contents, so that a changed file is a new version.
 //   node web/tools/build-site.mjs ENGINE_DIR OUT_DIR
 import { createHash } from 'node:crypto';
 import { copyFileSync, mkdirSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
