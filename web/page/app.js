@@ -8,6 +8,7 @@ import { parseFragment, fragmentOf, withoutParam, queryOf } from './fragment.js'
 import { renderResult, summaryText } from './results.js';
 import { renderChart } from './chart.js';
 import { renderDistribution } from './distribution.js';
+import { nextTask } from './next-task.js';
 
 const PROGRESS_AFTER_MS = 500;
 const CACHED_RESULTS = 50;
@@ -19,7 +20,6 @@ const facts = JSON.parse($('engine-facts').textContent);
 
 const page = {
   engine: new Engine(window.quellstoneStart),
-  tools: facts.tools,
   // Each tool's form: built the first time it is needed.
   forms: {},
   // What the address says now; the series on display, if any, belongs to it.
@@ -100,7 +100,7 @@ async function applyAddress() {
   // An unknown tool is one of the problems; the engine then reads the first tool's defaults.
   const reading = page.engine.ask('readSettings', link.tool, link.query);
   // The link's form is on display at once; the engine's reading of the link fills it in.
-  if (page.tools.includes(link.tool)) showTool(link.tool);
+  if (facts.tools.includes(link.tool)) showTool(link.tool);
   const read = await reading;
   page.engineAnswered = true;
   const { tool, problems } = read;
@@ -195,13 +195,13 @@ function setState(tool, query, seed, runs, historyMode) {
     else history.replaceState(null, '', hash);
   }
   page.appliedHash = location.hash;
-  for (const other of page.tools) $(`tool-${other}`).href = fragmentOf(other, page.lastQuery[other] ?? '');
+  for (const other of facts.tools) $(`tool-${other}`).href = fragmentOf(other, page.lastQuery[other] ?? '');
 }
 
 // Puts the tool's form on display; returns it.
 function showTool(tool) {
   const form = formOf(tool);
-  for (const other of page.tools) {
+  for (const other of facts.tools) {
     $(other).hidden = other !== tool;
     const link = $(`tool-${other}`);
     if (other === tool) link.setAttribute('aria-current', 'page');
@@ -242,15 +242,6 @@ async function updateChart() {
 async function drawInSteps(steps) {
   do await nextTask();
   while (!steps.next().done);
-}
-
-const tasks = new MessageChannel();
-// A message's task, unlike a timer's, is not slowed down in a tab out of sight.
-function nextTask() {
-  return new Promise((resolve) => {
-    tasks.port1.onmessage = resolve;
-    tasks.port2.postMessage(null);
-  });
 }
 
 // Starts the series of the address. Resolves once the engine has first told

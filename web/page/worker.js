@@ -4,6 +4,7 @@
 // reports progress and answers what was asked meanwhile.
 // The page cancels a series by ending this worker.
 import createQuellstone from './quellstone.mjs';
+import { nextTask } from './next-task.js';
 
 const SLICE_MS = 50;
 const FIRST_SLICE = 10000;
@@ -34,7 +35,8 @@ self.addEventListener('message', ({ data }) => {
 });
 
 async function compiledCode({ file, module }) {
-  if (module || !file) return module ?? null;
+  if (module) return module;
+  if (!file) return null;
   try {
     const compiled = await WebAssembly.compile(await file.arrayBuffer());
     self.postMessage({ type: 'compiled', module: compiled });
@@ -90,17 +92,9 @@ async function play(series, id) {
     self.postMessage({ type: 'progress', id, done, runs: series.runs() });
     const took = Math.max(performance.now() - started, 1);
     slice = Math.max(1000, Math.round((slice * SLICE_MS) / took));
-    await nextTurn();
+    // The messages that arrived during the slice are handled before the next one.
+    await nextTask();
   }
-}
-
-// Lets the messages that arrived during a slice be handled before the next one.
-const turns = new MessageChannel();
-function nextTurn() {
-  return new Promise((resolve) => {
-    turns.port1.onmessage = resolve;
-    turns.port2.postMessage(null);
-  });
 }
 
 function messageOf(error) {
