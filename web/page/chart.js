@@ -1,23 +1,16 @@
 // The exact chance of each air combat outcome across the combat values, one
-// small line chart per side. Drawn by hand: two dozen SVG elements need no library.
+// small line chart per side. Drawn by hand: a few dozen SVG elements need no library.
 // The engine's chart gives the words, the values and the chances with their texts.
-
-const SVG = 'http://www.w3.org/2000/svg';
+import { escaped, fromMarkup, markup } from './dom.js';
 
 // One marker per outcome, in the engine's order of the outcomes.
 const MARKERS = ['circle', 'square', 'triangle', 'diamond'];
 
-const BOX = { width: 340, height: 230, left: 44, right: 8, top: 10, bottom: 46 };
+const BOX = { width: 340, height: 230, left: 44, right: 8, top: 10, bottom: 46, titleRise: 8 };
 const PLOT_W = BOX.width - BOX.left - BOX.right;
 const PLOT_H = BOX.height - BOX.top - BOX.bottom;
 // Every third value from the lowest is labelled on the axis, and the highest.
 const LABEL_EVERY = 3;
-
-export function svgElement(tag, attributes = {}) {
-  const node = document.createElementNS(SVG, tag);
-  for (const [name, value] of Object.entries(attributes)) node.setAttribute(name, String(value));
-  return node;
-}
 
 function cvText(cv) {
   return cv > 0 ? `+${cv}` : String(cv);
@@ -25,21 +18,18 @@ function cvText(cv) {
 
 function markerShape(kind, x, y, size = 3) {
   switch (kind) {
-    case 'square': return svgElement('rect', { x: x - size, y: y - size, width: 2 * size, height: 2 * size });
-    case 'triangle': return svgElement('polygon', { points: `${x},${y - size - 1} ${x - size - 1},${y + size} ${x + size + 1},${y + size}` });
-    case 'diamond': return svgElement('polygon', { points: `${x},${y - size - 1} ${x + size + 1},${y} ${x},${y + size + 1} ${x - size - 1},${y}` });
-    default: return svgElement('circle', { cx: x, cy: y, r: size });
+    case 'square': return markup('rect', { x: x - size, y: y - size, width: 2 * size, height: 2 * size });
+    case 'triangle': return markup('polygon', { points: `${x},${y - size - 1} ${x - size - 1},${y + size} ${x + size + 1},${y + size}` });
+    case 'diamond': return markup('polygon', { points: `${x},${y - size - 1} ${x + size + 1},${y} ${x},${y + size + 1} ${x - size - 1},${y}` });
+    default: return markup('circle', { cx: x, cy: y, r: size });
   }
 }
 
 function renderLegend(list, outcomes) {
-  list.replaceChildren(...outcomes.map((label, index) => {
-    const item = document.createElement('li');
-    const swatch = svgElement('svg', { width: 28, height: 12, viewBox: '0 0 28 12', 'aria-hidden': 'true', class: `series s${index}` });
-    swatch.append(svgElement('line', { x1: 1, y1: 6, x2: 27, y2: 6 }), markerShape(MARKERS[index], 14, 6));
-    item.append(swatch, document.createTextNode(label));
-    return item;
-  }));
+  list.replaceChildren(fromMarkup(outcomes.map((label, index) => markup('li', {}, markup(
+    'svg', { width: 28, height: 12, viewBox: '0 0 28 12', 'aria-hidden': 'true', class: `series s${index}` },
+    markup('line', { x1: 1, y1: 6, x2: 27, y2: 6 }) + markerShape(MARKERS[index], 14, 6),
+  ) + escaped(label))).join('')));
 }
 
 // Draws the legend and both panels, a panel a step (see drawInSteps); they go
@@ -56,56 +46,49 @@ export function* renderChart(legend, container, chart) {
 
 function panel(chart, side) {
   const { points, chosen } = chart;
-  const figure = document.createElement('figure');
-  figure.className = 'chart-panel';
   const captionId = `chart-${side.key}-caption`;
-  const caption = document.createElement('figcaption');
-  caption.id = captionId;
-  caption.textContent = side.caption;
-  const readout = document.createElement('p');
-  readout.className = 'readout';
-  // The drawing is no tab stop of its own (Chromium makes it one otherwise); its combat values are.
-  const svg = svgElement('svg', { viewBox: `0 0 ${BOX.width} ${BOX.height}`, role: 'group', 'aria-labelledby': captionId, tabindex: -1 });
   const step = PLOT_W / points.length;
   const xOf = (index) => BOX.left + (index + 0.5) * step;
   const yOf = (chance) => BOX.top + (1 - chance) * PLOT_H;
-  drawAxes(svg, chart, xOf, yOf);
   const currentIndex = Math.max(0, points.findIndex((point) => point.cv === chosen));
-  svg.append(svgElement('rect', {
+  const current = markup('rect', {
     class: 'current', x: xOf(currentIndex) - step / 2, y: BOX.top, width: step, height: PLOT_H,
-  }));
-  chart.outcomes.forEach((label, index) => {
+  });
+  const series = chart.outcomes.map((label, index) => {
     const chanceAt = (point) => point[side.key][index].chance;
-    const group = svgElement('g', { class: `series s${index}`, 'aria-hidden': 'true' });
-    group.append(svgElement('polyline', {
-      points: points.map((point, i) => `${xOf(i)},${yOf(chanceAt(point))}`).join(' '),
-    }));
-    points.forEach((point, i) => group.append(markerShape(MARKERS[index], xOf(i), yOf(chanceAt(point)), 2.5)));
-    svg.append(group);
+    const line = markup('polyline', { points: points.map((point, i) => `${xOf(i)},${yOf(chanceAt(point))}`).join(' ') });
+    const markers = points.map((point, i) => markerShape(MARKERS[index], xOf(i), yOf(chanceAt(point)), 2.5));
+    return markup('g', { class: `series s${index}`, 'aria-hidden': 'true' }, line + markers.join(''));
   });
   const describe = (point) => `${chart.valueName} ${cvText(point.cv)}${point.cv === chosen ? ' (chosen)' : ''}: ${chart.outcomes
     .map((label, index) => `${label} ${point[side.key][index].text}`).join(', ')}`;
-  const columns = points.map((point, i) => svgElement('rect', {
+  const columns = points.map((point, i) => markup('rect', {
     class: 'column', x: xOf(i) - step / 2, y: BOX.top, width: step, height: PLOT_H,
     tabindex: i === currentIndex ? 0 : -1, role: 'img', 'aria-label': describe(point),
   }));
-  svg.append(...columns);
-  followPointerAndFocus(svg, columns, readout, (i) => describe(points[i]), currentIndex);
-  figure.append(caption, svg, readout);
+  // The drawing is no tab stop of its own (Chromium makes it one otherwise); its combat values are.
+  const svg = markup('svg', { viewBox: `0 0 ${BOX.width} ${BOX.height}`, role: 'group', 'aria-labelledby': captionId, tabindex: -1 },
+    axes(chart, xOf, yOf) + current + series.join('') + columns.join(''));
+  const figure = fromMarkup(markup('figure', { class: 'chart-panel' },
+    markup('figcaption', { id: captionId }, escaped(side.caption)) + svg + markup('p', { class: 'readout' }))).firstChild;
+  followPointerAndFocus(figure.querySelector('svg'), figure.querySelector('.readout'), (i) => describe(points[i]), currentIndex);
   return figure;
 }
 
 // The readout tells the column under the pointer, else the one with the focus,
-// else the resting one.
-export function followPointerAndFocus(svg, columns, readout, describe, restingIndex) {
+// else the resting one. The drawing listens for all of its columns.
+export function followPointerAndFocus(svg, readout, describe, restingIndex) {
+  const columns = [...svg.querySelectorAll('.column')];
   const show = (index) => {
     columns.forEach((column, i) => column.classList.toggle('active', i === index));
     readout.textContent = describe(index);
   };
-  columns.forEach((column, i) => {
-    column.addEventListener('pointerenter', () => show(i));
-    column.addEventListener('focus', () => show(i));
-  });
+  const showTarget = (event) => {
+    const index = columns.indexOf(event.target);
+    if (index >= 0) show(index);
+  };
+  svg.addEventListener('pointerover', showTarget);
+  svg.addEventListener('focusin', showTarget);
   svg.addEventListener('pointerleave', () => {
     const focused = columns.indexOf(document.activeElement);
     show(focused >= 0 ? focused : restingIndex);
@@ -131,23 +114,24 @@ function moveFocus(event, columns) {
   columns[to].focus();
 }
 
-function drawAxes(svg, { points, axis }, xOf, yOf) {
-  const axes = svgElement('g', { class: 'axes', 'aria-hidden': 'true' });
-  for (const chance of [0, 0.25, 0.5, 0.75, 1]) {
+function axes({ points, axis }, xOf, yOf) {
+  const chances = [0, 0.25, 0.5, 0.75, 1].map((chance) => ({ chance, text: `${chance * 100} %` }));
+  const values = points.flatMap((point, i) => (i % LABEL_EVERY === 0 || i === points.length - 1
+    ? [{ x: xOf(i), text: cvText(point.cv) }] : []));
+  return axesMarkup(BOX, yOf, chances, values, axis);
+}
+
+// The axes of a panel: a grid line and its label at each chance, the values'
+// labels under the plot, and the axis' title under those.
+export function axesMarkup(box, yOf, chances, values, title) {
+  const text = (attributes, words) => markup('text', attributes, escaped(words));
+  const grid = chances.map(({ chance, text: words }) => {
     const y = yOf(chance);
-    axes.append(svgElement('line', { class: 'grid', x1: BOX.left, x2: BOX.width - BOX.right, y1: y, y2: y }));
-    const label = svgElement('text', { x: BOX.left - 4, y: y + 4, 'text-anchor': 'end' });
-    label.textContent = `${chance * 100} %`;
-    axes.append(label);
-  }
-  points.forEach((point, i) => {
-    if (i % LABEL_EVERY !== 0 && i !== points.length - 1) return;
-    const label = svgElement('text', { x: xOf(i), y: BOX.top + PLOT_H + 16, 'text-anchor': 'middle' });
-    label.textContent = cvText(point.cv);
-    axes.append(label);
+    return markup('line', { class: 'grid', x1: box.left, x2: box.width - box.right, y1: y, y2: y })
+      + text({ x: box.left - 4, y: y + 4, 'text-anchor': 'end' }, words);
   });
-  const title = svgElement('text', { x: BOX.left + PLOT_W / 2, y: BOX.height - 8, 'text-anchor': 'middle' });
-  title.textContent = axis;
-  axes.append(title);
-  svg.append(axes);
+  const labels = values.map(({ x, text: words }) => text({ x, y: yOf(0) + 16, 'text-anchor': 'middle' }, words));
+  const titleX = (box.left + box.width - box.right) / 2;
+  return markup('g', { class: 'axes', 'aria-hidden': 'true' },
+    grid.join('') + labels.join('') + text({ x: titleX, y: box.height - box.titleRise, 'text-anchor': 'middle' }, title));
 }
