@@ -2,7 +2,7 @@
 // chance that one run destroys at least k, the 10th to 90th percentile shaded
 // and the median marked; under it a table of each figure's spread. The
 // engine's view gives every word, value and text; this only draws them.
-import { element, escaped, fromMarkup, markup } from './dom.js';
+import { escaped, fromMarkup, markup } from './dom.js';
 import { axesMarkup, followPointerAndFocus } from './chart.js';
 
 const BOX = { width: 340, height: 200, left: 44, right: 8, top: 10, bottom: 40, titleRise: 6 };
@@ -22,7 +22,7 @@ export function* renderDistribution(parts, view) {
   parts.hint.textContent = view.hint;
   parts.legend.replaceChildren(fromMarkup(view.legend.map(legendItem).join('')));
   parts.panels.replaceChildren(...panels);
-  parts.table.replaceChildren(spreadTable(view.table));
+  parts.table.replaceChildren(fromMarkup(spreadTable(view.table)));
 }
 
 function legendItem({ key, label }) {
@@ -66,14 +66,9 @@ function axes(view, figure, xOf, yOf) {
 
 // The figures across, the measures of their spread down.
 function spreadTable({ caption, titles, rows }) {
-  const table = element('table', { class: 'figures spread-table' });
-  table.append(element('caption', {}, caption));
-  const head = table.appendChild(element('thead')).appendChild(element('tr'));
-  head.append(...titles.map((title) => element('th', { scope: 'col' }, title)));
-  const body = table.appendChild(element('tbody'));
-  for (const [title, ...cells] of rows) {
-    const line = body.appendChild(element('tr'));
-    line.append(element('th', { scope: 'row' }, title), ...cells.map((cell) => element('td', {}, cell)));
-  }
-  return table;
+  const head = titles.map((title) => markup('th', { scope: 'col' }, escaped(title))).join('');
+  const lines = rows.map(([title, ...cells]) => markup('tr', {},
+    markup('th', { scope: 'row' }, escaped(title)) + cells.map((cell) => markup('td', {}, escaped(cell))).join('')));
+  return markup('table', { class: 'figures spread-table' }, markup('caption', {}, escaped(caption))
+    + markup('thead', {}, markup('tr', {}, head)) + markup('tbody', {}, lines.join('')));
 }

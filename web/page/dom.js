@@ -1,12 +1,5 @@
-// Making elements: one at a time with their attributes and text, or many at
-// once from markup, which the browser parses far faster than it runs the
-// calls that would make them one by one.
-export function element(tag, attributes = {}, text = '') {
-  const node = document.createElement(tag);
-  for (const [name, value] of Object.entries(attributes)) node.setAttribute(name, value);
-  if (text !== '') node.textContent = text;
-  return node;
-}
+// Making elements from markup: the browser parses a piece of markup far
+// faster than it runs the calls that would make its elements one by one.
 
 const ENTITIES = { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' };
 
