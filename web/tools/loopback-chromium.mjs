@@ -1,6 +1,9 @@
 // What keeps a Chromium that a test or a benchmark starts on this machine:
 // its own background traffic (update checks and the like) goes to a local
 // sink as its proxy and is refused, and the features that call home are off.
+// So are the address bar's popups: even headless, a fresh browser loads them
+// as pages of their own, and in traces they took more of the machine's two
+// cores than the page under test while it loaded.
 import { createServer } from 'node:http';
 import { HOST } from './serve.mjs';
 
@@ -14,6 +17,7 @@ export async function startRefusingProxy() {
 export function loopbackChromiumArgs(proxyPort) {
   return [
     '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync', `--proxy-server=http://${HOST}:${proxyPort}`,
+    '--disable-component-update', '--disable-sync', '--disable-features=WebUIOmniboxPopup,WebUIOmniboxAimPopup',
+    `--proxy-server=http://${HOST}:${proxyPort}`,
   ];
 }
