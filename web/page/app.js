@@ -19,7 +19,7 @@ const $ = (id) => document.getElementById(id);
 const facts = JSON.parse($('engine-facts').textContent);
 
 const page = {
-  engine: new Engine(window.quellstoneStart.worker),
+  engine: new Engine(window.quellstoneStart),
   // Each tool's form: built the first time it is needed.
   forms: {},
   // What the address says now; the series on display, if any, belongs to it.
@@ -52,11 +52,7 @@ function showFailure(error) {
   showMessages([`The simulator ${page.engineAnswered ? 'failed' : 'could not be loaded'}: ${error?.message ?? error}`]);
 }
 
-async function start() {
-  // A page opened from the service worker's copy has the worker's script at
-  // once, but a worker starts running only when this thread is free, and the
-  // first layout would hold it back for the whole of its length.
-  if (navigator.serviceWorker?.controller) await window.quellstoneStart.started;
+function start() {
   listen();
   inTurn(applyAddress)();
   // The service worker's copying of the site waits until the link's answer is drawn.

@@ -92,7 +92,6 @@ export class Engine {
   }
 
   #receive(message) {
-    if (message.type === 'started') return;
     if (message.type === 'compiled') {
       this.#receiveCode(message.module);
       return;

@@ -33,8 +33,6 @@ self.addEventListener('message', ({ data }) => {
   else if (data.type === 'ask') answer(data);
   else if (data.type === 'series') playSeries(data);
 });
-// The page may hold its first layout back until it hears this.
-self.postMessage({ type: 'started' });
 
 async function compiledCode({ file, module }) {
   if (module) return module;
