@@ -1,11 +1,11 @@
-// Draws the app icons that need pixels (the manifest's PNGs) from icon.svg,
+// Draws the icons that need pixels (the favicon and the manifest's PNGs) from icon.svg,
 // with Debian's chromium:  node web/tools/render-icons.mjs
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
 import { PAGE_DIR } from './build-site.mjs';
 
-const SIZES = [192];
+const SIZES = [32, 192];
 
 const svg = readFileSync(join(PAGE_DIR, 'icon.svg'), 'utf8');
 const browser = await puppeteer.launch({
