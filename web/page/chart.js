@@ -66,18 +66,26 @@ function panel(chart, side) {
     class: 'column', x: xOf(i) - step / 2, y: BOX.top, width: step, height: PLOT_H,
     tabindex: i === currentIndex ? 0 : -1, role: 'img', 'aria-label': describe(point),
   }));
-  // The drawing is no tab stop of its own (Chromium makes it one otherwise); its combat values are.
-  const svg = markup('svg', { viewBox: `0 0 ${BOX.width} ${BOX.height}`, role: 'group', 'aria-labelledby': captionId, tabindex: -1 },
-    axes(chart, xOf, yOf) + current + series.join('') + columns.join(''));
+  return chartPanel({
+    box: BOX, captionId, caption: side.caption, plot: axes(chart, xOf, yOf) + current + series.join('') + columns.join(''),
+    describe: (i) => describe(points[i]), restingIndex: currentIndex,
+  });
+}
+
+// A panel of either kind of chart: its caption, its drawing (the plot's
+// markup in a box of the given size) and the readout under the drawing.
+export function chartPanel({ box, captionId, caption, plot, describe, restingIndex }) {
+  // The drawing is no tab stop of its own (Chromium makes it one otherwise); its columns are.
+  const svg = markup('svg', { viewBox: `0 0 ${box.width} ${box.height}`, role: 'group', 'aria-labelledby': captionId, tabindex: -1 }, plot);
   const figure = fromMarkup(markup('figure', { class: 'chart-panel' },
-    markup('figcaption', { id: captionId }, escaped(side.caption)) + svg + markup('p', { class: 'readout' }))).firstChild;
-  followPointerAndFocus(figure.querySelector('svg'), figure.querySelector('.readout'), (i) => describe(points[i]), currentIndex);
+    markup('figcaption', { id: captionId }, escaped(caption)) + svg + markup('p', { class: 'readout' }))).firstChild;
+  followPointerAndFocus(figure.querySelector('svg'), figure.querySelector('.readout'), describe, restingIndex);
   return figure;
 }
 
 // The readout tells the column under the pointer, else the one with the focus,
 // else the resting one. The drawing listens for all of its columns.
-export function followPointerAndFocus(svg, readout, describe, restingIndex) {
+function followPointerAndFocus(svg, readout, describe, restingIndex) {
   const columns = [...svg.querySelectorAll('.column')];
   const show = (index) => {
     columns.forEach((column, i) => column.classList.toggle('active', i === index));

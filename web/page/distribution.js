@@ -3,7 +3,8 @@
 // and the median marked; under it a table of each figure's spread. The
 // engine's view gives every word, value and text; this only draws them.
 import { escaped, fromMarkup, markup } from './dom.js';
-import { axesMarkup, followPointerAndFocus } from './chart.js';
+import { axesMarkup, chartPanel } from './chart.js';
+import { figuresTable, row, td, th } from './figures-table.js';
 
 const BOX = { width: 340, height: 200, left: 44, right: 8, top: 10, bottom: 40, titleRise: 6 };
 const PLOT_W = BOX.width - BOX.left - BOX.right;
@@ -51,13 +52,12 @@ function panel(view, figure) {
     class: 'column', x: xOf(k) - step / 2, y: BOX.top, width: step, height: PLOT_H,
     tabindex: k === figure.median ? 0 : -1, role: 'img', 'aria-label': label,
   }));
-  const svg = markup('svg', { viewBox: `0 0 ${BOX.width} ${BOX.height}`, role: 'group', 'aria-labelledby': captionId, tabindex: -1 },
-    spread + axes(view, figure, xOf, yOf) + markup('g', { class: 'bars', 'aria-hidden': 'true' }, bars.join(''))
-    + median + columns.join(''));
-  const shown = fromMarkup(markup('figure', { class: 'chart-panel' },
-    markup('figcaption', { id: captionId }, escaped(figure.caption)) + svg + markup('p', { class: 'readout' }))).firstChild;
-  followPointerAndFocus(shown.querySelector('svg'), shown.querySelector('.readout'), (i) => values[i].label, figure.median);
-  return shown;
+  return chartPanel({
+    box: BOX, captionId, caption: figure.caption,
+    plot: spread + axes(view, figure, xOf, yOf) + markup('g', { class: 'bars', 'aria-hidden': 'true' }, bars.join(''))
+      + median + columns.join(''),
+    describe: (i) => values[i].label, restingIndex: figure.median,
+  });
 }
 
 function axes(view, figure, xOf, yOf) {
@@ -66,9 +66,6 @@ function axes(view, figure, xOf, yOf) {
 
 // The figures across, the measures of their spread down.
 function spreadTable({ caption, titles, rows }) {
-  const head = titles.map((title) => markup('th', { scope: 'col' }, escaped(title))).join('');
-  const lines = rows.map(([title, ...cells]) => markup('tr', {},
-    markup('th', { scope: 'row' }, escaped(title)) + cells.map((cell) => markup('td', {}, escaped(cell))).join('')));
-  return markup('table', { class: 'figures spread-table' }, markup('caption', {}, escaped(caption))
-    + markup('thead', {}, markup('tr', {}, head)) + markup('tbody', {}, lines.join('')));
+  return figuresTable('spread-table', caption, row(titles.map((title) => th(title, { scope: 'col' }))),
+    rows.map(([title, ...cells]) => row([th(title, { scope: 'row' }), ...cells.map((cell) => td(cell))])));
 }

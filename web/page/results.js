@@ -1,10 +1,7 @@
 // A finished series as tables with headers. Every figure, title and word
 // comes from the engine's view of the result; this only lays them out.
 import { escaped, fromMarkup, markup } from './dom.js';
-
-const row = (cells, attributes = {}) => markup('tr', attributes, cells.join(''));
-const th = (text, attributes = {}) => markup('th', attributes, escaped(text));
-const td = (text, attributes = {}) => markup('td', attributes, escaped(text));
+import { figuresTable, row, td, th } from './figures-table.js';
 
 export function summaryText(view) {
   return `${view.runs} runs, seed ${view.seed}`;
@@ -29,8 +26,7 @@ function airTables(view) {
         td(figures.share.margin), td(figures.share.exact),
       ]);
     });
-    return markup('table', { class: 'figures air' },
-      markup('caption', {}, escaped(caption)) + markup('thead', {}, head) + markup('tbody', {}, lines.join('')));
+    return figuresTable('air', caption, head, lines);
   }).join('');
 }
 
@@ -51,8 +47,7 @@ function bombTable(view) {
       ...view.figures.flatMap(({ key }) => figureCells(line[key])),
     ], line.row === null ? { class: 'total' } : {});
   });
-  return markup('table', { class: 'figures bomb' },
-    markup('caption', {}, escaped(view.caption)) + markup('thead', {}, head) + markup('tbody', {}, lines.join('')));
+  return figuresTable('bomb', view.caption, head, lines);
 }
 
 // A mean with its margin beside it, then the exact mean; a figure not shown has no margin.
