@@ -4,15 +4,16 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
 import { PAGE_DIR } from './build-site.mjs';
+import { loopbackChromiumArgs, startRefusingProxy } from './loopback-chromium.mjs';
 
 const SIZES = [32, 192];
 
 const svg = readFileSync(join(PAGE_DIR, 'icon.svg'), 'utf8');
+const proxy = await startRefusingProxy();
 const browser = await puppeteer.launch({
   executablePath: process.env.QUELLSTONE_CHROMIUM ?? '/usr/bin/chromium',
   headless: true,
-  args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync'],
+  args: loopbackChromiumArgs(proxy.port),
 });
 try {
   const page = await browser.newPage();
@@ -23,4 +24,5 @@ try {
   }
 } finally {
   await browser.close();
+  await proxy.close();
 }
