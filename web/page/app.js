@@ -261,16 +261,11 @@ async function playSeries(told) {
   const key = fragmentOf(tool, `${query}&seed=${seed}`);
   const generation = ++page.generation;
   clearResult();
-  const known = page.results.get(key) ?? page.engine.takePlayedAhead(tool, query, seed);
+  const known = page.results.get(key);
   if (known) {
-    remember(key, known);
     page.engine.cancel();
     showProgress(false);
     $('run').removeAttribute('aria-disabled');
-    // Drawn in a task of its own: after the link's reading, handled in this
-    // one, the two would make one long task.
-    await nextTask();
-    if (generation !== page.generation) return;
     showResult(known);
     return;
   }

@@ -3,7 +3,7 @@
 // worker that was ended is replaced, given the code the first one compiled,
 // and what it had still to answer is asked again. The first worker plays the
 // series of the link the page opened with before it is asked; its result
-// waits here for the page to take it.
+// waits here for the page to ask.
 
 export class Cancelled extends Error {
   constructor() {
@@ -48,19 +48,16 @@ export class Engine {
   // Resolves with { json, view } (texts) once the series is done.
   run(tool, query, seed, onProgress) {
     this.cancel();
+    const ahead = this.#playedAhead;
+    if (ahead && ahead.tool === tool && ahead.query === query && ahead.seed === seed) {
+      this.#playedAhead = null;
+      return Promise.resolve({ json: ahead.json, view: ahead.view });
+    }
     const id = this.#nextId++;
     return new Promise((resolve, reject) => {
       this.#series = { id, resolve, reject, onProgress };
       this.#ensureWorker().postMessage({ type: 'series', id, tool, query, seed });
     });
-  }
-
-  // The result of this series if the worker has played it unasked, else null.
-  takePlayedAhead(tool, query, seed) {
-    const ahead = this.#playedAhead;
-    if (!ahead || ahead.tool !== tool || ahead.query !== query || ahead.seed !== seed) return null;
-    this.#playedAhead = null;
-    return { json: ahead.json, view: ahead.view };
   }
 
   cancel() {
