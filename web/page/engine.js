@@ -1,9 +1,7 @@
 // The page's side of the engine's worker: questions answered as promises, one
 // series at a time with its progress, and cancelling by ending the worker. A
 // worker that was ended is replaced, given the code the first one compiled,
-// and what it had still to answer is asked again. The first worker plays the
-// series of the link the page opened with before it is asked; its result
-// waits here for the page to ask.
+// and what it had still to answer is asked again.
 
 export class Cancelled extends Error {
   constructor() {
@@ -22,8 +20,6 @@ export class Engine {
   #questions = new Map();
   // The series being played: { id, resolve, reject, onProgress }, or null.
   #series = null;
-  // A result the worker played unasked: { tool, query, seed, json, view }, or null.
-  #playedAhead = null;
 
   // The worker as the page's head started it, on its way to the engine's code.
   constructor(worker) {
@@ -48,11 +44,6 @@ export class Engine {
   // Resolves with { json, view } (texts) once the series is done.
   run(tool, query, seed, onProgress) {
     this.cancel();
-    const ahead = this.#playedAhead;
-    if (ahead && ahead.tool === tool && ahead.query === query && ahead.seed === seed) {
-      this.#playedAhead = null;
-      return Promise.resolve({ json: ahead.json, view: ahead.view });
-    }
     const id = this.#nextId++;
     return new Promise((resolve, reject) => {
       this.#series = { id, resolve, reject, onProgress };
@@ -103,11 +94,6 @@ export class Engine {
   #receive(message) {
     if (message.type === 'compiled') {
       this.#receiveCode(message.module);
-      return;
-    }
-    if (message.type === 'result' && message.id === null) {
-      const { tool, query, seed, json, view } = message;
-      this.#playedAhead = { tool, query, seed, json, view };
       return;
     }
     const question = this.#questions.get(message.id);

@@ -30,7 +30,7 @@ describe('the built page', () => {
     const named = [
       ...[...page.matchAll(/\s(?:href|src)="([^"#]+)"/g)].map((match) => match[1]),
       ...[...page.matchAll(/new Worker\('([^']+)'/g)].map((match) => match[1]),
-      ...[...page.matchAll(/new URL\('([^']+)'/g)].map((match) => match[1]),
+      ...[...page.matchAll(/fetch\('([^']+)'\)/g)].map((match) => match[1]),
       ...manifest.icons.map((icon) => icon.src),
     ];
     assert.ok(named.includes('quellstone.wasm') && named.includes('worker.js'), `found only ${named.join(', ')}`);
