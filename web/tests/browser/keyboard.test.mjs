@@ -207,5 +207,25 @@ for (const kind of BROWSERS) {
         await slow.close();
       }
     });
+
+    it('shows the progress of a long seeded link it opens, and cancels it', async () => {
+      const slow = await startSlowSite();
+      try {
+        const { page, errors } = await openPage(env.browser);
+        await goto(page, `${slow.url}#air?runs=10000000&seed=5`);
+        await page.waitForSelector('#progress-box:not([hidden])');
+        assert.match(await page.$eval('#progress-text', (node) => node.textContent), /^\d+ of 10000000$/);
+        await page.focus('#cancel');
+        await page.keyboard.press('Enter');
+        assert.equal(await page.$eval('#status', (node) => node.textContent), 'Cancelled: no result.');
+        assert.doesNotMatch(await page.evaluate(() => location.hash), /seed=/);
+        await new Promise((done) => { setTimeout(done, 1000); });
+        assert.equal(await page.$('#result[data-json]'), null, 'a cancelled series leaves no result');
+        assert.deepEqual(errors, []);
+        await page.close();
+      } finally {
+        await slow.close();
+      }
+    });
   });
 }
