@@ -6,9 +6,9 @@ import { Cancelled, Engine } from './engine.js';
 import { buildForm } from './forms.js';
 import { parseFragment, fragmentOf, withoutParam, queryOf } from './fragment.js';
 import { renderResult, summaryText } from './results.js';
-import { renderChart } from './chart.js';
-import { renderDistribution } from './distribution.js';
-import { nextTask } from './next-task.js';
+import { clearChart, renderChart } from './chart.js';
+import { clearDistribution, labelDistribution, renderDistribution } from './distribution.js';
+import { Drawings } from './drawings.js';
 
 const PROGRESS_AFTER_MS = 500;
 const CACHED_RESULTS = 50;
@@ -20,6 +20,8 @@ const facts = JSON.parse($('engine-facts').textContent);
 
 const page = {
   engine: new Engine(window.quellstoneStart),
+  // The charts, each drawn once it is near the screen.
+  drawings: new Drawings(inTurn),
   // Each tool's form: built the first time it is needed.
   forms: {},
   // What the address says now; the series on display, if any, belongs to it.
@@ -227,22 +229,24 @@ async function updateChart() {
   ]);
   // Settings changed while the engine drew these: the newer ones' charts follow.
   if (tool !== page.state.tool || query !== page.state.query) return;
-  if (chart) await drawInSteps(renderChart($('chart-legend'), $('chart-panels'), chart));
-  $('chart').hidden = chart === null;
+  if (chart) {
+    const [legend, panels] = [$('chart-legend'), $('chart-panels')];
+    await page.drawings.show($('chart'), {
+      clear: () => clearChart(legend, panels),
+      steps: () => renderChart(legend, panels, chart),
+    });
+  } else page.drawings.hide($('chart'));
   if (distribution) {
-    await drawInSteps(renderDistribution({
+    const parts = {
       heading: $('distribution-heading'), hint: $('distribution-hint'), legend: $('distribution-legend'),
       panels: $('distribution-panels'), table: $('distribution-table'),
-    }, distribution));
-  }
-  $('distribution').hidden = distribution === null;
-}
-
-// Runs a drawing's steps each in a task of its own, so that the browser can
-// take input and paint between them rather than wait for one long task.
-async function drawInSteps(steps) {
-  do await nextTask();
-  while (!steps.next().done);
+    };
+    labelDistribution(parts, distribution);
+    await page.drawings.show($('distribution'), {
+      clear: () => clearDistribution(parts),
+      steps: () => renderDistribution(parts, distribution),
+    });
+  } else page.drawings.hide($('distribution'));
 }
 
 // Starts the series of the address. Resolves once the engine has first told

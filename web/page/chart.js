@@ -32,7 +32,7 @@ function renderLegend(list, outcomes) {
   ) + escaped(label))).join('')));
 }
 
-// Draws the legend and both panels, a panel a step (see drawInSteps); they go
+// Draws the legend and both panels, a panel a step (see Drawings); they go
 // on display together, at the last step. Nothing to keep: every update redraws.
 export function* renderChart(legend, container, chart) {
   const panels = [];
@@ -42,6 +42,12 @@ export function* renderChart(legend, container, chart) {
   }
   renderLegend(legend, chart.outcomes);
   container.replaceChildren(...panels);
+}
+
+// Empties the drawing while it waits to be drawn (see Drawings).
+export function clearChart(legend, container) {
+  legend.replaceChildren();
+  container.replaceChildren();
 }
 
 function panel(chart, side) {

@@ -12,15 +12,24 @@ const PLOT_H = BOX.height - BOX.top - BOX.bottom;
 const BAR_SHARE = 0.7;  // of a value's width
 
 // parts: { heading, hint, legend, panels, table } elements of the page.
-// A panel a step (see drawInSteps); all go on display together, at the last step.
+// The section's words, on display with it, whether or not it is drawn yet.
+export function labelDistribution(parts, view) {
+  parts.heading.textContent = view.heading;
+  parts.hint.textContent = view.hint;
+}
+
+// Empties the drawing while it waits to be drawn (see Drawings).
+export function clearDistribution(parts) {
+  for (const part of [parts.legend, parts.panels, parts.table]) part.replaceChildren();
+}
+
+// A panel a step (see Drawings); all go on display together, at the last step.
 export function* renderDistribution(parts, view) {
   const panels = [];
   for (const figure of view.panels) {
     panels.push(panel(view, figure));
     yield;
   }
-  parts.heading.textContent = view.heading;
-  parts.hint.textContent = view.hint;
   parts.legend.replaceChildren(fromMarkup(view.legend.map(legendItem).join('')));
   parts.panels.replaceChildren(...panels);
   parts.table.replaceChildren(fromMarkup(spreadTable(view.table)));

@@ -2,7 +2,9 @@
 // with Debian's chromium from the built site:
 //   node web/tools/screenshots.mjs [SITE_DIR] [OUT_DIR]   (defaults: build-web/site, docs/screenshots)
 import { join } from 'node:path';
-import { DESKTOP, PHONE, SITE_DIR, goto, openPage, startBrowser, startSite, waitForResult } from '../tests/browser/harness.mjs';
+import {
+  DESKTOP, PHONE, SITE_DIR, drawCharts, goto, openPage, startBrowser, startSite, waitForResult,
+} from '../tests/browser/harness.mjs';
 
 // Each picture: the whole page, or the phone's screen scrolled to one part of it.
 const SHOTS = [
@@ -20,6 +22,7 @@ try {
     const { page } = await openPage(chromium, { viewport: shot.viewport });
     await goto(page, site.url + shot.hash);
     await waitForResult(page);
+    await drawCharts(page);
     if (shot.scrollTo) await page.$eval(shot.scrollTo, (node) => node.scrollIntoView());
     await page.screenshot({ path: join(outDir, shot.file), fullPage: !shot.scrollTo });
     await page.close();

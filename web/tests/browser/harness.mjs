@@ -94,6 +94,14 @@ export async function setNumber(page, selector, value) {
   }, value);
 }
 
+// Charts wait to be drawn until they come near the screen: scrolls to the end
+// of the page and waits until every chart on display is drawn.
+export async function drawCharts(page) {
+  await page.evaluate(() => window.scrollTo(0, document.documentElement.scrollHeight));
+  await page.waitForFunction(() => [...document.querySelectorAll('section.chart:not([hidden]) .chart-panels')]
+    .every((panels) => panels.childElementCount > 0));
+}
+
 export async function waitForResult(page) {
   await page.waitForSelector('#result[data-json]', { timeout: RESULT_TIMEOUT_MS });
   return page.$eval('#result', (node) => node.dataset.json);

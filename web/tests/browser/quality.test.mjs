@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import { describe, it } from 'node:test';
 import {
-  BROWSERS, COLOR_SCHEMES, DESKTOP, PHONE, WATCHED_REQUESTS, goto, openPage, siteAndBrowser, waitForResult,
+  BROWSERS, COLOR_SCHEMES, DESKTOP, PHONE, WATCHED_REQUESTS, drawCharts, goto, openPage, siteAndBrowser, waitForResult,
 } from './harness.mjs';
 
 const AXE = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
@@ -47,6 +47,7 @@ for (const kind of BROWSERS) {
             const { page, errors } = await openPage(env.browser, { viewport });
             await goto(page, env.site.url + view.hash);
             if (view.result) await waitForResult(page);
+            await drawCharts(page);
             assert.deepEqual(await seriousViolations(page), []);
             const widths = await page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.clientWidth]);
             assert.ok(widths[0] <= widths[1], `the page is ${widths[0]} px wide in a ${widths[1]} px window`);

@@ -1,0 +1,79 @@
+// The sections drawn from the engine's answers (the charts), each drawn when
+// it is near the screen. On a phone the charts lie below the link's result;
+// drawn at once, they held up the page's thread just as the result arrived.
+// One that waits is drawn as it comes near the screen, or as soon as the
+// focus moves on the page, so that the keyboard finds it drawn.
+import { nextTask } from './next-task.js';
+
+// How far from the screen a section counts as near: one screen's height.
+const NEAR = 1;
+
+export class Drawings {
+  // inTurn(handler): the handler, run in the page's order of events.
+  #inTurn;
+  // Drawings that wait, by section: a function that gives its steps.
+  #waiting = new Map();
+  // By section: a newer drawing stops an older one under way.
+  #generation = new Map();
+  #observer;
+
+  constructor(inTurn) {
+    this.#inTurn = inTurn;
+    this.#observer = new IntersectionObserver((entries) => {
+      for (const { target, isIntersecting } of entries) if (isIntersecting) this.#drawWaiting(target);
+    }, { rootMargin: `${NEAR * 100}% 0px` });
+    document.addEventListener('focusin', () => {
+      for (const section of this.#waiting.keys()) this.#drawWaiting(section);
+    });
+  }
+
+  // Puts the section on display and draws it: at once, when it is near the
+  // screen, else emptied (clear) until it comes near. steps() gives the
+  // drawing's steps (a generator).
+  async show(section, { clear, steps }) {
+    const generation = this.#stop(section);
+    section.hidden = false;
+    if (isNearScreen(section)) {
+      await this.#draw(section, generation, steps());
+      return;
+    }
+    clear();
+    this.#waiting.set(section, steps);
+    this.#observer.observe(section);
+  }
+
+  hide(section) {
+    this.#stop(section);
+    section.hidden = true;
+  }
+
+  // Forgets the section's waiting drawing and stops one under way; returns the next drawing's generation.
+  #stop(section) {
+    this.#waiting.delete(section);
+    this.#observer.unobserve(section);
+    const generation = (this.#generation.get(section) ?? 0) + 1;
+    this.#generation.set(section, generation);
+    return generation;
+  }
+
+  #drawWaiting(section) {
+    const steps = this.#waiting.get(section);
+    if (!steps) return;
+    const generation = this.#stop(section);
+    this.#inTurn(() => this.#draw(section, generation, steps()))();
+  }
+
+  // Runs the steps each in a task of its own, so that the browser can take
+  // input and paint between them rather than wait for one long task.
+  async #draw(section, generation, drawing) {
+    do {
+      await nextTask();
+      if (this.#generation.get(section) !== generation) return;
+    } while (!drawing.next().done);
+  }
+}
+
+function isNearScreen(element) {
+  const { top, bottom } = element.getBoundingClientRect();
+  return bottom >= -NEAR * innerHeight && top <= (1 + NEAR) * innerHeight;
+}
