@@ -6,7 +6,7 @@
 import { nextTask } from './next-task.js';
 
 // How far from the screen a section counts as near: one screen's height.
-const NEAR = 1;
+const NEAR = { rootMargin: '100% 0px' };
 
 export class Drawings {
   // inTurn(handler): the handler, run in the page's order of events.
@@ -21,7 +21,7 @@ export class Drawings {
     this.#inTurn = inTurn;
     this.#observer = new IntersectionObserver((entries) => {
       for (const { target, isIntersecting } of entries) if (isIntersecting) this.#drawWaiting(target);
-    }, { rootMargin: `${NEAR * 100}% 0px` });
+    }, NEAR);
     document.addEventListener('focusin', () => {
       for (const section of this.#waiting.keys()) this.#drawWaiting(section);
     });
@@ -33,7 +33,9 @@ export class Drawings {
   async show(section, { clear, steps }) {
     const generation = this.#stop(section);
     section.hidden = false;
-    if (isNearScreen(section)) {
+    const near = await isNearScreen(section);
+    if (this.#generation.get(section) !== generation) return;
+    if (near) {
       await this.#draw(section, generation, steps());
       return;
     }
@@ -73,7 +75,14 @@ export class Drawings {
   }
 }
 
+// As the next frame lays the page out: asking its layout now would lay it out
+// here, in the task that has just changed it.
 function isNearScreen(element) {
-  const { top, bottom } = element.getBoundingClientRect();
-  return bottom >= -NEAR * innerHeight && top <= (1 + NEAR) * innerHeight;
+  return new Promise((resolve) => {
+    const observer = new IntersectionObserver(([entry]) => {
+      observer.disconnect();
+      resolve(entry.isIntersecting);
+    }, NEAR);
+    observer.observe(element);
+  });
 }
