@@ -274,12 +274,18 @@ async function playSeries(told) {
     return;
   }
   setProgress(0, page.state.runs);
-  setStatus(`Running ${summaryText({ runs: page.state.runs, seed })}…`);
-  $('run').setAttribute('aria-disabled', 'true');
   const progressTimer = setTimeout(() => showProgress(true), PROGRESS_AFTER_MS);
+  // The page tells that the series runs once the engine first reports on it:
+  // a series that one slice finishes goes straight to its result, without a
+  // frame drawn for a state that would last a few milliseconds.
+  let reported = false;
   try {
     const result = await page.engine.run(tool, query, seed, (done, runs) => {
-      if (generation === page.generation) setProgress(done, runs);
+      if (generation === page.generation) {
+        if (!reported) showRunning(runs, seed);
+        reported = true;
+        setProgress(done, runs);
+      }
       told();
     });
     if (generation !== page.generation) return;
@@ -322,6 +328,11 @@ function clearResult() {
   $('result-tables').replaceChildren();
   $('result-summary').textContent = '';
   setStatus('');
+}
+
+function showRunning(runs, seed) {
+  setStatus(`Running ${summaryText({ runs, seed })}…`);
+  $('run').setAttribute('aria-disabled', 'true');
 }
 
 function showProgress(visible) {

@@ -215,6 +215,8 @@ for (const kind of BROWSERS) {
         await goto(page, `${slow.url}#air?runs=10000000&seed=5`);
         await page.waitForSelector('#progress-box:not([hidden])');
         assert.match(await page.$eval('#progress-text', (node) => node.textContent), /^\d+ of 10000000$/);
+        assert.equal(await page.$eval('#status', (node) => node.textContent), 'Running 10000000 runs, seed 5…');
+        assert.notEqual(await page.$('#run[aria-disabled="true"]'), null, 'Run is marked unavailable meanwhile');
         await page.focus('#cancel');
         await page.keyboard.press('Enter');
         assert.equal(await page.$eval('#status', (node) => node.textContent), 'Cancelled: no result.');

@@ -28,6 +28,19 @@ const CASES = [
   { tool: 'bomb', settings: { runs: '1000000', fac: '1,1,1,1,2,2,3,3,5,1' }, seed: 2024 },
 ];
 
+// The runs the worker plays in its first slice: a link's series of no more
+// runs is finished by it, and the page goes straight to the result.
+const FIRST_SLICE_RUNS = 10000;
+
+// Keeps every text the page's status line shows, from the document's start.
+function keepStatuses() {
+  window.statusesShown = [];
+  new MutationObserver(() => {
+    const text = document.getElementById('status')?.textContent ?? '';
+    if (text !== '' && text !== window.statusesShown.at(-1)) window.statusesShown.push(text);
+  }).observe(document, { subtree: true, childList: true, characterData: true });
+}
+
 for (const kind of BROWSERS) {
   describe(`seeded links in ${kind}`, () => {
     const env = siteAndBrowser(kind);
@@ -36,10 +49,16 @@ for (const kind of BROWSERS) {
       const query = linkQuery({ ...settings, seed });
       it(`#${tool}?${query} gives quellstone-sim's answer`, async () => {
         const { page, errors } = await openPage(env.browser);
+        await page.evaluateOnNewDocument(keepStatuses);
         await goto(page, `${env.site.url}#${tool}?${query}`);
         assert.equal(await waitForResult(page), expectedJson(tool, settings, seed));
         const shown = await page.$eval('#result', (node) => node.innerText);
         assert.match(shown, new RegExp(`seed ${seed}\\b`));
+        const runs = Number(settings.runs ?? 10000);
+        const running = `Running ${runs} runs, seed ${seed}…`;
+        assert.deepEqual(await page.evaluate(() => window.statusesShown),
+          [...(runs > FIRST_SLICE_RUNS ? [running] : []), `Finished: ${runs} runs, seed ${seed}.`],
+          'a series says it runs once the engine reports on it, not when one slice finishes it');
         if (tool === 'bomb' && settings['repair-cost'] === 'off') {
           const totals = await page.$$eval('#result table.figures tbody tr', (rows) => rows.map((row) => row.lastElementChild.textContent));
           assert.deepEqual([...new Set(totals)], ['-']);
