@@ -24,6 +24,9 @@ export function buildForm(form, tool, description) {
   const order = description.settings.map((info) => info.name);
   const byName = new Map();
   for (const field of fields) for (const name of field.names) byName.set(name, field);
+  // The form starts from the defaults; a link's settings then change only the
+  // controls they differ in, in the frame that shows its result.
+  for (const info of description.settings) byName.get(info.name).set(info.name, info.default);
   return {
     // Where the seed and the run button belong among the settings, or null.
     seriesSlot: form.querySelector('fieldset.series'),
@@ -41,6 +44,14 @@ export function buildForm(form, tool, description) {
 function labelOf(info) {
   const text = info.label || info.meaning;
   return text.charAt(0).toUpperCase() + text.slice(1);
+}
+
+// A control is written only when its value differs, so that a link's reading
+// leaves the browser only the controls it changes to restyle and lay out.
+function setControl(control, checkBox, checked, value) {
+  if (checkBox) {
+    if (control.checked !== checked) control.checked = checked;
+  } else if (control.value !== value) control.value = value;
 }
 
 function setInvalid(control, invalid) {
@@ -74,10 +85,7 @@ function settingField(form, info) {
   return {
     names: [info.name],
     value: () => (checkBox ? checkedWord(info, control.checked) : control.value.trim()),
-    set: (name, value) => {
-      if (checkBox) control.checked = value === checkedWord(info, true);
-      else control.value = value;
-    },
+    set: (name, value) => setControl(control, checkBox, checkBox && value === checkedWord(info, true), value),
     invalid: (name, invalid) => setInvalid(control, invalid),
   };
 }
@@ -117,8 +125,8 @@ function rowListField(form, group, members) {
     set: (name, value) => {
       const values = value.split(',');
       controls[name].forEach((control, index) => {
-        if (isSwitch(name)) control.checked = values[index] === checkedWord(infos.get(name), true);
-        else control.value = values[index] ?? '';
+        const checked = isSwitch(name) && values[index] === checkedWord(infos.get(name), true);
+        setControl(control, isSwitch(name), checked, values[index] ?? '');
       });
     },
     invalid: (name, invalid) => controls[name].forEach((control) => setInvalid(control, invalid)),

@@ -2,9 +2,13 @@
 // through earlier states, and a bad value in a link is named, replaced by its
 // default and never run.
 import assert from 'node:assert/strict';
+import { cpSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { describe, it } from 'node:test';
 import {
-  BROWSERS, cliComplaint, cliUnknownCommand, expectedJson, goto, openPage, setNumber, siteAndBrowser, waitForResult,
+  BROWSERS, SITE_DIR, cliComplaint, cliUnknownCommand, expectedJson, goto, openPage, setNumber, siteAndBrowser, startSite,
+  waitForResult,
 } from './harness.mjs';
 
 // A setting's value as the form shows it, in the command line's value words:
@@ -20,6 +24,10 @@ function formValue(page, tool, name) {
   }, tool, name);
 }
 
+const AIR_DEFAULTS = {
+  cv: '-1', runs: '10000', bounce: 'on', night: 'off', hex: 'inactive', active: 'bomber', inactive: 'fighter', 'active-nf': 'off', 'inactive-nf': 'off',
+};
+
 const hashParams = (page) => page.evaluate(() => Object.fromEntries(new URLSearchParams(location.hash.split('?')[1] ?? '')));
 
 for (const kind of BROWSERS) {
@@ -29,13 +37,34 @@ for (const kind of BROWSERS) {
     it('starts from the windows\' defaults and writes every setting into the address', async () => {
       const { page, errors } = await openPage(env.browser);
       await goto(page, env.site.url);
-      assert.equal(await page.evaluate(() => location.hash),
-        '#air?cv=-1&runs=10000&bounce=on&night=off&hex=inactive&active=bomber&inactive=fighter&active-nf=off&inactive-nf=off');
+      assert.equal(await page.evaluate(() => location.hash), `#air?${new URLSearchParams(AIR_DEFAULTS)}`);
       await goto(page, `${env.site.url}#bomb`);
       assert.equal(await page.evaluate(() => location.hash),
         '#bomb?runs=10000&sf=1,2,4,7,10,14,19,25,25,0&fac=1,1,1,1,1,1,1,1,1,1&intercepted=0,0,0,0,0,0,0,0,0,0&factory-destruction=on&repair-cost=on');
       assert.deepEqual(errors, []);
       await page.close();
+    });
+
+    it('shows the defaults in the form before the engine has answered', async () => {
+      // A site whose engine never answers: the form stays as the page built it.
+      const dir = mkdtempSync(join(tmpdir(), 'quellstone-mute-'));
+      cpSync(SITE_DIR, dir, { recursive: true });
+      for (const suffix of ['', '.br', '.gz']) rmSync(join(dir, `worker.js${suffix}`), { force: true });
+      writeFileSync(join(dir, 'worker.js'), 'export {};\n');
+      const mute = await startSite(dir);
+      try {
+        const { page, errors } = await openPage(env.browser);
+        await page.goto(`${mute.url}#air?cv=5`, { waitUntil: 'load' });
+        // The page stays busy, so it is read directly rather than once it has answered.
+        const form = page.mainFrame();
+        await form.waitForSelector('#air-form input');
+        for (const [name, value] of Object.entries(AIR_DEFAULTS)) assert.equal(await formValue(form, 'air', name), value, name);
+        assert.deepEqual(errors, []);
+        await page.close();
+      } finally {
+        await mute.close();
+        rmSync(dir, { recursive: true, force: true });
+      }
     });
 
     const ROUND_TRIPS = [
