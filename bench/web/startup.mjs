@@ -13,7 +13,7 @@ import { parseArgs } from 'node:util';
 import { SIZE_BUDGET } from '../../web/tools/build-site.mjs';
 import { CPU_SLOWDOWN } from './startup/browser.mjs';
 import { AUDITS, CATEGORIES, runLighthouse } from './startup/lighthouse.mjs';
-import { markdownTable, writeIntoReadme } from './startup/report.mjs';
+import { blockingTable, markdownTable, writeIntoReadme } from './startup/report.mjs';
 import { checkSiteDir, serveCounted, siteSize } from './startup/site.mjs';
 import { visitTwice } from './startup/visits.mjs';
 
@@ -111,6 +111,13 @@ function tableRows(visits, reports, size) {
   ];
 }
 
+// The Lighthouse run in the middle by total blocking time (for an even number
+// of runs, the lower of the two in the middle).
+function middleRun(reports) {
+  const sorted = [...reports].sort((a, b) => a.audits['total-blocking-time'] - b.audits['total-blocking-time']);
+  return sorted[Math.floor((sorted.length - 1) / 2)];
+}
+
 async function main() {
   const { siteDir, repetitions } = readOptions(process.argv.slice(2));
   const startedAt = Date.now();
@@ -126,8 +133,13 @@ async function main() {
     await site.close();
   }
   const seconds = Math.round((Date.now() - startedAt) / 1000);
+  const middle = middleRun(reports);
   const block = [
     markdownTable(tableRows(visits, reports, siteSize(siteDir))),
+    '',
+    `What the total blocking time of the middle Lighthouse run (${Math.round(middle.audits['total-blocking-time'])} ms) is made of:`,
+    '',
+    blockingTable(middle.blocking),
     '',
     `(${visits[0].browserVersion}, Lighthouse ${reports[0].version}, ${repetitions} repetition(s) in ${seconds} s; `
       + `load average ${loadAtStart} at the start, ${loadAverage()} at the end.)`,

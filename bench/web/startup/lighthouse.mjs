@@ -2,6 +2,7 @@
 // browser of our own: Lighthouse drives a puppeteer tab of it, so that the
 // browser keeps to the loopback address like every other one here.
 import lighthouse from 'lighthouse';
+import { blockingTasks } from './blocking.mjs';
 import { launchChromium } from './browser.mjs';
 
 // Its categories, by id, with the names the table gives them.
@@ -31,13 +32,18 @@ export async function runLighthouse(url) {
   const chromium = await launchChromium();
   try {
     const page = await chromium.browser.newPage();
-    const { lhr } = await lighthouse(url, FLAGS, undefined, page);
+    const result = await lighthouse(url, FLAGS, undefined, page);
+    const { lhr } = result;
     if (lhr.runtimeError) throw new Error(`Lighthouse: ${lhr.runtimeError.code}: ${lhr.runtimeError.message}`);
     const scores = Object.fromEntries(Object.keys(CATEGORIES).map((id) => [id, lhr.categories[id].score]));
     const unscored = Object.keys(scores).filter((id) => scores[id] === null);
     if (unscored.length > 0) throw new Error(`Lighthouse gave no score for ${unscored.join(', ')}`);
     const audits = Object.fromEntries(AUDITS.map(({ id, figure }) => [id, figure(lhr.audits[id])]));
-    return { scores, audits, warnings: lhr.runWarnings, version: lhr.lighthouseVersion };
+    const blocking = await blockingTasks(result);
+    const shares = blocking.reduce((sum, task) => sum + task.blockingMs, 0);
+    const warnings = Math.abs(shares - audits['total-blocking-time']) < 1 ? lhr.runWarnings
+      : [...lhr.runWarnings, `its blocking tasks add up to ${Math.round(shares)} ms, not its ${Math.round(audits['total-blocking-time'])} ms`];
+    return { scores, audits, blocking, warnings, version: lhr.lighthouseVersion };
   } finally {
     await chromium.close();
   }

@@ -1,6 +1,6 @@
 // The table of the measurements: each row's median over the repetitions, the
-// runs themselves, its target and whether the median meets it; and its place
-// in bench/README.md.
+// runs themselves, its target and whether the median meets it; the table of
+// one Lighthouse run's blocking tasks; and their place in bench/README.md.
 import { readFileSync, writeFileSync } from 'node:fs';
 
 export const README_BEGIN = '<!-- startup.mjs: begin -->';
@@ -36,6 +36,18 @@ function cells({ measure, unit, samples, target }) {
 
 export function markdownTable(rows) {
   const lines = [['Measure', 'Median', 'Runs', 'Target', 'Met'], ['---', '--:', '---', '--:', '---'], ...rows.map(cells)];
+  return lines.map((line) => `| ${line.join(' | ')} |`).join('\n');
+}
+
+// tasks: as blockingTasks gives them.
+export function blockingTable(tasks) {
+  const lines = [
+    ['Task at (real load)', 'Lasted (real load)', 'Lasted (simulated)', 'Blocking', 'Spent most in'], ['--:', '--:', '--:', '--:', '---'],
+    ...tasks.map((task) => [
+      UNITS.ms(task.observedAtMs), UNITS.ms(task.observedMs), UNITS.ms(task.simulatedMs), UNITS.ms(task.blockingMs),
+      task.work.length > 0 ? task.work.map((name) => `\`${name}\``).join(', ') : '-',
+    ]),
+  ];
   return lines.map((line) => `| ${line.join(' | ')} |`).join('\n');
 }
 
