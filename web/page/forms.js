@@ -24,10 +24,7 @@ export function buildForm(form, tool, description) {
   const order = description.settings.map((info) => info.name);
   const byName = new Map();
   for (const field of fields) for (const name of field.names) byName.set(name, field);
-  // The form starts from the defaults; a link's settings then change only the
-  // controls they differ in, in the frame that shows its result.
-  for (const info of description.settings) byName.get(info.name).set(info.name, info.default);
-  return {
+  const built = {
     // Where the seed and the run button belong among the settings, or null.
     seriesSlot: form.querySelector('fieldset.series'),
     // [name, value words] for every setting, in the command line's order.
@@ -39,6 +36,10 @@ export function buildForm(form, tool, description) {
       for (const name of order) byName.get(name).invalid(name, params.includes(name));
     },
   };
+  // The form starts from the defaults; a link's settings then change only the
+  // controls they differ in, in the frame that shows its result.
+  built.fill(Object.fromEntries(description.settings.map((info) => [info.name, info.default])));
+  return built;
 }
 
 function labelOf(info) {
@@ -48,10 +49,10 @@ function labelOf(info) {
 
 // A control is written only when its value differs, so that a link's reading
 // leaves the browser only the controls it changes to restyle and lay out.
-function setControl(control, checkBox, checked, value) {
-  if (checkBox) {
-    if (control.checked !== checked) control.checked = checked;
-  } else if (control.value !== value) control.value = value;
+// value: a check box's checked state, any other control's value.
+function setControl(control, value) {
+  const property = control.type === 'checkbox' ? 'checked' : 'value';
+  if (control[property] !== value) control[property] = value;
 }
 
 function setInvalid(control, invalid) {
@@ -85,7 +86,7 @@ function settingField(form, info) {
   return {
     names: [info.name],
     value: () => (checkBox ? checkedWord(info, control.checked) : control.value.trim()),
-    set: (name, value) => setControl(control, checkBox, checkBox && value === checkedWord(info, true), value),
+    set: (name, value) => setControl(control, checkBox ? value === checkedWord(info, true) : value),
     invalid: (name, invalid) => setInvalid(control, invalid),
   };
 }
@@ -125,8 +126,8 @@ function rowListField(form, group, members) {
     set: (name, value) => {
       const values = value.split(',');
       controls[name].forEach((control, index) => {
-        const checked = isSwitch(name) && values[index] === checkedWord(infos.get(name), true);
-        setControl(control, isSwitch(name), checked, values[index] ?? '');
+        const word = values[index] ?? '';
+        setControl(control, isSwitch(name) ? word === checkedWord(infos.get(name), true) : word);
       });
     },
     invalid: (name, invalid) => controls[name].forEach((control) => setInvalid(control, invalid)),
