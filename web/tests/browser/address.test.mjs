@@ -2,12 +2,9 @@
 // through earlier states, and a bad value in a link is named, replaced by its
 // default and never run.
 import assert from 'node:assert/strict';
-import { cpSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
 import { describe, it } from 'node:test';
 import {
-  BROWSERS, SITE_DIR, cliComplaint, cliUnknownCommand, expectedJson, goto, openPage, setNumber, siteAndBrowser, startSite,
+  BROWSERS, cliComplaint, cliUnknownCommand, expectedJson, goto, openPage, setNumber, siteAndBrowser, startSiteWithWorker,
   waitForResult,
 } from './harness.mjs';
 
@@ -47,11 +44,7 @@ for (const kind of BROWSERS) {
 
     it('shows the defaults in the form before the engine has answered', async () => {
       // A site whose engine never answers: the form stays as the page built it.
-      const dir = mkdtempSync(join(tmpdir(), 'quellstone-mute-'));
-      cpSync(SITE_DIR, dir, { recursive: true });
-      for (const suffix of ['', '.br', '.gz']) rmSync(join(dir, `worker.js${suffix}`), { force: true });
-      writeFileSync(join(dir, 'worker.js'), 'export {};\n');
-      const mute = await startSite(dir);
+      const mute = await startSiteWithWorker(() => 'export {};\n');
       try {
         const { page, errors } = await openPage(env.browser);
         await page.goto(`${mute.url}#air?cv=5`, { waitUntil: 'load' });
@@ -63,7 +56,6 @@ for (const kind of BROWSERS) {
         await page.close();
       } finally {
         await mute.close();
-        rmSync(dir, { recursive: true, force: true });
       }
     });
 

@@ -2,6 +2,8 @@
 // or Firefox (browsers.mjs), quellstone-sim for the expected answers, and a
 // watch on every page for console errors and requests that leave the origin.
 import { execFileSync, spawnSync } from 'node:child_process';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { after, before } from 'node:test';
 import { fileURLToPath } from 'node:url';
@@ -35,6 +37,26 @@ export async function startSite(siteDir = SITE_DIR, port = 0) {
       server.closeAllConnections();
       server.close(done);
     }),
+  };
+}
+
+// A copy of the site whose engine worker's code is edit(code), served on a free
+// loopback port; close() also removes the copy. It is served as files, without
+// the worker's compressed copies, so that every browser and its service worker
+// get the edited worker without intercepting a request.
+export async function startSiteWithWorker(edit) {
+  const dir = mkdtempSync(join(tmpdir(), 'quellstone-edited-'));
+  cpSync(SITE_DIR, dir, { recursive: true });
+  const worker = join(dir, 'worker.js');
+  for (const suffix of ['.br', '.gz']) rmSync(worker + suffix, { force: true });
+  writeFileSync(worker, edit(readFileSync(worker, 'utf8')));
+  const site = await startSite(dir);
+  return {
+    url: site.url,
+    async close() {
+      await site.close();
+      rmSync(dir, { recursive: true, force: true });
+    },
   };
 }
 

@@ -1,12 +1,9 @@
 // Every action by keyboard, with a focus that can be seen: settings, a
 // series, the charts' values, and cancelling a long series.
 import assert from 'node:assert/strict';
-import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
 import { describe, it } from 'node:test';
 import {
-  BROWSERS, PHONE, SITE_DIR, cliDistribution, expectedJson, goto, openPage, siteAndBrowser, startSite, waitForResult,
+  BROWSERS, PHONE, cliDistribution, expectedJson, goto, openPage, siteAndBrowser, startSiteWithWorker, waitForResult,
 } from './harness.mjs';
 
 const MAX_TABS = 80;
@@ -16,14 +13,8 @@ const SPACE = ' ';
 
 // A copy of the site whose worker pauses before every report of progress: the
 // worker then makes its slices smaller, and any series of more than a few
-// thousand runs outlasts half a second, however fast the machine. Served as
-// files, without its compressed copies, so that every browser and its service
-// worker get the same slow worker without intercepting a request.
-async function startSlowSite() {
-  const dir = mkdtempSync(join(tmpdir(), 'quellstone-slow-'));
-  cpSync(SITE_DIR, dir, { recursive: true });
-  const worker = join(dir, 'worker.js');
-  for (const suffix of ['.br', '.gz']) rmSync(worker + suffix, { force: true });
+// thousand runs outlasts half a second, however fast the machine.
+function startSlowSite() {
   const pause = `{
     const post = self.postMessage.bind(self);
     self.postMessage = (message, ...rest) => {
@@ -32,15 +23,7 @@ async function startSlowSite() {
     };
   }
 `;
-  writeFileSync(worker, pause + readFileSync(worker, 'utf8'));
-  const site = await startSite(dir);
-  return {
-    url: site.url,
-    async close() {
-      await site.close();
-      rmSync(dir, { recursive: true, force: true });
-    },
-  };
+  return startSiteWithWorker((code) => pause + code);
 }
 
 // What has the focus, and whether it is drawn: an outline for the page's
