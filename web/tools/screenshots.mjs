@@ -1,6 +1,7 @@
 // The README's pictures of the page, at a phone's and a desktop's width, taken
 // with Debian's chromium from the built site:
 //   node web/tools/screenshots.mjs [SITE_DIR] [OUT_DIR]   (defaults: build-web/site, docs/screenshots)
+import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import {
   DESKTOP, PHONE, SITE_DIR, drawCharts, goto, openPage, startBrowser, startSite, waitForResult,
@@ -15,6 +16,7 @@ const SHOTS = [
 ];
 
 const [siteDir = SITE_DIR, outDir = join(SITE_DIR, '..', '..', 'docs', 'screenshots')] = process.argv.slice(2);
+mkdirSync(outDir, { recursive: true });
 const site = await startSite(siteDir);
 const chromium = await startBrowser();
 try {
