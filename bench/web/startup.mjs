@@ -1,6 +1,7 @@
 // How fast the page starts on a phone, in Debian's headless chromium: a first
 // visit on Slow 4G with a 4x slower CPU, a repeat visit from the service
-// worker's copy, the bytes a first visit fetches, Lighthouse's scores, and the
+// worker's copy (and, beside it, the repeat visits of two pages that do next
+// to nothing), the bytes a first visit fetches, Lighthouse's scores, and the
 // site's size. Prints a table and writes it into bench/README.md.
 //
 //   cd bench/web && npm ci && node startup.mjs [--site DIR] [--repetitions N]
@@ -14,6 +15,7 @@ import { SIZE_BUDGET } from '../../web/tools/build-site.mjs';
 import { CPU_SLOWDOWN } from './startup/browser.mjs';
 import { AUDITS, CATEGORIES, runLighthouse } from './startup/lighthouse.mjs';
 import { blockingTable, markdownTable, writeIntoReadme } from './startup/report.mjs';
+import { serveFloors } from './startup/floor.mjs';
 import { checkSiteDir, serveCounted, siteSize } from './startup/site.mjs';
 import { visitTwice } from './startup/visits.mjs';
 
@@ -56,26 +58,39 @@ function readOptions(args) {
 const loadAverage = () => loadavg().map((load) => load.toFixed(2)).join(' ');
 const progress = (message) => console.error(`  ${message}`);
 
-async function measureVisits(site, repetitions) {
-  const runs = [];
+// Each run visits the page, then each floor page, so that the machine's
+// changing load falls on all of them alike.
+async function measureVisits(site, floors, repetitions) {
+  const visits = [];
+  const floorVisits = floors.map(() => []);
   for (let run = 1; run <= repetitions; run += 1) {
     const visit = await visitTwice(site, FIRST_LINK, REPEAT_LINK);
+    visits.push(visit);
+    for (const [index, floor] of floors.entries()) {
+      floorVisits[index].push((await visitTwice(floor.site, FIRST_LINK, REPEAT_LINK)).repeatMs);
+    }
+    const floorsMs = floors.map(({ name }, index) => `${name} ${Math.round(floorVisits[index][run - 1])} ms`);
     progress(`visits ${run}/${repetitions}: first ${Math.round(visit.firstMs)} ms, repeat ${Math.round(visit.repeatMs)} ms, `
-      + `${visit.bytes} bytes`);
-    runs.push(visit);
+      + `${visit.bytes} bytes; floor pages' repeat visits: ${floorsMs.join(', ')}`);
   }
-  return runs;
+  return { visits, floorVisits };
 }
 
-async function measureLighthouse(site, repetitions) {
-  const runs = [];
+// Each run gives Lighthouse the page, then the first floor page.
+async function measureLighthouse(site, floor, repetitions) {
+  const reports = [];
+  const floorReports = [];
+  const blockingMs = (report) => `${Math.round(report.audits['total-blocking-time'])} ms`;
   for (let run = 1; run <= repetitions; run += 1) {
     const report = await runLighthouse(site.url + FIRST_LINK);
-    progress(`Lighthouse ${run}/${repetitions}: performance ${report.scores.performance}`);
+    const floorReport = await runLighthouse(floor.site.url + FIRST_LINK);
+    progress(`Lighthouse ${run}/${repetitions}: performance ${report.scores.performance}, total blocking time `
+      + `${blockingMs(report)}; floor page ${floor.name}'s ${blockingMs(floorReport)}`);
     for (const warning of report.warnings) progress(`Lighthouse warns: ${warning}`);
-    runs.push(report);
+    reports.push(report);
+    floorReports.push(floorReport);
   }
-  return runs;
+  return { reports, floorReports };
 }
 
 // What the page is to reach; the site's size budget is the build's own.
@@ -90,7 +105,7 @@ const TARGETS = {
   siteSize: { comparison: 'under', limit: SIZE_BUDGET },
 };
 
-function tableRows(visits, reports, size) {
+function tableRows({ visits, reports, floors, floorVisits, floorReports }, size) {
   const conditions = `Slow 4G, CPU ${CPU_SLOWDOWN}x`;
   return [
     {
@@ -101,11 +116,16 @@ function tableRows(visits, reports, size) {
       measure: `Repeat visit, service worker in control (${conditions})`, unit: 'ms',
       samples: visits.map((visit) => visit.repeatMs), target: TARGETS.repeatVisit,
     },
+    ...floors.map(({ measure }, index) => ({ measure: `Repeat visit, for comparison: ${measure}`, unit: 'ms', samples: floorVisits[index] })),
     { measure: 'Bytes fetched on a first visit (page, workers, service worker)', unit: 'bytes', samples: visits.map((visit) => visit.bytes) },
     ...Object.entries(CATEGORIES).map(([id, name]) => (
       { measure: `Lighthouse ${name}`, unit: 'score', samples: reports.map((report) => report.scores[id]), target: TARGETS[id] })),
     ...AUDITS.map(({ id, measure, unit }) => (
       { measure: `${measure} (Lighthouse)`, unit, samples: reports.map((report) => report.audits[id]), target: TARGETS[id] })),
+    {
+      measure: `Total blocking time (Lighthouse), for comparison: ${floors[0].measure}`, unit: 'ms',
+      samples: floorReports.map((report) => report.audits['total-blocking-time']),
+    },
     { measure: 'Site, all files before compression', unit: 'bytes', samples: [size.plain], target: TARGETS.siteSize },
     ...(size.brotli === null ? [] : [{ measure: 'Site, its .br files', unit: 'bytes', samples: [size.brotli] }]),
   ];
@@ -124,18 +144,25 @@ async function main() {
   const loadAtStart = loadAverage();
   console.log(`Start-up of ${siteDir}, ${repetitions} repetition(s); load average at start: ${loadAtStart}`);
   const site = await serveCounted(siteDir);
-  let visits;
-  let reports;
+  let served = null;
+  let measured;
   try {
-    visits = await measureVisits(site, repetitions);
-    reports = await measureLighthouse(site, repetitions);
+    served = await serveFloors();
+    const { floors } = served;
+    measured = {
+      floors,
+      ...await measureVisits(site, floors, repetitions),
+      ...await measureLighthouse(site, floors[0], repetitions),
+    };
   } finally {
     await site.close();
+    await served?.close();
   }
+  const { visits, reports } = measured;
   const seconds = Math.round((Date.now() - startedAt) / 1000);
   const middle = middleRun(reports);
   const block = [
-    markdownTable(tableRows(visits, reports, siteSize(siteDir))),
+    markdownTable(tableRows(measured, siteSize(siteDir))),
     '',
     `What the total blocking time of the middle Lighthouse run (${Math.round(middle.audits['total-blocking-time'])} ms) is made of:`,
     '',
