@@ -152,7 +152,7 @@ function writeCompressedCopies(outDir, files) {
   return brotliBytes;
 }
 
-function writeServiceWorker(path, version, files) {
+export function writeServiceWorker(path, version, files) {
   const source = readFileSync(path, 'utf8');
   const filled = source
     .replace(/^const VERSION = .*;$/m, `const VERSION = '${version}';`)

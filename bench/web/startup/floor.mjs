@@ -1,25 +1,13 @@
 // Two pages that do next to nothing, measured beside the page: what a visit
 // costs on this machine and browser before a page does anything of its own.
-// Each shows one line and has a service worker set up as the site's; in one
+// Each shows one line and has the site's own service worker; in one
 // the line is in the markup, in the other it is written when a worker's first
 // message arrives, as the page's result comes from its engine's worker.
-import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { copyFileSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { PAGE_DIR, writeServiceWorker } from '../../../web/tools/build-site.mjs';
 import { serveCounted } from './site.mjs';
-
-// Installs from the HTTP cache, takes over at once and answers from its cache,
-// as the site's own service worker does.
-const SERVICE_WORKER = `
-const CACHE = 'floor';
-self.addEventListener('install', (event) => event.waitUntil(caches.open(CACHE)
-  .then((cache) => cache.addAll(['./', 'worker.js'].map((file) => new Request(file, { cache: 'no-cache' }))))
-  .then(() => self.skipWaiting())));
-self.addEventListener('activate', (event) => event.waitUntil(self.clients.claim()));
-self.addEventListener('fetch', (event) => event.respondWith(caches.open(CACHE)
-  .then((cache) => cache.match(event.request, { ignoreSearch: true }))
-  .then((cached) => cached ?? fetch(event.request))));
-`;
 
 const page = (head, body) => `<!doctype html>
 <html lang="en">
@@ -52,8 +40,10 @@ const FLOORS = [
 function writeFloorSite(dir, { index }) {
   mkdirSync(dir);
   writeFileSync(join(dir, 'index.html'), index);
-  writeFileSync(join(dir, 'sw.js'), SERVICE_WORKER);
   writeFileSync(join(dir, 'worker.js'), "self.postMessage('started');\n");
+  const serviceWorker = join(dir, 'sw.js');
+  copyFileSync(join(PAGE_DIR, 'sw.js'), serviceWorker);
+  writeServiceWorker(serviceWorker, 'floor', ['./', 'worker.js']);
 }
 
 // Each floor page written into a folder of its own and served as the site is:
