@@ -9,12 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "bomb_distribution.h"
-#include "bomb_output.h"
+#include "bomb_series.h"
+#include "bomb_spread.h"
 #include "bombardment_odds.h"
 #include "copy_results.h"
 #include "figure_texts.h"
-#include "series.h"
 
 TForm2* Form2 = nullptr;
 quellstone::BombardmentState bombardmentState;
@@ -124,13 +123,15 @@ void clearResults() {
 // Taken right after the series, before the refresh derives its totals.
 void recordSeries(std::uint32_t seed, bool allowFactoryDestruction) {
   quellstone::report::BombSeriesResult series;
-  series.settings.targets = bombardmentState.targets;
-  series.settings.runs = bombardmentState.Runs;
-  series.settings.allowFactoryDestruction = allowFactoryDestruction;
-  series.seed = seed;
+  series.setup = quellstone::report::defaultSetup(quellstone::report::Command::bomb);
+  quellstone::BombardmentSettings& settings = series.setup.bomb;
+  settings.targets = bombardmentState.targets;
+  settings.runs = bombardmentState.Runs;
+  settings.allowFactoryDestruction = allowFactoryDestruction;
+  series.setup.seed = seed;
   series.exact =
       quellstone::exactBombardmentOdds(bombardmentState.targets, allowFactoryDestruction);
-  shownSpread = quellstone::report::spreadNotes(series.settings);
+  shownSpread = quellstone::report::spreadNotes(settings);
   shownSeries = std::move(series);
 }
 
@@ -140,8 +141,8 @@ void recordSeries(std::uint32_t seed, bool allowFactoryDestruction) {
 void followRefresh(bool includeRepairCost) {
   quellstone::report::BombSeriesResult& result = *shownSeries;
   result.state = bombardmentState;
-  result.state.targets = result.settings.targets;
-  result.settings.includeRepairCost = includeRepairCost;
+  result.state.targets = result.settings().targets;
+  result.setup.bomb.includeRepairCost = includeRepairCost;
 }
 
 // The three result panels of a line, in the order of the report's figures:
@@ -160,7 +161,7 @@ std::string resultNote(std::size_t slot, std::size_t f) {
   if (!shownSeries) return {};
   const BombSeriesResult& result = *shownSeries;
   const BombFigure& figure = kBombFigures[f];
-  if (!shown(result, figure)) return std::string(kRepairCostLeftOutNote);
+  if (!figure.shownWith(result.settings())) return std::string(kRepairCostLeftOutNote);
   return meanAndSpreadNote(meanTexts((result.state.*figure.sums)[slot], result.state.Runs,
                                      result.exact[slot].*figure.odds, Telling::note),
                            shownSpread[slot][f]);

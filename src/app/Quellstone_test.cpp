@@ -7,11 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "air_combat_odds.h"
-#include "air_output.h"
+#include "air_series.h"
 #include "copy_results.h"
 #include "figure_texts.h"
-#include "series.h"
 
 TForm1* Form1 = nullptr;
 quellstone::AirCombatState airCombatState;
@@ -174,13 +172,13 @@ void showResultNotes() {
     std::string note;
     if (shownSeries) {
       note = quellstone::report::shareNote(quellstone::report::shareTexts(
-          quellstone::tally(shownSeries->tallies, t.counter), shownSeries->settings.runs,
+          quellstone::tally(shownSeries->tallies, t.counter), shownSeries->settings().runs,
           shownSeries->exact->probability(t.counter), quellstone::report::Telling::note));
     }
     (Form1->*t.panel)->setHint(note);
   }
   const std::string checksum =
-      shownSeries ? quellstone::report::checksumNote(shownSeries->settings.runs) : std::string();
+      shownSeries ? quellstone::report::checksumNote(shownSeries->settings().runs) : std::string();
   Form1->ACheckPanel->setHint(checksum);
   Form1->DCheckPanel->setHint(checksum);
 }
@@ -302,7 +300,7 @@ void TForm1::RunButtonClick() {
   const std::uint32_t seed = vcl::RandomGenerator().seed();
   quellstone::RunTestSeries(airCombatState, vcl::RandomGenerator());
   const AirCombatSettings& settings = airCombatState.settings;
-  shownSeries = {settings, seed, airCombatState.tallies, quellstone::exactAirCombatOdds(settings)};
+  shownSeries = quellstone::report::airResultOf(settings, seed, airCombatState.tallies, true);
   ShowAirCombat();
 }
 

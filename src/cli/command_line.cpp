@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "flags.h"
-#include "settings_text.h"
+#include "link.h"
 
 namespace quellstone::cli {
 
@@ -63,15 +63,21 @@ struct CommandParser {
   const CommandInfo* info = nullptr;
   CLI::App* app = nullptr;
   std::vector<std::pair<const ValueFlag*, CLI::Option*>> valueOptions;
+  std::vector<std::pair<const RequestFlag*, CLI::Option*>> requestOptions;
   CLI::Option* json = nullptr;
   CLI::Option* csv = nullptr;
   CLI::Option* exact = nullptr;
   CLI::Option* distribution = nullptr;  // for a command that has it
 };
 
-std::string flagHelp(const ValueFlag& flag) {
-  return std::string(flag.meaning) + " (" + std::string(flag.allowed) +
-         "; default: " + flag.show(SimOptions{}) + ")";
+std::string flagHelp(const ValueFlag& flag, Command command) {
+  return std::string(flag.meaning) + " (" + allowedValues(flag) +
+         "; default: " + flag.show(defaultSetup(command)) + ")";
+}
+
+// The sweep's default is no sweep at all.
+std::string flagHelp(const RequestFlag& flag) {
+  return std::string(flag.meaning) + " (" + allowedValues(flag) + "; default: none)";
 }
 
 CommandParser addCommand(CLI::App& app, const CommandInfo& info) {
@@ -82,8 +88,13 @@ CommandParser addCommand(CLI::App& app, const CommandInfo& info) {
   parser.app->footer(std::string(info.footer) + "\n\n" + kOutputNotes);
   for (const ValueFlag& flag : valueFlags(info.command)) {
     CLI::Option* option = parser.app->add_option(std::string(flag.name));
-    option->description(flagHelp(flag))->type_name(std::string(flag.valueName));
+    option->description(flagHelp(flag, info.command))->type_name(valueName(flag));
     parser.valueOptions.emplace_back(&flag, option);
+  }
+  for (const RequestFlag& flag : requestFlags(info.command)) {
+    CLI::Option* option = parser.app->add_option(std::string(flag.name));
+    option->description(flagHelp(flag))->type_name(valueName(flag));
+    parser.requestOptions.emplace_back(&flag, option);
   }
   const auto addSwitch = [&](std::string_view name, const std::string& help) {
     return parser.app->add_flag(std::string(name), help)->disable_flag_override();
@@ -113,6 +124,7 @@ std::vector<std::string_view> switchNames(const CommandParser& parser) {
 std::string allowedFlags(const CommandParser& parser) {
   std::string text;
   for (const auto& [flag, option] : parser.valueOptions) text += std::string(flag->name) + ", ";
+  for (const auto& [flag, option] : parser.requestOptions) text += std::string(flag->name) + ", ";
   for (const std::string_view name : switchNames(parser)) text += std::string(name) + ", ";
   return text + std::string(kHelpFlag);
 }
@@ -139,7 +151,7 @@ std::string commandsFooter() {
 
 ParsedCommandLine badInput(std::string line) {
   return {
-      .options = std::nullopt, .exitCode = kExitBadInput, .output = {}, .error = std::move(line)};
+      .request = std::nullopt, .exitCode = kExitBadInput, .output = {}, .error = std::move(line)};
 }
 
 std::string prefix(const CommandParser* parser) {
@@ -147,13 +159,16 @@ std::string prefix(const CommandParser* parser) {
          (parser ? " " + std::string(commandName(parser->info->command)) : "") + ": ";
 }
 
-ParsedCommandLine badValue(const CommandParser& parser, const ValueFlag& flag,
+// '"12" is not allowed; allowed values: whole numbers from -9 to 8', after the flag's name.
+template <class Flag>
+ParsedCommandLine badValue(const CommandParser& parser, const Flag& flag,
                            const std::string& problem) {
-  return badInput(prefix(&parser) + std::string(flag.name) + ": " +
-                  valueProblemText(flag, problem));
+  return badInput(prefix(&parser) + std::string(flag.name) + ": " + problem +
+                  "; allowed values: " + allowedValues(flag));
 }
 
-ParsedCommandLine missingValue(const CommandParser& parser, const ValueFlag& flag) {
+template <class Flag>
+ParsedCommandLine missingValue(const CommandParser& parser, const Flag& flag) {
   return badValue(parser, flag, "value missing");
 }
 
@@ -177,6 +192,9 @@ ParsedCommandLine fromParseError(const CommandParser* parser, const CLI::ParseEr
     for (const auto& [flag, option] : parser->valueOptions) {
       if (names(message, flag->name)) return missingValue(*parser, *flag);
     }
+    for (const auto& [flag, option] : parser->requestOptions) {
+      if (names(message, flag->name)) return missingValue(*parser, *flag);
+    }
     for (const std::string_view name : switchNames(*parser)) {
       if (names(message, name)) {
         return badInput(prefix(parser) + std::string(name) +
@@ -195,14 +213,23 @@ std::string unknownArgument(const std::string& argument, const std::string& allo
          inQuotes(argument) + "; allowed flags: " + allowed;
 }
 
-// Reads every value given to a flag, in the order of the table; a later value
+// Reads every value given to a flag, in the order of the tables; a later value
 // of the same flag replaces an earlier one.
-std::optional<ParsedCommandLine> readValues(const CommandParser& parser, SimOptions& options) {
+std::optional<ParsedCommandLine> readValues(const CommandParser& parser, Request& request) {
+  // CLI11 hands a flag the next argument whatever it is; a flag's value never starts so.
+  const auto missing = [](const std::string& value) { return value.starts_with("--"); };
   for (const auto& [flag, option] : parser.valueOptions) {
     for (const std::string& value : option->results()) {
-      // CLI11 hands a flag the next argument whatever it is; a flag's value never starts so.
-      if (value.starts_with("--")) return missingValue(parser, *flag);
-      if (Problem problem = flag->read(value, options)) return badValue(parser, *flag, *problem);
+      if (missing(value)) return missingValue(parser, *flag);
+      if (Problem problem = flag->read(*flag, value, request.setup)) {
+        return badValue(parser, *flag, *problem);
+      }
+    }
+  }
+  for (const auto& [flag, option] : parser.requestOptions) {
+    for (const std::string& value : option->results()) {
+      if (missing(value)) return missingValue(parser, *flag);
+      if (Problem problem = flag->read(value, request)) return badValue(parser, *flag, *problem);
     }
   }
   return std::nullopt;
@@ -218,14 +245,14 @@ bool given(const CommandParser& parser, std::string_view name) {
 // The distribution without a series has no sampled figures to set the exact
 // ones beside; with a series, its CSV would be two tables under one header.
 std::optional<ParsedCommandLine> distributionProblem(const CommandParser& parser,
-                                                     const SimOptions& options) {
+                                                     const Request& request) {
   const std::string series = std::string(kRunsFlag) + " or " + std::string(kSeedFlag);
-  if (!options.playSeries && options.exact) {
+  if (!request.playSeries && request.exact) {
     return badInput(prefix(&parser) + std::string(kExactFlag) + " needs a series, and " +
                     std::string(kDistributionFlag) + " plays none without " + series +
                     "; allowed: " + std::string(kExactFlag) + " with " + series);
   }
-  if (options.playSeries && options.format == OutputFormat::csv) {
+  if (request.playSeries && request.format == OutputFormat::csv) {
     return badInput(
         prefix(&parser) + std::string(kCsvFlag) + " with " + std::string(kDistributionFlag) +
         " prints the distribution alone; allowed: " + std::string(kCsvFlag) + " without " +
@@ -236,30 +263,29 @@ std::optional<ParsedCommandLine> distributionProblem(const CommandParser& parser
 }
 
 ParsedCommandLine readCommand(const CommandParser& parser) {
-  SimOptions options;
-  options.command = parser.info->command;
-  if (auto bad = readValues(parser, options)) return *bad;
+  Request request = requestOf(defaultSetup(parser.info->command));
+  if (auto bad = readValues(parser, request)) return *bad;
   if (const auto extras = parser.app->remaining(); !extras.empty()) {
     return badInput(prefix(&parser) + unknownArgument(extras.front(), allowedFlags(parser)));
   }
   if (parser.json->count() > 0 && parser.csv->count() > 0) {
     return badInput(prefix(&parser) + excludeEachOther(kJsonFlag, kCsvFlag));
   }
-  if (options.sweepCombatValue && given(parser, kCvFlag)) {
+  if (request.sweepCombatValue && given(parser, kCvFlag)) {
     const std::string sweep = std::string(kSweepFlag) + " " + std::string(kSweepNames[0]);
     return badInput(prefix(&parser) + excludeEachOther(kCvFlag, sweep) +
                     " (the sweep plays every CV " + combatValueRange() + ")");
   }
-  options.exact = parser.exact->count() > 0;
-  options.format = parser.json->count() > 0  ? OutputFormat::json
+  request.exact = parser.exact->count() > 0;
+  request.format = parser.json->count() > 0  ? OutputFormat::json
                    : parser.csv->count() > 0 ? OutputFormat::csv
                                              : OutputFormat::people;
   if (parser.distribution && parser.distribution->count() > 0) {
-    options.distribution = true;
-    options.playSeries = given(parser, kRunsFlag) || given(parser, kSeedFlag);
-    if (auto bad = distributionProblem(parser, options)) return *bad;
+    request.distribution = true;
+    request.playSeries = given(parser, kRunsFlag) || given(parser, kSeedFlag);
+    if (auto bad = distributionProblem(parser, request)) return *bad;
   }
-  return {.options = options, .exitCode = 0, .output = {}, .error = {}};
+  return {.request = request, .exitCode = 0, .output = {}, .error = {}};
 }
 
 }  // namespace
@@ -291,12 +317,12 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
   try {
     app.parse(reversed);
   } catch (const CLI::CallForVersion& version) {
-    return {.options = std::nullopt,
+    return {.request = std::nullopt,
             .exitCode = 0,
             .output = version.what() + std::string("\n"),
             .error = {}};
   } catch (const CLI::Success&) {
-    return {.options = std::nullopt, .exitCode = 0, .output = app.help(), .error = {}};
+    return {.request = std::nullopt, .exitCode = 0, .output = app.help(), .error = {}};
   } catch (const CLI::ParseError& error) {
     return fromParseError(chosen(), error);
   }

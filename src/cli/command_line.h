@@ -1,4 +1,4 @@
-// The command line of quellstone-sim, read into SimOptions. The program, its
+// The command line of quellstone-sim, read into a Request. The program, its
 // tests and the fuzz target all go through this one function.
 #pragma once
 
@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "sim_options.h"
+#include "request.h"
 
 namespace quellstone::cli {
 
 inline constexpr int kExitBadInput = 2;
 
 struct ParsedCommandLine {
-  std::optional<report::SimOptions> options;  // set when there is a series to play
+  std::optional<report::Request> request;  // set when there is something to answer
   int exitCode = 0;    // 0 after --help or --version, kExitBadInput after bad input
   std::string output;  // the help or the version, for stdout
   std::string error;   // one line for stderr, without its line feed

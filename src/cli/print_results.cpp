@@ -1,34 +1,13 @@
 #include "print_results.h"
 
-#include <cstdint>
-
-#include "air_output.h"
-#include "bomb_distribution.h"
-#include "bomb_output.h"
-#include "series.h"
+#include "requests.h"
 #include "text_out.h"
 
 namespace quellstone::cli {
 
-using namespace report;
-
-namespace {
-
-void writeResults(const SimOptions& options, TextOut& out) {
-  if (!options.playSeries) return printBombDistribution(out, options);
-  const std::uint32_t seed = chooseSeed(options);
-  if (options.command == Command::air) {
-    printAirCombat(out, options, playAirCombat(options, seed));
-  } else {
-    printBombardment(out, options, playBombardment(options, seed));
-  }
-}
-
-}  // namespace
-
-void printResults(const SimOptions& options, std::ostream& out) {
-  TextOut text;
-  writeResults(options, text);
+void printResults(const report::Request& request, std::ostream& out) {
+  report::TextOut text;
+  report::printAnswer(text, request.format, *report::answerTo(request));
   out << text.str();
 }
 

@@ -1,15 +1,15 @@
-// The results of what one set of options asks for, printed in the form the
-// options name, as quellstone-sim prints them.
+// The answer to one request, printed in the form it names, as quellstone-sim
+// prints it.
 #pragma once
 
 #include <ostream>
 
-#include "sim_options.h"
+#include "request.h"
 
 namespace quellstone::cli {
 
-// Plays the series that the options ask for and prints their results; for
+// Plays the series that the request asks for and prints their results; for
 // the bombardment's distribution alone, plays none.
-void printResults(const report::SimOptions& options, std::ostream& out);
+void printResults(const report::Request& request, std::ostream& out);
 
 }  // namespace quellstone::cli

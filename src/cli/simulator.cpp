@@ -8,12 +8,12 @@ namespace quellstone::cli {
 
 int runSimulator(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const ParsedCommandLine parsed = parseCommandLine(args);
-  if (!parsed.options) {
+  if (!parsed.request) {
     if (!parsed.error.empty()) err << parsed.error << '\n';
     out << parsed.output;
     return parsed.exitCode;
   }
-  printResults(*parsed.options, out);
+  printResults(*parsed.request, out);
   if (!out.flush()) {
     err << report::kProgramName << ": could not write the results\n";
     return kExitOutputFailed;

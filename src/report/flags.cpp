@@ -22,6 +22,10 @@ Problem readOnOff(std::string_view value, bool& into) {
   return std::nullopt;
 }
 
+Problem readNumber(const ValueFlag& flag, std::string_view value, std::int32_t& into) {
+  return readWholeNumber(value, flag.range.lowest, flag.range.highest, into);
+}
+
 std::string listText(const Targets& targets, std::int32_t BombardmentTarget::*field) {
   std::string text;
   for (const BombardmentTarget& target : targets) {
@@ -31,146 +35,176 @@ std::string listText(const Targets& targets, std::int32_t BombardmentTarget::*fi
   return text;
 }
 
-Problem readTargetList(std::string_view value, std::int64_t highest, Targets& targets,
+Problem readTargetList(const ValueFlag& flag, std::string_view value, Targets& targets,
                        std::int32_t BombardmentTarget::*field) {
   std::array<std::int32_t, kTargetRows> values{};
-  if (Problem problem = readList(value, 0, highest, values)) return problem;
+  if (Problem problem = readList(value, flag.range.lowest, flag.range.highest, values)) {
+    return problem;
+  }
   for (std::size_t row = 0; row < kTargetRows; ++row) targets[row].*field = values[row];
   return std::nullopt;
 }
 
-std::string seedText(const SimOptions& o) {
-  return o.seed ? std::to_string(*o.seed) : "the time of day";
+std::string seedText(const Setup& s) {
+  return s.seed ? std::to_string(*s.seed) : "the time of day";
 }
 
 constexpr std::span<const std::string_view> kNoWords;  // a number or list of numbers
+constexpr ValueRange kNoRange;                         // a choice of words
 
-constexpr std::int32_t kFewestRuns = 1;
-constexpr std::uint32_t kHighestSeed = std::numeric_limits<std::uint32_t>::max();
+constexpr ValueRange kCombatValues{kMinCombatValue, kMaxCombatValue};
+constexpr ValueRange kAirRuns{1, kMaxRuns};
+constexpr ValueRange kBombRuns{1, kMaxBombardmentRuns};
+constexpr ValueRange kSeeds{0, std::numeric_limits<std::uint32_t>::max()};
+constexpr ValueRange kStrategicFactors{0, kMaxStrategicFactors};
+constexpr ValueRange kFactories{0, kMaxFactories};
+constexpr ValueRange kNoOrYes{0, 1};
 
-std::string wholeNumbers(std::int64_t lowest, std::int64_t highest) {
-  return "whole numbers from " + std::to_string(lowest) + " to " + std::to_string(highest);
+std::string wholeNumbers(const ValueRange& range) {
+  return "whole numbers from " + std::to_string(range.lowest) + " to " +
+         std::to_string(range.highest);
 }
 
-std::string targetList(std::int64_t highest) {
-  return "ten " + wholeNumbers(0, highest) + ", separated by commas";
+std::string joined(std::span<const std::string_view> words, std::string_view separator) {
+  std::string text;
+  for (const std::string_view word : words) {
+    if (!text.empty()) text += separator;
+    text += word;
+  }
+  return text;
 }
 
-// The flags' tables below view these texts: they are defined first, so they
-// are made first.
-const std::string kCombatValueAllowed = wholeNumbers(kMinCombatValue, kMaxCombatValue);
-const std::string kAirRunsAllowed = wholeNumbers(kFewestRuns, kMaxRuns);
-const std::string kBombRunsAllowed = wholeNumbers(kFewestRuns, kMaxBombardmentRuns);
-const std::string kSeedAllowed = wholeNumbers(0, kHighestSeed);
-const std::string kStrategicFactorsAllowed = targetList(kMaxStrategicFactors);
-const std::string kFactoriesAllowed = targetList(kMaxFactories);
+// A switch's words stand by value, off first; its help names on first.
+constexpr std::array<std::string_view, 2> kOnOffInHelp{kOffOn[1], kOffOn[0]};
+
+std::span<const std::string_view> wordsInHelp(ValueKind kind,
+                                              std::span<const std::string_view> words) {
+  return kind == ValueKind::onOff ? std::span<const std::string_view>(kOnOffInHelp) : words;
+}
+
 const std::string kSweepMeaning =
     "one series per CV " + combatValueRange() + ", the other settings as given";
 constexpr std::string_view kSeedMeaning =
     "the generator's seed, set just before the series: the dice a window's series draws "
     "right after its generator was seeded with N";
 
-const std::array<ValueFlag, 11> kAirFlags{{
-    {kCvFlag, "N", "Combat value (active - inactive)", "combat value, active minus inactive",
-     kCombatValueAllowed, ValueKind::number, kNoWords, FlagGroup::situation,
-     [](std::string_view v, SimOptions& o) {
-       return readWholeNumber(v, kMinCombatValue, kMaxCombatValue, o.air.combatValue);
+// The seed, the same for both commands.
+constexpr ValueFlag seedFlag(FlagGroup group) {
+  return {kSeedFlag,
+          "",
+          kSeedMeaning,
+          ValueKind::number,
+          kNoWords,
+          kSeeds,
+          group,
+          [](const ValueFlag&, std::string_view v, Setup& s) { return readSeed(v, s.seed); },
+          seedText};
+}
+
+const std::array<ValueFlag, 10> kAirFlags{{
+    {kCvFlag, "Combat value (active - inactive)", "combat value, active minus inactive",
+     ValueKind::number, kNoWords, kCombatValues, FlagGroup::situation,
+     [](const ValueFlag& f, std::string_view v, Setup& s) {
+       return readNumber(f, v, s.air.combatValue);
      },
-     [](const SimOptions& o) { return std::to_string(o.air.combatValue); }},
-    {kRunsFlag, "N", "", "number of test runs", kAirRunsAllowed, ValueKind::number, kNoWords,
-     FlagGroup::series,
-     [](std::string_view v, SimOptions& o) {
-       return readWholeNumber(v, kFewestRuns, kMaxRuns, o.air.runs);
+     [](const Setup& s) { return std::to_string(s.air.combatValue); }},
+    {kRunsFlag, "", "number of test runs", ValueKind::number, kNoWords, kAirRuns, FlagGroup::series,
+     [](const ValueFlag& f, std::string_view v, Setup& s) { return readNumber(f, v, s.air.runs); },
+     [](const Setup& s) { return std::to_string(s.air.runs); }},
+    {"--bounce", "Bounce combat allowed", "bounce combat allowed", ValueKind::onOff, kOffOn,
+     kNoRange, FlagGroup::situation,
+     [](const ValueFlag&, std::string_view v, Setup& s) {
+       return readChoice(v, kOffOn, s.air.bounceAllowed);
      },
-     [](const SimOptions& o) { return std::to_string(o.air.runs); }},
-    {"--bounce", "on|off", "Bounce combat allowed", "bounce combat allowed", "on, off",
-     ValueKind::onOff, kOffOn, FlagGroup::situation,
-     [](std::string_view v, SimOptions& o) { return readChoice(v, kOffOn, o.air.bounceAllowed); },
-     [](const SimOptions& o) { return nameOf(kOffOn, o.air.bounceAllowed); }},
-    {"--night", "on|off", "Night mission", "night mission", "on, off", ValueKind::onOff, kOffOn,
+     [](const Setup& s) { return nameOf(kOffOn, s.air.bounceAllowed); }},
+    {"--night", "Night mission", "night mission", ValueKind::onOff, kOffOn, kNoRange,
      FlagGroup::situation,
-     [](std::string_view v, SimOptions& o) { return readChoice(v, kOffOn, o.air.nightMission); },
-     [](const SimOptions& o) { return nameOf(kOffOn, o.air.nightMission); }},
-    {"--hex", "sea|active|inactive", "Target hex controlled by",
-     "who controls the target hex: the sea, the active or the inactive side",
-     "sea, active, inactive", ValueKind::choice, kHexNames, FlagGroup::situation,
-     [](std::string_view v, SimOptions& o) { return readChoice(v, kHexNames, o.air.hexControl); },
-     [](const SimOptions& o) { return nameOf(kHexNames, o.air.hexControl); }},
-    {"--active", "fighter|bomber", "Aircraft - active side", "the active side's aircraft",
-     "fighter, bomber", ValueKind::choice, kAircraftNames, FlagGroup::activeAircraft,
-     [](std::string_view v, SimOptions& o) {
-       return readChoice(v, kAircraftNames, o.air.activeBomber);
+     [](const ValueFlag&, std::string_view v, Setup& s) {
+       return readChoice(v, kOffOn, s.air.nightMission);
      },
-     [](const SimOptions& o) { return nameOf(kAircraftNames, o.air.activeBomber); }},
-    {"--inactive", "fighter|bomber", "Aircraft - inactive side", "the inactive side's aircraft",
-     "fighter, bomber", ValueKind::choice, kAircraftNames, FlagGroup::inactiveAircraft,
-     [](std::string_view v, SimOptions& o) {
-       return readChoice(v, kAircraftNames, o.air.inactiveBomber);
+     [](const Setup& s) { return nameOf(kOffOn, s.air.nightMission); }},
+    {"--hex", "Target hex controlled by",
+     "who controls the target hex: the sea, the active or the inactive side", ValueKind::choice,
+     kHexNames, kNoRange, FlagGroup::situation,
+     [](const ValueFlag&, std::string_view v, Setup& s) {
+       return readChoice(v, kHexNames, s.air.hexControl);
      },
-     [](const SimOptions& o) { return nameOf(kAircraftNames, o.air.inactiveBomber); }},
-    {"--active-nf", "on|off", "Active nightfighter", "the active aircraft is a nightfighter",
-     "on, off", ValueKind::onOff, kOffOn, FlagGroup::activeAircraft,
-     [](std::string_view v, SimOptions& o) {
-       return readChoice(v, kOffOn, o.air.activeNightfighter);
+     [](const Setup& s) { return nameOf(kHexNames, s.air.hexControl); }},
+    {"--active", "Aircraft - active side", "the active side's aircraft", ValueKind::choice,
+     kAircraftNames, kNoRange, FlagGroup::activeAircraft,
+     [](const ValueFlag&, std::string_view v, Setup& s) {
+       return readChoice(v, kAircraftNames, s.air.activeBomber);
      },
-     [](const SimOptions& o) { return nameOf(kOffOn, o.air.activeNightfighter); }},
-    {"--inactive-nf", "on|off", "Inactive nightfighter", "the inactive aircraft is a nightfighter",
-     "on, off", ValueKind::onOff, kOffOn, FlagGroup::inactiveAircraft,
-     [](std::string_view v, SimOptions& o) {
-       return readChoice(v, kOffOn, o.air.inactiveNightfighter);
+     [](const Setup& s) { return nameOf(kAircraftNames, s.air.activeBomber); }},
+    {"--inactive", "Aircraft - inactive side", "the inactive side's aircraft", ValueKind::choice,
+     kAircraftNames, kNoRange, FlagGroup::inactiveAircraft,
+     [](const ValueFlag&, std::string_view v, Setup& s) {
+       return readChoice(v, kAircraftNames, s.air.inactiveBomber);
      },
-     [](const SimOptions& o) { return nameOf(kOffOn, o.air.inactiveNightfighter); }},
-    {kSeedFlag, "N", "", kSeedMeaning, kSeedAllowed, ValueKind::number, kNoWords, FlagGroup::series,
-     [](std::string_view v, SimOptions& o) { return readSeed(v, o.seed); }, seedText},
-    // The page shows every CV at once in its chart instead.
-    {kSweepFlag, "cv", "", kSweepMeaning, "cv", ValueKind::choice, kSweepNames, FlagGroup::none,
-     [](std::string_view v, SimOptions& o) {
+     [](const Setup& s) { return nameOf(kAircraftNames, s.air.inactiveBomber); }},
+    {"--active-nf", "Active nightfighter", "the active aircraft is a nightfighter",
+     ValueKind::onOff, kOffOn, kNoRange, FlagGroup::activeAircraft,
+     [](const ValueFlag&, std::string_view v, Setup& s) {
+       return readChoice(v, kOffOn, s.air.activeNightfighter);
+     },
+     [](const Setup& s) { return nameOf(kOffOn, s.air.activeNightfighter); }},
+    {"--inactive-nf", "Inactive nightfighter", "the inactive aircraft is a nightfighter",
+     ValueKind::onOff, kOffOn, kNoRange, FlagGroup::inactiveAircraft,
+     [](const ValueFlag&, std::string_view v, Setup& s) {
+       return readChoice(v, kOffOn, s.air.inactiveNightfighter);
+     },
+     [](const Setup& s) { return nameOf(kOffOn, s.air.inactiveNightfighter); }},
+    seedFlag(FlagGroup::series),
+}};
+
+// The page shows every CV at once in its chart instead.
+const std::array<RequestFlag, 1> kAirRequestFlags{{
+    {kSweepFlag, kSweepMeaning, kSweepNames,
+     [](std::string_view v, Request& r) {
        std::int32_t index = 0;
        Problem problem = readChoice(v, kSweepNames, index);
-       o.sweepCombatValue = !problem;
+       r.sweepCombatValue = !problem;
        return problem;
-     },
-     [](const SimOptions& o) { return std::string(o.sweepCombatValue ? kSweepNames[0] : "none"); }},
+     }},
 }};
 
 // The bombardment page keeps its form as it was: only the target rows are a group.
 const std::array<ValueFlag, 7> kBombFlags{{
-    {kRunsFlag, "N", "", "number of test runs", kBombRunsAllowed, ValueKind::number, kNoWords,
-     FlagGroup::none,
-     [](std::string_view v, SimOptions& o) {
-       return readWholeNumber(v, kFewestRuns, kMaxBombardmentRuns, o.bomb.runs);
+    {kRunsFlag, "", "number of test runs", ValueKind::number, kNoWords, kBombRuns, FlagGroup::none,
+     [](const ValueFlag& f, std::string_view v, Setup& s) { return readNumber(f, v, s.bomb.runs); },
+     [](const Setup& s) { return std::to_string(s.bomb.runs); }},
+    {kStrategicFactorsFlag, "", "strategic factors of target rows 1 to 10", ValueKind::numberList,
+     kNoWords, kStrategicFactors, FlagGroup::targetRows,
+     [](const ValueFlag& f, std::string_view v, Setup& s) {
+       return readTargetList(f, v, s.bomb.targets, &BombardmentTarget::SF);
      },
-     [](const SimOptions& o) { return std::to_string(o.bomb.runs); }},
-    {kStrategicFactorsFlag, "LIST", "", "strategic factors of target rows 1 to 10",
-     kStrategicFactorsAllowed, ValueKind::numberList, kNoWords, FlagGroup::targetRows,
-     [](std::string_view v, SimOptions& o) {
-       return readTargetList(v, kMaxStrategicFactors, o.bomb.targets, &BombardmentTarget::SF);
+     [](const Setup& s) { return listText(s.bomb.targets, &BombardmentTarget::SF); }},
+    {kFactoriesFlag, "", "factories at target rows 1 to 10", ValueKind::numberList, kNoWords,
+     kFactories, FlagGroup::targetRows,
+     [](const ValueFlag& f, std::string_view v, Setup& s) {
+       return readTargetList(f, v, s.bomb.targets, &BombardmentTarget::Fac);
      },
-     [](const SimOptions& o) { return listText(o.bomb.targets, &BombardmentTarget::SF); }},
-    {kFactoriesFlag, "LIST", "", "factories at target rows 1 to 10", kFactoriesAllowed,
-     ValueKind::numberList, kNoWords, FlagGroup::targetRows,
-     [](std::string_view v, SimOptions& o) {
-       return readTargetList(v, kMaxFactories, o.bomb.targets, &BombardmentTarget::Fac);
+     [](const Setup& s) { return listText(s.bomb.targets, &BombardmentTarget::Fac); }},
+    {kInterceptedFlag, "", "whether the bombers of rows 1 to 10 were intercepted",
+     ValueKind::noYesList, kListNoYes, kNoOrYes, FlagGroup::targetRows,
+     [](const ValueFlag& f, std::string_view v, Setup& s) {
+       return readTargetList(f, v, s.bomb.targets, &BombardmentTarget::Intercepted);
      },
-     [](const SimOptions& o) { return listText(o.bomb.targets, &BombardmentTarget::Fac); }},
-    {kInterceptedFlag, "LIST", "", "whether the bombers of rows 1 to 10 were intercepted",
-     "ten values 0 or 1, separated by commas", ValueKind::noYesList, kListNoYes,
-     FlagGroup::targetRows,
-     [](std::string_view v, SimOptions& o) {
-       return readTargetList(v, 1, o.bomb.targets, &BombardmentTarget::Intercepted);
+     [](const Setup& s) { return listText(s.bomb.targets, &BombardmentTarget::Intercepted); }},
+    {"--factory-destruction", "Allow factory destruction", "allow factory destruction",
+     ValueKind::onOff, kOffOn, kNoRange, FlagGroup::none,
+     [](const ValueFlag&, std::string_view v, Setup& s) {
+       return readOnOff(v, s.bomb.allowFactoryDestruction);
      },
-     [](const SimOptions& o) { return listText(o.bomb.targets, &BombardmentTarget::Intercepted); }},
-    {"--factory-destruction", "on|off", "Allow factory destruction", "allow factory destruction",
-     "on, off", ValueKind::onOff, kOffOn, FlagGroup::none,
-     [](std::string_view v, SimOptions& o) { return readOnOff(v, o.bomb.allowFactoryDestruction); },
-     [](const SimOptions& o) { return onOffText(o.bomb.allowFactoryDestruction); }},
-    {"--repair-cost", "on|off", "Include factory repair cost (4 pt.)",
-     "include the factory repair cost (4 points per factory) in the totals", "on, off",
-     ValueKind::onOff, kOffOn, FlagGroup::none,
-     [](std::string_view v, SimOptions& o) { return readOnOff(v, o.bomb.includeRepairCost); },
-     [](const SimOptions& o) { return onOffText(o.bomb.includeRepairCost); }},
-    {kSeedFlag, "N", "", kSeedMeaning, kSeedAllowed, ValueKind::number, kNoWords, FlagGroup::none,
-     [](std::string_view v, SimOptions& o) { return readSeed(v, o.seed); }, seedText},
+     [](const Setup& s) { return onOffText(s.bomb.allowFactoryDestruction); }},
+    {"--repair-cost", "Include factory repair cost (4 pt.)",
+     "include the factory repair cost (4 points per factory) in the totals", ValueKind::onOff,
+     kOffOn, kNoRange, FlagGroup::none,
+     [](const ValueFlag&, std::string_view v, Setup& s) {
+       return readOnOff(v, s.bomb.includeRepairCost);
+     },
+     [](const Setup& s) { return onOffText(s.bomb.includeRepairCost); }},
+    seedFlag(FlagGroup::none),
 }};
 
 }  // namespace
@@ -206,6 +240,40 @@ std::span<const ValueFlag> valueFlags(Command command) {
   return kBombFlags;
 }
 
+std::span<const RequestFlag> requestFlags(Command command) {
+  if (command == Command::air) return kAirRequestFlags;
+  return {};
+}
+
+std::string_view parameterName(const ValueFlag& flag) { return flag.name.substr(2); }
+
+std::string valueName(const ValueFlag& flag) {
+  switch (flag.kind) {
+    case ValueKind::number: return "N";
+    case ValueKind::numberList:
+    case ValueKind::noYesList: return "LIST";
+    case ValueKind::choice:
+    case ValueKind::onOff: return joined(wordsInHelp(flag.kind, flag.words), "|");
+  }
+  return {};
+}
+
+std::string valueName(const RequestFlag& flag) { return joined(flag.words, "|"); }
+
+std::string allowedValues(const ValueFlag& flag) {
+  switch (flag.kind) {
+    case ValueKind::number: return wholeNumbers(flag.range);
+    case ValueKind::numberList: return "ten " + wholeNumbers(flag.range) + ", separated by commas";
+    case ValueKind::noYesList:
+      return "ten values " + joined(flag.words, " or ") + ", separated by commas";
+    case ValueKind::choice:
+    case ValueKind::onOff: return joined(wordsInHelp(flag.kind, flag.words), ", ");
+  }
+  return {};
+}
+
+std::string allowedValues(const RequestFlag& flag) { return joined(flag.words, ", "); }
+
 const ValueFlag* valueFlag(Command command, std::string_view name) {
   for (const ValueFlag& flag : valueFlags(command)) {
     if (flag.name == name) return &flag;
@@ -214,7 +282,8 @@ const ValueFlag* valueFlag(Command command, std::string_view name) {
 }
 
 std::string combatValueRange() {
-  return "from " + std::to_string(kMinCombatValue) + " to " + std::to_string(kMaxCombatValue);
+  return "from " + std::to_string(kCombatValues.lowest) + " to " +
+         std::to_string(kCombatValues.highest);
 }
 
 }  // namespace quellstone::report

@@ -1,8 +1,8 @@
 // The command line's names and what they stand for: the program, its commands,
 // and one table per command of the flags that take a value, with how each is
-// read and shown back, its value words, its label, its help, its allowed
-// values and the group that a form puts it in. Every front end names a
-// setting from here.
+// read and shown back, its value words or its range, its label, its help and
+// the group that a form puts it in; the words of its allowed values are made
+// from those. Every front end names a setting from here.
 #pragma once
 
 #include <array>
@@ -12,7 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "sim_options.h"
+#include "request.h"
+#include "setup.h"
 #include "value_readers.h"
 
 namespace quellstone::report {
@@ -127,20 +128,49 @@ enum class ValueKind : std::uint8_t {
   noYesList,   // kListNoYes per target row
 };
 
-struct ValueFlag {
-  std::string_view name;       // "--cv"
-  std::string_view valueName;  // in the help: "N", "on|off", ...
-  std::string_view label;      // in the settings for people; empty where shown elsewhere
-  std::string_view meaning;    // in the help
-  std::string_view allowed;    // in the help and in every message about the flag
-  ValueKind kind;
-  std::span<const std::string_view> words;  // the value words of a choice, by value
-  FlagGroup group;
-  Problem (*read)(std::string_view value, SimOptions& options);
-  std::string (*show)(const SimOptions& options);  // the value as the flag would take it
+// The values a number may take, each value of a list too; whole numbers only.
+struct ValueRange {
+  std::int64_t lowest = 0;
+  std::int64_t highest = 0;
+  std::int64_t step = 1;  // between neighbouring values, as a one-step change moves
 };
 
+// A flag that sets a setting of the setup, or its seed.
+struct ValueFlag {
+  std::string_view name;     // "--cv"
+  std::string_view label;    // in the settings for people; empty where shown elsewhere
+  std::string_view meaning;  // in the help
+  ValueKind kind;
+  std::span<const std::string_view> words;  // the value words of a choice, by value
+  ValueRange range;                         // of a number or a list's numbers
+  FlagGroup group;
+  Problem (*read)(const ValueFlag& flag, std::string_view value, Setup& setup);
+  std::string (*show)(const Setup& setup);  // the value as the flag would take it
+};
+
+// A flag that asks for more than the setup's series: the sweep, a choice of
+// its words.
+struct RequestFlag {
+  std::string_view name;
+  std::string_view meaning;
+  std::span<const std::string_view> words;
+  Problem (*read)(std::string_view value, Request& request);
+};
+
+// A flag's name in a link's query: "--cv" is "cv".
+std::string_view parameterName(const ValueFlag& flag);
+
+// In the help: "N", "LIST", "on|off", "sea|active|inactive".
+std::string valueName(const ValueFlag& flag);
+std::string valueName(const RequestFlag& flag);
+// In the help and in every message about the flag: "whole numbers from -9 to
+// 8", "ten whole numbers from 0 to 25, separated by commas", "on, off".
+std::string allowedValues(const ValueFlag& flag);
+std::string allowedValues(const RequestFlag& flag);
+
 std::span<const ValueFlag> valueFlags(Command command);
+// The command's flags beyond its setup, after its value flags in the help.
+std::span<const RequestFlag> requestFlags(Command command);
 
 // The flag of that name in the command's table, or nullptr.
 const ValueFlag* valueFlag(Command command, std::string_view name);

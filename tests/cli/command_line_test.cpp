@@ -16,104 +16,109 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-SimOptions parsedOptions(const Args& args) {
+Request parsedOptions(const Args& args) {
   const ParsedCommandLine parsed = parseCommandLine(args);
-  EXPECT_TRUE(parsed.options.has_value()) << parsed.error;
-  return parsed.options.value_or(SimOptions{});
+  EXPECT_TRUE(parsed.request.has_value()) << parsed.error;
+  return parsed.request.value_or(Request{});
 }
 
 TEST(CommandLine, DefaultsAreTheWindowsDefaults) {
-  const SimOptions air = parsedOptions({"air"});
-  EXPECT_EQ(air.command, Command::air);
-  EXPECT_EQ(air.air, kAirCombatDefaults);
-  EXPECT_FALSE(air.seed.has_value());
+  const Request air = parsedOptions({"air"});
+  EXPECT_EQ(air.setup.command, Command::air);
+  EXPECT_EQ(air.setup.air, kAirCombatDefaults);
+  EXPECT_FALSE(air.setup.seed.has_value());
   EXPECT_EQ(air.format, OutputFormat::people);
   EXPECT_FALSE(air.exact);
   EXPECT_FALSE(air.sweepCombatValue);
 
-  const SimOptions bomb = parsedOptions({"bomb"});
-  EXPECT_EQ(bomb.command, Command::bomb);
-  EXPECT_EQ(bomb.bomb.runs, 10'000);
-  EXPECT_TRUE(bomb.bomb.allowFactoryDestruction);
-  EXPECT_TRUE(bomb.bomb.includeRepairCost);
+  const Request bomb = parsedOptions({"bomb"});
+  EXPECT_EQ(bomb.setup.command, Command::bomb);
+  EXPECT_EQ(bomb.setup.bomb.runs, 10'000);
+  EXPECT_TRUE(bomb.setup.bomb.allowFactoryDestruction);
+  EXPECT_TRUE(bomb.setup.bomb.includeRepairCost);
   BombardmentState defaults;
   setDefaultTargets(defaults);
-  EXPECT_EQ(bomb.bomb.targets, defaults.targets);
+  EXPECT_EQ(bomb.setup.bomb.targets, defaults.targets);
 }
 
 struct GoodCase {
   Args args;
-  std::function<void(const SimOptions&)> check;
+  std::function<void(const Request&)> check;
 };
 
 TEST(CommandLine, EveryFlagSetsItsSetting) {
   const std::vector<GoodCase> cases{
-      {{"air", "--cv", "-9"}, [](const SimOptions& o) { EXPECT_EQ(o.air.combatValue, -9); }},
-      {{"air", "--cv=8"}, [](const SimOptions& o) { EXPECT_EQ(o.air.combatValue, 8); }},
+      {{"air", "--cv", "-9"}, [](const Request& o) { EXPECT_EQ(o.setup.air.combatValue, -9); }},
+      {{"air", "--cv=8"}, [](const Request& o) { EXPECT_EQ(o.setup.air.combatValue, 8); }},
       {{"air", "--cv", "3", "--cv", "-2"},
-       [](const SimOptions& o) { EXPECT_EQ(o.air.combatValue, -2); }},
-      {{"air", "--runs", "1"}, [](const SimOptions& o) { EXPECT_EQ(o.air.runs, 1); }},
+       [](const Request& o) { EXPECT_EQ(o.setup.air.combatValue, -2); }},
+      {{"air", "--runs", "1"}, [](const Request& o) { EXPECT_EQ(o.setup.air.runs, 1); }},
       {{"air", "--runs", "10000000"},
-       [](const SimOptions& o) { EXPECT_EQ(o.air.runs, 10'000'000); }},
-      {{"air", "--runs", "1234"}, [](const SimOptions& o) { EXPECT_EQ(o.air.runs, 1234); }},
-      {{"air", "--bounce", "off"}, [](const SimOptions& o) { EXPECT_EQ(o.air.bounceAllowed, 0); }},
-      {{"air", "--night", "on"}, [](const SimOptions& o) { EXPECT_EQ(o.air.nightMission, 1); }},
-      {{"air", "--hex", "sea"}, [](const SimOptions& o) { EXPECT_EQ(o.air.hexControl, kSeaArea); }},
+       [](const Request& o) { EXPECT_EQ(o.setup.air.runs, 10'000'000); }},
+      {{"air", "--runs", "1234"}, [](const Request& o) { EXPECT_EQ(o.setup.air.runs, 1234); }},
+      {{"air", "--bounce", "off"},
+       [](const Request& o) { EXPECT_EQ(o.setup.air.bounceAllowed, 0); }},
+      {{"air", "--night", "on"}, [](const Request& o) { EXPECT_EQ(o.setup.air.nightMission, 1); }},
+      {{"air", "--hex", "sea"},
+       [](const Request& o) { EXPECT_EQ(o.setup.air.hexControl, kSeaArea); }},
       {{"air", "--hex", "active"},
-       [](const SimOptions& o) { EXPECT_EQ(o.air.hexControl, kActiveSideHex); }},
+       [](const Request& o) { EXPECT_EQ(o.setup.air.hexControl, kActiveSideHex); }},
       {{"air", "--active", "fighter", "--inactive", "bomber"},
-       [](const SimOptions& o) {
-         EXPECT_EQ(o.air.activeBomber, 0);
-         EXPECT_EQ(o.air.inactiveBomber, 1);
+       [](const Request& o) {
+         EXPECT_EQ(o.setup.air.activeBomber, 0);
+         EXPECT_EQ(o.setup.air.inactiveBomber, 1);
        }},
       {{"air", "--active-nf", "on", "--inactive-nf", "on"},
-       [](const SimOptions& o) {
-         EXPECT_EQ(o.air.activeNightfighter, 1);
-         EXPECT_EQ(o.air.inactiveNightfighter, 1);
+       [](const Request& o) {
+         EXPECT_EQ(o.setup.air.activeNightfighter, 1);
+         EXPECT_EQ(o.setup.air.inactiveNightfighter, 1);
        }},
-      {{"air", "--seed", "0"}, [](const SimOptions& o) { EXPECT_EQ(o.seed, 0u); }},
+      {{"air", "--seed", "0"}, [](const Request& o) { EXPECT_EQ(o.setup.seed, 0u); }},
       {{"air", "--seed", "4294967295"},
-       [](const SimOptions& o) { EXPECT_EQ(o.seed, 4294967295u); }},
+       [](const Request& o) { EXPECT_EQ(o.setup.seed, 4294967295u); }},
       {{"air", "--sweep", "cv", "--json", "--exact"},
-       [](const SimOptions& o) {
+       [](const Request& o) {
          EXPECT_TRUE(o.sweepCombatValue);
          EXPECT_EQ(o.format, OutputFormat::json);
          EXPECT_TRUE(o.exact);
        }},
-      {{"air", "--csv"}, [](const SimOptions& o) { EXPECT_EQ(o.format, OutputFormat::csv); }},
-      {{"bomb", "--runs", "7"}, [](const SimOptions& o) { EXPECT_EQ(o.bomb.runs, 7); }},
+      {{"air", "--csv"}, [](const Request& o) { EXPECT_EQ(o.format, OutputFormat::csv); }},
+      {{"bomb", "--runs", "7"}, [](const Request& o) { EXPECT_EQ(o.setup.bomb.runs, 7); }},
       {{"bomb", "--sf", "0,1,2,3,4,5,6,7,8,25", "--fac", "5,4,3,2,1,0,1,2,3,4", "--intercepted",
         "1,0,1,0,1,0,1,0,1,1"},
-       [](const SimOptions& o) {
-         EXPECT_EQ(o.bomb.targets[0], (BombardmentTarget{.SF = 0, .Intercepted = 1, .Fac = 5}));
-         EXPECT_EQ(o.bomb.targets[5], (BombardmentTarget{.SF = 5, .Intercepted = 0, .Fac = 0}));
-         EXPECT_EQ(o.bomb.targets[9], (BombardmentTarget{.SF = 25, .Intercepted = 1, .Fac = 4}));
+       [](const Request& o) {
+         EXPECT_EQ(o.setup.bomb.targets[0],
+                   (BombardmentTarget{.SF = 0, .Intercepted = 1, .Fac = 5}));
+         EXPECT_EQ(o.setup.bomb.targets[5],
+                   (BombardmentTarget{.SF = 5, .Intercepted = 0, .Fac = 0}));
+         EXPECT_EQ(o.setup.bomb.targets[9],
+                   (BombardmentTarget{.SF = 25, .Intercepted = 1, .Fac = 4}));
        }},
       {{"bomb", "--factory-destruction", "off", "--repair-cost", "off", "--seed", "12"},
-       [](const SimOptions& o) {
-         EXPECT_FALSE(o.bomb.allowFactoryDestruction);
-         EXPECT_FALSE(o.bomb.includeRepairCost);
-         EXPECT_EQ(o.seed, 12u);
+       [](const Request& o) {
+         EXPECT_FALSE(o.setup.bomb.allowFactoryDestruction);
+         EXPECT_FALSE(o.setup.bomb.includeRepairCost);
+         EXPECT_EQ(o.setup.seed, 12u);
          EXPECT_FALSE(o.distribution);
          EXPECT_TRUE(o.playSeries);
        }},
       // The distribution plays a series only when the runs or the seed are given too.
       {{"bomb", "--distribution", "--csv"},
-       [](const SimOptions& o) {
+       [](const Request& o) {
          EXPECT_TRUE(o.distribution);
          EXPECT_FALSE(o.playSeries);
          EXPECT_EQ(o.format, OutputFormat::csv);
        }},
       {{"bomb", "--runs", "100", "--distribution", "--json", "--exact"},
-       [](const SimOptions& o) {
+       [](const Request& o) {
          EXPECT_TRUE(o.distribution);
          EXPECT_TRUE(o.playSeries);
-         EXPECT_EQ(o.bomb.runs, 100);
+         EXPECT_EQ(o.setup.bomb.runs, 100);
        }},
       {{"bomb", "--distribution", "--seed", "3"},
-       [](const SimOptions& o) {
+       [](const Request& o) {
          EXPECT_TRUE(o.playSeries);
-         EXPECT_EQ(o.seed, 3u);
+         EXPECT_EQ(o.setup.seed, 3u);
        }},
   };
   for (const GoodCase& c : cases) {
@@ -198,7 +203,7 @@ TEST(CommandLine, BadInputGetsOneLineNamingTheFlagAndItsValues) {
   for (const BadCase& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args));
     const ParsedCommandLine parsed = parseCommandLine(c.args);
-    EXPECT_FALSE(parsed.options.has_value());
+    EXPECT_FALSE(parsed.request.has_value());
     EXPECT_EQ(parsed.exitCode, kExitBadInput);
     EXPECT_TRUE(parsed.output.empty());
     EXPECT_TRUE(parsed.error.starts_with("quellstone-sim")) << parsed.error;
@@ -225,7 +230,7 @@ TEST(CommandLine, HelpAndVersionExitWithZero) {
   for (const auto& [args, expected] : cases) {
     SCOPED_TRACE(::testing::PrintToString(args));
     const ParsedCommandLine parsed = parseCommandLine(args);
-    EXPECT_FALSE(parsed.options.has_value());
+    EXPECT_FALSE(parsed.request.has_value());
     EXPECT_EQ(parsed.exitCode, 0);
     EXPECT_TRUE(parsed.error.empty());
     EXPECT_NE(parsed.output.find(expected), std::string::npos) << parsed.output;

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "command_line.h"
+#include "link.h"
+#include "settings_form.h"
 #include "settings_text.h"
 
 namespace quellstone::cli {
@@ -26,52 +28,52 @@ std::vector<std::string> shellWords(const std::string& text) {
   return words;
 }
 
-SimOptions readBack(const std::string& text) {
+Request readBack(const std::string& text) {
   std::vector<std::string> words = shellWords(text);
   EXPECT_EQ(words.front(), "quellstone-sim");
   words.erase(words.begin());
   const ParsedCommandLine parsed = parseCommandLine(words);
   EXPECT_EQ(parsed.exitCode, 0) << parsed.error;
-  return parsed.options.value_or(SimOptions{});
+  return parsed.request.value_or(Request{});
 }
 
-SimOptions airOptions() {
-  SimOptions options;
-  options.air = {.combatValue = -9,
-                 .runs = 100,
-                 .bounceAllowed = 0,
-                 .nightMission = 1,
-                 .hexControl = kSeaArea,
-                 .activeBomber = 0,
-                 .inactiveBomber = 1,
-                 .activeNightfighter = 1,
-                 .inactiveNightfighter = 0};
-  options.seed = 4294967295u;
+Request airOptions() {
+  Request options;
+  options.setup.air = {.combatValue = -9,
+                       .runs = 100,
+                       .bounceAllowed = 0,
+                       .nightMission = 1,
+                       .hexControl = kSeaArea,
+                       .activeBomber = 0,
+                       .inactiveBomber = 1,
+                       .activeNightfighter = 1,
+                       .inactiveNightfighter = 0};
+  options.setup.seed = 4294967295u;
   return options;
 }
 
-SimOptions bombOptions() {
-  SimOptions options;
-  options.command = Command::bomb;
-  options.bomb.runs = 1;
-  options.bomb.targets[0] = {.SF = 25, .Intercepted = 1, .Fac = 5};
-  options.bomb.targets[9] = {.SF = 0, .Intercepted = 1, .Fac = 0};
-  options.bomb.allowFactoryDestruction = false;
-  options.bomb.includeRepairCost = false;
-  options.seed = 0;
+Request bombOptions() {
+  Request options;
+  options.setup.command = Command::bomb;
+  options.setup.bomb.runs = 1;
+  options.setup.bomb.targets[0] = {.SF = 25, .Intercepted = 1, .Fac = 5};
+  options.setup.bomb.targets[9] = {.SF = 0, .Intercepted = 1, .Fac = 0};
+  options.setup.bomb.allowFactoryDestruction = false;
+  options.setup.bomb.includeRepairCost = false;
+  options.setup.seed = 0;
   return options;
 }
 
 }  // namespace
 
 TEST(CommandText, TheDefaultsWithASeed) {
-  SimOptions air;
-  air.seed = 4711;
+  Request air;
+  air.setup.seed = 4711;
   EXPECT_EQ(commandLineText(air),
             "quellstone-sim air --cv -1 --runs 10000 --bounce on --night off --hex inactive "
             "--active bomber --inactive fighter --active-nf off --inactive-nf off --seed 4711");
-  SimOptions bomb;
-  bomb.command = Command::bomb;
+  Request bomb;
+  bomb.setup.command = Command::bomb;
   EXPECT_EQ(commandLineText(bomb),
             "quellstone-sim bomb --runs 10000 --sf 1,2,4,7,10,14,19,25,25,0 "
             "--fac 1,1,1,1,1,1,1,1,1,1 --intercepted 0,0,0,0,0,0,0,0,0,0 "
@@ -79,31 +81,31 @@ TEST(CommandText, TheDefaultsWithASeed) {
 }
 
 TEST(CommandText, ReadsBackAsTheSameOptions) {
-  SimOptions sweep = airOptions();
+  Request sweep = airOptions();
   sweep.sweepCombatValue = true;
-  SimOptions unseeded = bombOptions();
-  unseeded.seed.reset();
-  for (const SimOptions& options : {airOptions(), sweep, bombOptions(), unseeded}) {
+  Request unseeded = bombOptions();
+  unseeded.setup.seed.reset();
+  for (const Request& options : {airOptions(), sweep, bombOptions(), unseeded}) {
     const std::string text = commandLineText(options);
-    const SimOptions back = readBack(text);
-    EXPECT_EQ(back.command, options.command) << text;
-    AirCombatSettings air = options.air;
+    const Request back = readBack(text);
+    EXPECT_EQ(back.setup.command, options.setup.command) << text;
+    AirCombatSettings air = options.setup.air;
     if (options.sweepCombatValue)
-      air.combatValue = back.air.combatValue;  // the sweep plays every CV
-    EXPECT_EQ(back.air, air) << text;
-    EXPECT_EQ(back.bomb, options.bomb) << text;
-    EXPECT_EQ(back.seed, options.seed) << text;
+      air.combatValue = back.setup.air.combatValue;  // the sweep plays every CV
+    EXPECT_EQ(back.setup.air, air) << text;
+    EXPECT_EQ(back.setup.bomb, options.setup.bomb) << text;
+    EXPECT_EQ(back.setup.seed, options.setup.seed) << text;
     EXPECT_EQ(back.sweepCombatValue, options.sweepCombatValue) << text;
   }
 }
 
 TEST(LinkTool, NoToolIsTheFirstCommandAndANamedOneIsRead) {
   const QuerySettings none = readLink("", "cv=3");
-  EXPECT_EQ(none.options.command, Command::air);
-  EXPECT_EQ(none.options.air.combatValue, 3);
+  EXPECT_EQ(none.setup.command, Command::air);
+  EXPECT_EQ(none.setup.air.combatValue, 3);
   const QuerySettings bomb = readLink("b%6Fmb", "runs=10");
-  EXPECT_EQ(bomb.options.command, Command::bomb);
-  EXPECT_EQ(bomb.options.bomb.runs, 10);
+  EXPECT_EQ(bomb.setup.command, Command::bomb);
+  EXPECT_EQ(bomb.setup.bomb.runs, 10);
   EXPECT_TRUE(none.problems.empty() && bomb.problems.empty());
 }
 
@@ -119,9 +121,9 @@ TEST(LinkTool, AnUnknownToolHasTheCommandLinesMessage) {
     EXPECT_EQ(read.problems[0].parameter, "tool");
     EXPECT_EQ(read.problems[0].value, tool);
     EXPECT_EQ("quellstone-sim: " + read.problems[0].message, parseCommandLine({tool}).error);
-    EXPECT_EQ(read.options.command, Command::air);
-    EXPECT_EQ(read.options.air, kAirCombatDefaults);
-    EXPECT_FALSE(read.options.seed.has_value());
+    EXPECT_EQ(read.setup.command, Command::air);
+    EXPECT_EQ(read.setup.air, kAirCombatDefaults);
+    EXPECT_FALSE(read.setup.seed.has_value());
   }
   EXPECT_EQ(readLink("s%C3%A9a", "").problems[0].value,
             "s\xc3\xa9"

@@ -1,24 +1,25 @@
-// A series played in slices, as the page plays it, prints exactly what
-// quellstone-sim prints for the whole series with --json --exact.
+// A series played in slices, as the page plays it, is answered exactly as
+// quellstone-sim answers the whole series with --json --exact.
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "link.h"
 #include "print_results.h"
-#include "series.h"
-#include "settings_text.h"
+#include "requests.h"
 
 namespace quellstone::report {
 namespace {
 
-std::string wholeSeriesJson(SimOptions options, std::uint32_t seed) {
-  options.seed = seed;
-  options.format = OutputFormat::json;
-  options.exact = true;
+std::string wholeSeriesJson(const Setup& setup, std::uint32_t seed) {
+  Request request = requestOf(setup);
+  request.setup.seed = seed;
+  request.format = OutputFormat::json;
+  request.exact = true;
   std::ostringstream out;
-  cli::printResults(options, out);
+  cli::printResults(request, out);
   std::string json = out.str();
   json.pop_back();  // the final line feed
   return json;
@@ -45,27 +46,25 @@ TEST(SlicedSeries, EverySlicingPrintsTheWholeSeriesJson) {
   for (const SlicedCase& c : kCases) {
     const QuerySettings read = readQuery(c.command, c.query);
     ASSERT_TRUE(read.problems.empty()) << c.query;
-    const std::string expected = wholeSeriesJson(read.options, c.seed);
+    const std::string expected = wholeSeriesJson(read.setup, c.seed);
     for (const auto& slices : kSlicings) {
       SCOPED_TRACE(::testing::Message()
                    << c.query << " seed " << c.seed << " first slice " << slices.front());
-      SlicedSeries series(read.options, c.seed);
+      SlicedSeries series(read.setup, c.seed);
       for (std::size_t i = 0; !series.done(); ++i) {
         series.advance(slices[std::min(i, slices.size() - 1)]);
       }
-      EXPECT_EQ(series.resultJson(), expected);
+      EXPECT_EQ(answerOf(series)->json().dump(2), expected);
     }
   }
 }
 
-TEST(SlicedSeries, NoResultBeforeTheLastRun) {
-  SlicedSeries series(readQuery(Command::bomb, "runs=10").options, 7);
+TEST(SlicedSeries, ASliceEndsAtTheLastRun) {
+  SlicedSeries series(readQuery(Command::bomb, "runs=10").setup, 7);
   EXPECT_EQ(series.advance(9), 9);
-  EXPECT_EQ(series.resultJson(), "");
-  EXPECT_EQ(series.resultView(), "null");
+  EXPECT_FALSE(series.done());
   EXPECT_EQ(series.advance(5), 10);
   EXPECT_TRUE(series.done());
-  EXPECT_NE(series.resultView(), "null");
 }
 
 }  // namespace

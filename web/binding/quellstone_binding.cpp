@@ -6,10 +6,11 @@
 #include <cstdint>
 #include <string>
 
-#include "air_output.h"
-#include "bomb_distribution.h"
-#include "series.h"
-#include "settings_text.h"
+#include "air_odds_chart.h"
+#include "bomb_spread.h"
+#include "link.h"
+#include "requests.h"
+#include "settings_form.h"
 
 namespace {
 
@@ -35,19 +36,19 @@ std::string tools() {
 std::string readSettings(const std::string& tool, const std::string& query) {
   const QuerySettings read = readLink(tool, query);
   Json settings = Json::object();
-  for (const ValueFlag* flag : settingFlags(read.options.command)) {
-    settings[std::string(parameterName(*flag))] = flag->show(read.options);
+  for (const ValueFlag* flag : settingFlags(read.setup.command)) {
+    settings[std::string(parameterName(*flag))] = flag->show(read.setup);
   }
   Json problems = Json::array();
   for (const QueryProblem& problem : read.problems) {
     problems.push_back(
         {{"param", problem.parameter}, {"value", problem.value}, {"message", problem.message}});
   }
-  return textOf({{"tool", commandName(read.options.command)},
+  return textOf({{"tool", commandName(read.setup.command)},
                  {"settings", settings},
-                 {"runs", runsOf(read.options)},
-                 {"seed", read.options.seed ? Json(*read.options.seed) : Json(nullptr)},
-                 {"query", canonicalQuery(read.options)},
+                 {"runs", runsOf(read.setup)},
+                 {"seed", read.setup.seed ? Json(*read.setup.seed) : Json(nullptr)},
+                 {"query", canonicalQuery(read.setup)},
                  {"problems", problems}});
 }
 
@@ -59,31 +60,40 @@ std::string describeSettings(const std::string& tool) {
 std::string oddsChart(const std::string& tool, const std::string& query) {
   const Command command = commandOf(tool);
   if (command != Command::air) return textOf(nullptr);
-  return textOf(airChartView(readQuery(command, query).options.air));
+  return textOf(airChartView(readQuery(command, query).setup.air));
 }
 
 // Only the bombardment has a distribution of a run's figures.
 std::string distributionChart(const std::string& tool, const std::string& query) {
   const Command command = commandOf(tool);
   if (command != Command::bomb) return textOf(nullptr);
-  return textOf(distributionView(readQuery(command, query).options.bomb));
+  return textOf(distributionView(readQuery(command, query).setup.bomb));
 }
 
-std::uint32_t freshSeed() { return chooseSeed(SimOptions{}); }
+std::uint32_t freshSeed() { return chooseSeed(Setup{}); }
 
 // The settings come from the query (bad values take their defaults, as
 // readSettings reports); the seed is the one given, whatever the query holds.
 class Series {
  public:
   Series(const std::string& tool, const std::string& query, std::uint32_t seed)
-      : m_series(readQuery(commandOf(tool), query).options, seed) {}
+      : m_series(readQuery(commandOf(tool), query).setup, seed) {}
 
   std::int32_t advance(std::int32_t maxRuns) { return m_series.advance(maxRuns); }
   std::int32_t runsDone() const { return m_series.runsDone(); }
   std::int32_t runs() const { return m_series.runs(); }
   bool done() const { return m_series.done(); }
-  std::string resultJson() const { return m_series.resultJson(); }
-  std::string resultView() const { return m_series.resultView(); }
+
+  // What quellstone-sim prints with --json --exact for the same settings and
+  // seed, without its final line feed; empty before the series is done.
+  std::string resultJson() const {
+    return m_series.done() ? answerOf(m_series)->json().dump(2) : "";
+  }
+
+  // The result as the page lays it out; "null" before the series is done.
+  std::string resultView() const {
+    return textOf(m_series.done() ? viewOf(m_series) : Json(nullptr));
+  }
 
  private:
   SlicedSeries m_series;

@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace quellstone::cli;
   using namespace quellstone::report;
   const ParsedCommandLine parsed = parseCommandLine(argumentsOf(data, size));
-  if (!parsed.options) {
+  if (!parsed.request) {
     if (parsed.exitCode == kExitBadInput) {
       require(!parsed.error.empty() && parsed.error.find('\n') == std::string::npos);
       require(parsed.output.empty());
@@ -50,12 +50,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   require(parsed.exitCode == 0 && parsed.error.empty());
-  SimOptions options = *parsed.options;
-  options.air.runs = std::min(options.air.runs, kMostRuns);
-  options.bomb.runs = std::min(options.bomb.runs, kMostRuns);
-  if (!options.seed) options.seed = 0;  // the time of day would make a crash hard to replay
+  Request request = *parsed.request;
+  Setup& setup = request.setup;
+  setup.air.runs = std::min(setup.air.runs, kMostRuns);
+  setup.bomb.runs = std::min(setup.bomb.runs, kMostRuns);
+  if (!setup.seed) setup.seed = 0;  // the time of day would make a crash hard to replay
   std::ostringstream out;
-  printResults(options, out);
+  printResults(request, out);
   require(!out.str().empty());
   return 0;
 }

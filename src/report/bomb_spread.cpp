@@ -1,4 +1,4 @@
-#include "bomb_distribution.h"
+#include "bomb_spread.h"
 
 #include <algorithm>
 #include <cctype>
@@ -18,7 +18,7 @@ struct Percentile {
   const char* name;  // in a sentence
 };
 
-constexpr std::array<Percentile, 3> kPercentiles{{
+constexpr std::array<Percentile, std::tuple_size_v<Percentiles>> kPercentiles{{
     {kTenthPercentile, "p10", "10th percentile"},
     {kMedian, "median", "median"},
     {kNinetiethPercentile, "p90", "90th percentile"},
@@ -38,32 +38,26 @@ constexpr std::array<int, 6> kTickSteps{1, 2, 5, 10, 20, 50};
 constexpr int kMostTicks = 8;
 constexpr std::array<double, 5> kChanceTicks{0.0, 0.25, 0.5, 0.75, 1.0};
 
-FigureDistribution distributionOf(const RunDistribution& run, const BombFigure& figure) {
-  return (run.*figure.distribution)();
-}
-
-RunDistribution runOf(const BombardmentSettings& settings) {
-  return RunDistribution::ofRun(settings.targets, settings.allowFactoryDestruction);
-}
-
-// A figure's values of k at kPercentiles, in their order.
-using Percentiles = std::array<int, kPercentiles.size()>;
-
-Percentiles percentilesOf(const FigureDistribution& figure) {
-  Percentiles values{};
-  for (std::size_t i = 0; i < kPercentiles.size(); ++i) {
-    values[i] = figure.percentile(kPercentiles[i].quantile);
+SpreadGrid gridOf(const RunDistribution& run, const BombardmentSettings& settings) {
+  SpreadGrid grid;
+  for (std::size_t f = 0; f < kBombFigures.size(); ++f) {
+    SpreadFigure& figure = grid[f];
+    figure.shown = kBombFigures[f].shownWith(settings);
+    figure.distribution = (run.*kBombFigures[f].distribution)();
+    for (std::size_t i = 0; i < kPercentiles.size(); ++i) {
+      figure.percentiles[i] = figure.distribution.percentile(kPercentiles[i].quantile);
+    }
   }
-  return values;
+  return grid;
 }
 
 // "Mean 14.9, standard deviation 4.60, 10th percentile 9, median 15, 90th percentile 21"
-std::string summaryLine(const FigureDistribution& figure) {
-  std::string line = capitalized(kMeanName) + " " + exactMeanText(figure.odds()) + ", " +
-                     std::string(kDeviationName) + " " + deviationText(figure.odds());
-  const Percentiles values = percentilesOf(figure);
+std::string summaryLine(const SpreadFigure& figure) {
+  const FigureOdds odds = figure.distribution.odds();
+  std::string line = capitalized(kMeanName) + " " + exactMeanText(odds) + ", " +
+                     std::string(kDeviationName) + " " + deviationText(odds);
   for (std::size_t i = 0; i < kPercentiles.size(); ++i) {
-    line += ", " + std::string(kPercentiles[i].name) + " " + std::to_string(values[i]);
+    line += ", " + std::string(kPercentiles[i].name) + " " + std::to_string(figure.percentiles[i]);
   }
   return line;
 }
@@ -85,26 +79,37 @@ void addPercentiles(Json& json, const Percentiles& values) {
 
 // ---- For people and CSV
 
-void printFigureForPeople(TextOut& out, const FigureDistribution& figure) {
+void printFigureForPeople(TextOut& out, const SpreadFigure& figure) {
+  const FigureDistribution& distribution = figure.distribution;
   TextTable table({Align::right, Align::right, Align::right});
   table.addRow({"k", "P(= k)", "P(>= k)"});
-  for (int k = 0; k <= figure.highest(); ++k) {
-    table.addRow({std::to_string(k), boundedChanceText(figure.probability(k), Telling::table),
-                  boundedChanceText(figure.atLeast(k), Telling::table)});
+  for (int k = 0; k <= distribution.highest(); ++k) {
+    table.addRow({std::to_string(k), boundedChanceText(distribution.probability(k), Telling::table),
+                  boundedChanceText(distribution.atLeast(k), Telling::table)});
   }
   table.print(out);
   out << summaryLine(figure) << '\n';
 }
 
-void printCsv(TextOut& out, const BombardmentSettings& settings) {
+void printGridForPeople(TextOut& out, const SpreadGrid& grid) {
+  for (std::size_t f = 0; f < kBombFigures.size(); ++f) {
+    out << '\n' << kBombFigures[f].name << '\n';
+    if (!grid[f].shown) {
+      out << kRepairCostLeftOutNote << '\n';
+      continue;
+    }
+    printFigureForPeople(out, grid[f]);
+  }
+}
+
+void printCsv(TextOut& out, const SpreadGrid& grid) {
   printCells(out, {"figure", "k", "p", "atLeast"}, ',');
-  const RunDistribution run = runOf(settings);
-  for (const BombFigure& figure : kBombFigures) {
-    if (!shown(settings, figure)) continue;
-    const FigureDistribution distribution = distributionOf(run, figure);
+  for (std::size_t f = 0; f < kBombFigures.size(); ++f) {
+    if (!grid[f].shown) continue;
+    const FigureDistribution& distribution = grid[f].distribution;
     for (int k = 0; k <= distribution.highest(); ++k) {
       printCells(out,
-                 {figure.key, std::to_string(k), shortestText(distribution.probability(k)),
+                 {kBombFigures[f].key, std::to_string(k), shortestText(distribution.probability(k)),
                   shortestText(distribution.atLeast(k))},
                  ',');
     }
@@ -113,14 +118,24 @@ void printCsv(TextOut& out, const BombardmentSettings& settings) {
 
 // ---- JSON
 
-Json figureJson(const FigureDistribution& figure) {
+Json figureJson(const SpreadFigure& figure) {
+  const FigureDistribution& distribution = figure.distribution;
   Json values = Json::array();
-  for (int k = 0; k <= figure.highest(); ++k) {
-    values.push_back({{"k", k}, {"p", figure.probability(k)}, {"atLeast", figure.atLeast(k)}});
+  for (int k = 0; k <= distribution.highest(); ++k) {
+    values.push_back(
+        {{"k", k}, {"p", distribution.probability(k)}, {"atLeast", distribution.atLeast(k)}});
   }
-  Json json{{"mean", figure.mean()}, {"sd", figure.standardDeviation()}};
-  addPercentiles(json, percentilesOf(figure));
+  Json json{{"mean", distribution.mean()}, {"sd", distribution.standardDeviation()}};
+  addPercentiles(json, figure.percentiles);
   json["values"] = values;
+  return json;
+}
+
+Json gridJson(const SpreadGrid& grid) {
+  Json json = Json::object();
+  for (std::size_t f = 0; f < kBombFigures.size(); ++f) {
+    json[kBombFigures[f].key] = grid[f].shown ? figureJson(grid[f]) : nullptr;
+  }
   return json;
 }
 
@@ -137,6 +152,46 @@ Json targetsJson(const BombardmentSettings& settings) {
   return rows;
 }
 
+class SpreadAnswer : public Answer {
+ public:
+  explicit SpreadAnswer(const Setup& setup) : m_setup(setup), m_grid(spreadGrid(setup.bomb)) {}
+
+  void printForPeople(TextOut& out) const override {
+    out << "Strategic bombardment: " << kDistributionTitle << '\n';
+    printTargetRowsAndSettings(out, m_setup);
+    printGridForPeople(out, m_grid);
+  }
+
+  Json json() const override {
+    return Json{{"settings", settingsJson(m_setup)},
+                {"rows", targetsJson(m_setup.bomb)},
+                {"distribution", gridJson(m_grid)}};
+  }
+
+  void printCsv(TextOut& out) const override { report::printCsv(out, m_grid); }
+
+ private:
+  Setup m_setup;
+  SpreadGrid m_grid;
+};
+
+class SpreadAttachment : public Attachment {
+ public:
+  explicit SpreadAttachment(const BombardmentSettings& settings) : m_grid(spreadGrid(settings)) {}
+
+  std::string key() const override { return "distribution"; }
+
+  void printForPeople(TextOut& out) const override {
+    out << capitalized(kDistributionTitle) << '\n';
+    printGridForPeople(out, m_grid);
+  }
+
+  Json json() const override { return gridJson(m_grid); }
+
+ private:
+  SpreadGrid m_grid;
+};
+
 // ---- The page
 
 Json ticksJson(int highest) {
@@ -152,8 +207,8 @@ Json ticksJson(int highest) {
   return ticks;
 }
 
-Json panelJson(const BombFigure& figure, const FigureDistribution& distribution) {
-  const Percentiles percentiles = percentilesOf(distribution);
+Json panelJson(const BombFigure& figure, const SpreadFigure& spread) {
+  const FigureDistribution& distribution = spread.distribution;
   Json values = Json::array();
   for (int k = 0; k <= distribution.highest(); ++k) {
     const double atLeast = distribution.atLeast(k);
@@ -161,10 +216,10 @@ Json panelJson(const BombFigure& figure, const FigureDistribution& distribution)
                       {"atLeast", atLeast},
                       {"label", std::string(figure.name) + ", at least " + std::to_string(k) +
                                     ": " + boundedChanceText(atLeast, Telling::chart) + " of runs" +
-                                    markOf(percentiles, k)}});
+                                    markOf(spread.percentiles, k)}});
   }
   Json panel{{"key", figure.key}, {"caption", figure.name}};
-  addPercentiles(panel, percentiles);
+  addPercentiles(panel, spread.percentiles);
   panel["ticks"] = ticksJson(distribution.highest());
   panel["values"] = values;
   return panel;
@@ -180,7 +235,7 @@ Json chanceTicksJson() {
 
 // A column per figure shown and a line per measure of its spread: narrow
 // enough for a phone.
-Json tableJson(const BombardmentSettings& settings, const RunDistribution& run) {
+Json tableJson(const SpreadGrid& grid) {
   std::vector<std::string> titles{"Destroyed"};
   std::vector<std::string> mean{capitalized(kMeanName)};
   std::vector<std::string> deviation{capitalized(kDeviationName)};
@@ -188,20 +243,24 @@ Json tableJson(const BombardmentSettings& settings, const RunDistribution& run) 
   for (const Percentile& percentile : kPercentiles) {
     percentiles.push_back({capitalized(percentile.name)});
   }
-  for (const BombFigure& figure : kBombFigures) {
-    if (!shown(settings, figure)) continue;
-    const FigureDistribution distribution = distributionOf(run, figure);
-    titles.emplace_back(figure.name);
-    mean.push_back(exactMeanText(distribution.odds()));
-    deviation.push_back(deviationText(distribution.odds()));
-    const Percentiles values = percentilesOf(distribution);
+  for (std::size_t f = 0; f < kBombFigures.size(); ++f) {
+    if (!grid[f].shown) continue;
+    const FigureOdds odds = grid[f].distribution.odds();
+    titles.emplace_back(kBombFigures[f].name);
+    mean.push_back(exactMeanText(odds));
+    deviation.push_back(deviationText(odds));
     for (std::size_t i = 0; i < kPercentiles.size(); ++i) {
-      percentiles[i].push_back(std::to_string(values[i]));
+      percentiles[i].push_back(std::to_string(grid[f].percentiles[i]));
     }
   }
   Json rows = Json::array({mean, deviation});
   for (const auto& line : percentiles) rows.push_back(line);
   return {{"caption", "Exact spread per run"}, {"titles", titles}, {"rows", rows}};
+}
+
+bool charted(const BombFigure& figure) {
+  return std::find(kChartedFigures.begin(), kChartedFigures.end(), figure.key) !=
+         kChartedFigures.end();
 }
 
 }  // namespace
@@ -212,53 +271,25 @@ std::string capitalized(std::string_view words) {
   return text;
 }
 
-void printDistributionForPeople(TextOut& out, const BombardmentSettings& settings) {
-  const RunDistribution run = runOf(settings);
-  for (const BombFigure& figure : kBombFigures) {
-    out << '\n' << figure.name << '\n';
-    if (!shown(settings, figure)) {
-      out << kRepairCostLeftOutNote << '\n';
-      continue;
-    }
-    printFigureForPeople(out, distributionOf(run, figure));
-  }
+SpreadGrid spreadGrid(const BombardmentSettings& settings) {
+  return gridOf(RunDistribution::ofRun(settings.targets, settings.allowFactoryDestruction),
+                settings);
 }
 
-Json distributionJson(const BombardmentSettings& settings) {
-  const RunDistribution run = runOf(settings);
-  Json json = Json::object();
-  for (const BombFigure& figure : kBombFigures) {
-    json[figure.key] = shown(settings, figure) ? figureJson(distributionOf(run, figure)) : nullptr;
-  }
-  return json;
+std::unique_ptr<Answer> spreadAnswer(const Setup& setup) {
+  return std::make_unique<SpreadAnswer>(setup);
 }
 
-void printBombDistribution(TextOut& out, const SimOptions& options) {
-  switch (options.format) {
-    case OutputFormat::json:
-      out << Json{{"settings", settingsJson(options)},
-                  {"rows", targetsJson(options.bomb)},
-                  {"distribution", distributionJson(options.bomb)}}
-                 .dump(2)
-          << '\n';
-      return;
-    case OutputFormat::csv: return printCsv(out, options.bomb);
-    case OutputFormat::people:
-      out << "Strategic bombardment: " << kDistributionTitle << '\n';
-      printTargetRowsAndSettings(out, options);
-      printDistributionForPeople(out, options.bomb);
-      return;
-  }
+std::unique_ptr<Attachment> spreadAttachment(const BombardmentSettings& settings) {
+  return std::make_unique<SpreadAttachment>(settings);
 }
 
 Json distributionView(const BombardmentSettings& settings) {
-  const RunDistribution run = runOf(settings);
+  const SpreadGrid grid = spreadGrid(settings);
   Json panels = Json::array();
-  for (const BombFigure& figure : kBombFigures) {
-    const bool charted = std::find(kChartedFigures.begin(), kChartedFigures.end(), figure.key) !=
-                         kChartedFigures.end();
-    if (charted && shown(settings, figure)) {
-      panels.push_back(panelJson(figure, distributionOf(run, figure)));
+  for (std::size_t f = 0; f < kBombFigures.size(); ++f) {
+    if (charted(kBombFigures[f]) && grid[f].shown) {
+      panels.push_back(panelJson(kBombFigures[f], grid[f]));
     }
   }
   return {{"heading", "Chance of destroying at least k"},
@@ -272,18 +303,19 @@ Json distributionView(const BombardmentSettings& settings) {
           {"axis", "k, destroyed in one run"},
           {"chanceTicks", chanceTicksJson()},
           {"panels", panels},
-          {"table", tableJson(settings, run)}};
+          {"table", tableJson(grid)}};
 }
 
 SpreadNotes spreadNotes(const BombardmentSettings& settings) {
   SpreadNotes notes;
   for (std::size_t slot = 0; slot <= kTargetRows; ++slot) {
-    const RunDistribution run =
-        slot == 0
-            ? runOf(settings)
-            : RunDistribution::ofRow(settings.targets[slot - 1], settings.allowFactoryDestruction);
+    const SpreadGrid grid = slot == kTotalSlot
+                                ? spreadGrid(settings)
+                                : gridOf(RunDistribution::ofRow(settings.targets[slot - 1],
+                                                                settings.allowFactoryDestruction),
+                                         settings);
     for (std::size_t f = 0; f < kBombFigures.size(); ++f) {
-      notes[slot][f] = spreadNote(distributionOf(run, kBombFigures[f]));
+      notes[slot][f] = spreadNote(grid[f].distribution);
     }
   }
   return notes;

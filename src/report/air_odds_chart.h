@@ -1,0 +1,27 @@
+// The air combat's exact odds across the combat values, as its grid: for each
+// combat value, each side's chance of each outcome, the other settings as
+// given. The page's chart reads it.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "air_outcomes.h"
+
+namespace quellstone::report {
+
+struct OddsChartPoint {
+  std::int32_t combatValue = 0;
+  // By side in kAirSides' order, then by outcome in kOutcomeRows' order.
+  std::array<std::array<double, kOutcomeRows.size()>, kAirSides.size()> chances{};
+};
+
+// One point per combat value from -9 to 8.
+std::vector<OddsChartPoint> oddsChartGrid(AirCombatSettings settings);
+
+// {"axis", "valueName", "chosen": the settings' own CV, "outcomes": [labels],
+// "sides": [{"key", "caption"}], "points": [{"cv", "active": [{"chance",
+// "text"}, ... per outcome], "inactive": ...}, ...]}.
+Json airChartView(const AirCombatSettings& settings);
+
+}  // namespace quellstone::report

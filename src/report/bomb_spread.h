@@ -1,0 +1,64 @@
+// The exact spread of what one bombardment run destroys, as its grid: for
+// each figure, the chance of each value and of at least each value, with its
+// mean, standard deviation and percentiles. Each front end's form of it reads
+// the grid: for people, JSON and CSV on the command line, the page's chart and
+// table, and the window's sentences on where most runs fall.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "answer.h"
+#include "bomb_figures.h"
+#include "setup.h"
+
+namespace quellstone::report {
+
+inline constexpr std::string_view kDistributionTitle = "exact distribution per run";
+
+// "exact distribution" becomes "Exact distribution".
+std::string capitalized(std::string_view words);
+
+// A figure's values of k at the 10th percentile, the median and the 90th.
+using Percentiles = std::array<int, 3>;
+
+struct SpreadFigure {
+  bool shown = true;  // a total only with the repair cost
+  FigureDistribution distribution;
+  Percentiles percentiles{};
+};
+
+// In the order of kBombFigures.
+using SpreadGrid = std::array<SpreadFigure, kBombFigures.size()>;
+
+// Of a whole run, the factories counted only while their destruction is allowed.
+SpreadGrid spreadGrid(const BombardmentSettings& settings);
+
+// The distribution alone, without a series, as quellstone-sim bomb
+// --distribution prints it: for people under a heading with the settings; as
+// JSON {"settings", "rows": [{"row", "SF", "Fac", "Intercepted"}, ...],
+// "distribution"}; as CSV the header "figure,k,p,atLeast", then a line per
+// figure and k.
+std::unique_ptr<Answer> spreadAnswer(const Setup& setup);
+
+// Beside a series: for people, per figure shown a table of k, P(= k) and
+// P(>= k) for k from 0 to the largest reachable, and a line with the mean,
+// the standard deviation and the percentiles; under the key "distribution"
+// {"points", "factories", "total"}, each {"mean", "sd", "p10", "median",
+// "p90", "values": [{"k", "p", "atLeast"}, ...]}, "total" null without the
+// repair cost. A percentile q is the smallest k with P(<= k) >= q.
+std::unique_ptr<Attachment> spreadAttachment(const BombardmentSettings& settings);
+
+// The page's chart of the chance of destroying at least k, a panel for the
+// points and, with the repair cost, one for the total, and its table of each
+// figure's mean, standard deviation and percentiles (see quellstone.d.ts).
+Json distributionView(const BombardmentSettings& settings);
+
+// The window's sentence on each line's figures, by the rows' own dice and the
+// whole run's: rows 1 .. 10 in slots 1 .. 10, the totals in slot 0.
+using SpreadNotes = std::array<std::array<std::string, kBombFigures.size()>, kTargetRows + 1>;
+SpreadNotes spreadNotes(const BombardmentSettings& settings);
+
+}  // namespace quellstone::report

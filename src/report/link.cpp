@@ -1,0 +1,128 @@
+#include "link.h"
+
+#include <algorithm>
+
+namespace quellstone::report {
+namespace {
+
+std::vector<const ValueFlag*> queryFlags(Command command) {
+  std::vector<const ValueFlag*> flags = settingFlags(command);
+  flags.push_back(valueFlag(command, kSeedFlag));
+  return flags;
+}
+
+int hexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// "%2C" becomes ","; a "%" not followed by two hex digits stays as it is.
+std::string percentDecoded(std::string_view text) {
+  std::string decoded;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 2 < text.size() && hexDigit(text[i + 1]) >= 0 &&
+        hexDigit(text[i + 2]) >= 0) {
+      decoded += static_cast<char>(hexDigit(text[i + 1]) * 16 + hexDigit(text[i + 2]));
+      i += 2;
+    } else {
+      decoded += text[i];
+    }
+  }
+  return decoded;
+}
+
+std::string allowedParameters(Command command) {
+  std::string text;
+  for (const ValueFlag* flag : queryFlags(command)) {
+    if (!text.empty()) text += ", ";
+    text += parameterName(*flag);
+  }
+  return text;
+}
+
+const ValueFlag* flagNamed(Command command, std::string_view name) {
+  for (const ValueFlag* flag : queryFlags(command)) {
+    if (parameterName(*flag) == name) return flag;
+  }
+  return nullptr;
+}
+
+// A bad value leaves the default, even after an earlier good value of the same parameter.
+void restoreDefault(const ValueFlag& flag, Setup& setup) {
+  if (flag.name == kSeedFlag) {
+    setup.seed.reset();
+  } else {
+    flag.read(flag, flag.show(defaultSetup(setup.command)), setup);
+  }
+}
+
+void readParameter(std::string_view pair, QuerySettings& settings) {
+  const std::size_t equals = pair.find('=');
+  const std::string name = percentDecoded(pair.substr(0, equals));
+  const bool hasValue = equals != std::string_view::npos;
+  const std::string value = hasValue ? percentDecoded(pair.substr(equals + 1)) : "";
+  const Command command = settings.setup.command;
+  const ValueFlag* flag = flagNamed(command, name);
+  if (!flag) {
+    settings.problems.push_back({name, value,
+                                 "unknown parameter " + inQuotes(name) +
+                                     "; allowed parameters: " + allowedParameters(command)});
+    return;
+  }
+  Problem problem = hasValue ? flag->read(*flag, value, settings.setup) : Problem{"value missing"};
+  if (!problem) return;
+  restoreDefault(*flag, settings.setup);
+  settings.problems.push_back(
+      {name, value, std::string(parameterName(*flag)) + ": " + valueProblemText(*flag, *problem)});
+}
+
+}  // namespace
+
+std::vector<const ValueFlag*> settingFlags(Command command) {
+  std::vector<const ValueFlag*> flags;
+  for (const ValueFlag& flag : valueFlags(command)) {
+    if (flag.name != kSeedFlag) flags.push_back(&flag);
+  }
+  return flags;
+}
+
+std::string valueProblemText(const ValueFlag& flag, const std::string& problem) {
+  return problem + "; allowed values: " + allowedValues(flag);
+}
+
+QuerySettings readQuery(Command command, std::string_view query) {
+  QuerySettings settings;
+  settings.setup.command = command;
+  while (!query.empty()) {
+    const std::size_t amp = std::min(query.find('&'), query.size());
+    if (amp > 0) readParameter(query.substr(0, amp), settings);
+    query.remove_prefix(std::min(amp + 1, query.size()));
+  }
+  return settings;
+}
+
+QuerySettings readLink(std::string_view tool, std::string_view query) {
+  const std::string name = percentDecoded(tool);
+  if (name.empty()) return readQuery(kCommandNames.front().command, query);
+  if (const auto command = commandNamed(name)) return readQuery(*command, query);
+  QuerySettings settings;
+  settings.setup.command = kCommandNames.front().command;
+  settings.problems.push_back({"tool", name, unknownCommandText(name)});
+  return settings;
+}
+
+std::string canonicalQuery(const Setup& setup) {
+  std::string query;
+  for (const ValueFlag* flag : settingFlags(setup.command)) {
+    if (!query.empty()) query += '&';
+    query += parameterName(*flag);
+    query += '=';
+    query += flag->show(setup);
+  }
+  if (setup.seed) query += "&seed=" + std::to_string(*setup.seed);
+  return query;
+}
+
+}  // namespace quellstone::report

@@ -1,0 +1,45 @@
+// A setup in a link's words: the query "cv=-1&runs=10000&bounce=on&seed=4711",
+// the command line's flags without their dashes and its value words, read with
+// every problem named as the command line names it, and written back.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "flags.h"
+#include "setup.h"
+
+namespace quellstone::report {
+
+// The flags that set up a series: every value flag but the seed.
+std::vector<const ValueFlag*> settingFlags(Command command);
+
+// What is wrong with one value, as the command line says it after the flag's name:
+// '"12" is not allowed; allowed values: whole numbers from -9 to 8'.
+std::string valueProblemText(const ValueFlag& flag, const std::string& problem);
+
+struct QueryProblem {
+  std::string parameter;  // as the query names it; "tool" for the link's tool
+  std::string value;      // as the query holds it
+  std::string message;    // 'cv: "12" is not allowed; allowed values: ...'
+};
+
+struct QuerySettings {
+  Setup setup;  // a bad or unknown parameter leaves its setting at the default
+  std::vector<QueryProblem> problems;
+};
+
+// Reads "name=value" pairs separated by "&", the values percent-decoded; a
+// later value of the same parameter replaces an earlier one.
+QuerySettings readQuery(Command command, std::string_view query);
+
+// A link's tool (a command's name, percent-encoded) and its query. No tool is
+// the first command; an unknown tool is a problem in the command line's words,
+// and then the query is not read: its names may belong to no command.
+QuerySettings readLink(std::string_view tool, std::string_view query);
+
+// The settings in the command line's order, then the seed if there is one.
+std::string canonicalQuery(const Setup& setup);
+
+}  // namespace quellstone::report

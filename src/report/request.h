@@ -1,0 +1,27 @@
+// What one call of quellstone-sim asks for: a setup, the form of the output
+// and what to answer beside the series. The command line fills it in.
+#pragma once
+
+#include "setup.h"
+
+namespace quellstone::report {
+
+enum class OutputFormat { people, json, csv };
+
+struct Request {
+  Setup setup;
+  OutputFormat format = OutputFormat::people;
+  bool exact = false;
+  bool sweepCombatValue = false;  // air: one series per CV from -9 to 8
+  bool distribution = false;      // bomb: the exact distribution of a run's figures
+  bool playSeries = true;         // false: the distribution alone, without a series
+};
+
+// Nothing asked of the setup but its series, for people.
+inline Request requestOf(const Setup& setup) {
+  Request request;
+  request.setup = setup;
+  return request;
+}
+
+}  // namespace quellstone::report
