@@ -75,9 +75,9 @@ std::string flagHelp(const ValueFlag& flag, Command command) {
          "; default: " + flag.show(defaultSetup(command)) + ")";
 }
 
-// The sweep's default is no sweep at all.
+// Without the flag nothing more is asked.
 std::string flagHelp(const RequestFlag& flag) {
-  return std::string(flag.meaning) + " (" + allowedValues(flag) + "; default: none)";
+  return std::string(flag.meaning) + " (" + std::string(flag.allowedInHelp) + "; default: none)";
 }
 
 CommandParser addCommand(CLI::App& app, const CommandInfo& info) {
@@ -93,7 +93,7 @@ CommandParser addCommand(CLI::App& app, const CommandInfo& info) {
   }
   for (const RequestFlag& flag : requestFlags(info.command)) {
     CLI::Option* option = parser.app->add_option(std::string(flag.name));
-    option->description(flagHelp(flag))->type_name(valueName(flag));
+    option->description(flagHelp(flag))->type_name(std::string(flag.valueName));
     parser.requestOptions.emplace_back(&flag, option);
   }
   const auto addSwitch = [&](std::string_view name, const std::string& help) {
@@ -159,17 +159,20 @@ std::string prefix(const CommandParser* parser) {
          (parser ? " " + std::string(commandName(parser->info->command)) : "") + ": ";
 }
 
-// '"12" is not allowed; allowed values: whole numbers from -9 to 8', after the flag's name.
-template <class Flag>
-ParsedCommandLine badValue(const CommandParser& parser, const Flag& flag,
-                           const std::string& problem) {
-  return badInput(prefix(&parser) + std::string(flag.name) + ": " + problem +
-                  "; allowed values: " + allowedValues(flag));
+// '--cv: "12" is not allowed; allowed values: whole numbers from -9 to 8'
+ParsedCommandLine badValue(const CommandParser& parser, std::string_view flag,
+                           const std::string& problem, std::string_view allowed) {
+  return badInput(prefix(&parser) + std::string(flag) + ": " + problem +
+                  "; allowed values: " + std::string(allowed));
 }
 
-template <class Flag>
-ParsedCommandLine missingValue(const CommandParser& parser, const Flag& flag) {
-  return badValue(parser, flag, "value missing");
+ParsedCommandLine missingValue(const CommandParser& parser, std::string_view flag,
+                               std::string_view allowed) {
+  return badValue(parser, flag, "value missing", allowed);
+}
+
+ParsedCommandLine missingValue(const CommandParser& parser, const ValueFlag& flag) {
+  return missingValue(parser, flag.name, allowedValues(flag));
 }
 
 // Whether a CLI11 message is about a flag: it starts with the flag's name,
@@ -193,7 +196,7 @@ ParsedCommandLine fromParseError(const CommandParser* parser, const CLI::ParseEr
       if (names(message, flag->name)) return missingValue(*parser, *flag);
     }
     for (const auto& [flag, option] : parser->requestOptions) {
-      if (names(message, flag->name)) return missingValue(*parser, *flag);
+      if (names(message, flag->name)) return missingValue(*parser, flag->name, flag->allowedInHelp);
     }
     for (const std::string_view name : switchNames(*parser)) {
       if (names(message, name)) {
@@ -222,14 +225,17 @@ std::optional<ParsedCommandLine> readValues(const CommandParser& parser, Request
     for (const std::string& value : option->results()) {
       if (missing(value)) return missingValue(parser, *flag);
       if (Problem problem = flag->read(*flag, value, request.setup)) {
-        return badValue(parser, *flag, *problem);
+        return badValue(parser, flag->name, *problem, allowedValues(*flag));
       }
     }
   }
   for (const auto& [flag, option] : parser.requestOptions) {
+    const std::string allowed = flag->allowed(request.setup);
     for (const std::string& value : option->results()) {
-      if (missing(value)) return missingValue(parser, *flag);
-      if (Problem problem = flag->read(value, request)) return badValue(parser, *flag, *problem);
+      if (missing(value)) return missingValue(parser, flag->name, allowed);
+      if (Problem problem = flag->read(value, request)) {
+        return badValue(parser, flag->name, *problem, allowed);
+      }
     }
   }
   return std::nullopt;
@@ -247,10 +253,12 @@ bool given(const CommandParser& parser, std::string_view name) {
 std::optional<ParsedCommandLine> distributionProblem(const CommandParser& parser,
                                                      const Request& request) {
   const std::string series = std::string(kRunsFlag) + " or " + std::string(kSeedFlag);
-  if (!request.playSeries && request.exact) {
-    return badInput(prefix(&parser) + std::string(kExactFlag) + " needs a series, and " +
+  for (const auto& [needsSeries, flag] :
+       {std::pair{request.exact, kExactFlag}, std::pair{request.show.has_value(), kShowFlag}}) {
+    if (request.playSeries || !needsSeries) continue;
+    return badInput(prefix(&parser) + std::string(flag) + " needs a series, and " +
                     std::string(kDistributionFlag) + " plays none without " + series +
-                    "; allowed: " + std::string(kExactFlag) + " with " + series);
+                    "; allowed: " + std::string(flag) + " with " + series);
   }
   if (request.playSeries && request.format == OutputFormat::csv) {
     return badInput(
@@ -271,6 +279,10 @@ ParsedCommandLine readCommand(const CommandParser& parser) {
   if (parser.json->count() > 0 && parser.csv->count() > 0) {
     return badInput(prefix(&parser) + excludeEachOther(kJsonFlag, kCsvFlag));
   }
+  if (request.show && request.sweepCombatValue) {
+    return badInput(prefix(&parser) + excludeEachOther(kShowFlag, kSweepFlag) +
+                    " (a run belongs to one series, and the sweep plays one per CV)");
+  }
   if (request.sweepCombatValue && given(parser, kCvFlag)) {
     const std::string sweep = std::string(kSweepFlag) + " " + std::string(kSweepNames[0]);
     return badInput(prefix(&parser) + excludeEachOther(kCvFlag, sweep) +
@@ -280,6 +292,11 @@ ParsedCommandLine readCommand(const CommandParser& parser) {
   request.format = parser.json->count() > 0  ? OutputFormat::json
                    : parser.csv->count() > 0 ? OutputFormat::csv
                                              : OutputFormat::people;
+  if (request.show && request.format == OutputFormat::csv) {
+    return badInput(prefix(&parser) + std::string(kCsvFlag) + " with " + std::string(kShowFlag) +
+                    " would hold two tables; allowed: " + std::string(kShowFlag) +
+                    " for people or with " + std::string(kJsonFlag));
+  }
   if (parser.distribution && parser.distribution->count() > 0) {
     request.distribution = true;
     request.playSeries = given(parser, kRunsFlag) || given(parser, kSeedFlag);

@@ -37,15 +37,19 @@ TallyIndex outcomeCounter(AirCombatResult code, const AirCombatSide& target,
 
 RollEffect rollEffect(const AirCombatSettings& settings, const AirCombatSide& firer,
                       const AirCombatSide& target, AirCombatResult code) {
-  if (settings.nightMission == 1 && settings.*firer.nightfighter == 0) code = NightShift(code);
+  const bool shifted = settings.nightMission == 1 && settings.*firer.nightfighter == 0;
+  if (shifted) code = NightShift(code);
   if (const TallyIndex counter = outcomeCounter(code, target, settings.hexControl);
       counter != kNoTally) {
-    return {counter, false};
+    return {counter, false, code, shifted};
   }
   const bool clears = code == AirCombatResult::ac || code == AirCombatResult::dc;
-  if (settings.*target.bomber != 0) return {clears ? target.clearedThrough : kNoTally, false};
+  if (settings.*target.bomber != 0) {
+    return {clears ? target.clearedThrough : kNoTally, false, code, shifted};
+  }
   const bool firerIsBomber = settings.*firer.bomber != 0;
-  return {kNoTally, code == AirCombatResult::dc || (code == AirCombatResult::ac && firerIsBomber)};
+  const bool bounce = code == AirCombatResult::dc || (code == AirCombatResult::ac && firerIsBomber);
+  return {kNoTally, bounce, code, shifted};
 }
 
 }  // namespace detail

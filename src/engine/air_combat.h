@@ -136,10 +136,13 @@ inline bool changed(const AirCombatState& state, const AirCombatSide& side) {
 
 // What one roll does: the counter it adds one to (an outcome at the target, or
 // cleared through at a bomber), or else whether it calls for a bounce round,
-// which the caller plays only where bounce combat may start.
+// which the caller plays only where bounce combat may start; and the code that
+// did it, after the night shift where the night mission shifts the roll.
 struct RollEffect {
   TallyIndex counter = kNoTally;
   bool callsForBounce = false;
+  AirCombatResult code = AirCombatResult::none;
+  bool shifted = false;
 };
 
 // The effect of a code that the firer rolled at the target, night shift included.
@@ -157,52 +160,105 @@ constexpr int columnAtInactive(int cv, int shift) { return cv + shift; }
 
 }  // namespace detail
 
-template <Dice D>
-int FightRound(AirCombatState& state, D& dice, int bounceAllowed, int shift);
+// One roll as an observer of the rules sees it. A bounce round that the roll
+// starts begins right after it and ends before the next roll of its round.
+struct ObservedRoll {
+  bool atActive = false;  // the target; the other aircraft fires
+  int column = 0;         // as given to the table, before grouping
+  AirCombatRoll roll;
+  detail::RollEffect effect;  // its code after any night shift, and the counter it added to
+  bool startsBounce = false;
+};
+
+// What the rules tell whoever watches a run: every round, every roll and the
+// cleared-through counters added at the end. The observer that watches
+// nothing compiles away, so that the series pay nothing for it.
+template <class T>
+concept AirCombatObserver = requires(T& observer, const ObservedRoll& roll, TallyIndex counter) {
+  { T::kObserves } -> std::convertible_to<bool>;
+  observer.roundBegins();
+  observer.rolled(roll);
+  observer.roundEnds();
+  observer.clearedThrough(counter);
+};
+
+struct NoAirCombatObserver {
+  static constexpr bool kObserves = false;
+  void roundBegins() {}
+  void rolled(const ObservedRoll&) {}
+  void roundEnds() {}
+  void clearedThrough(TallyIndex) {}
+};
+
+template <Dice D, AirCombatObserver O>
+int fightRoundObserved(AirCombatState& state, D& dice, int bounceAllowed, int shift, O& observer);
 
 namespace detail {
 
 // One aircraft fires at the other, in the steps of a roll.
-template <Dice D>
+template <Dice D, AirCombatObserver O>
 void fireAt(AirCombatState& state, D& dice, const AirCombatSide& firer, const AirCombatSide& target,
-            int column, int bounceAllowed, int bounceShift) {
-  const RollEffect effect = rollEffect(state.settings, firer, target, RollAirCombat(dice, column));
+            int column, int bounceAllowed, int bounceShift, O& observer) {
+  const AirCombatRoll roll = rollAirCombatDice(dice, column);
+  const RollEffect effect = rollEffect(state.settings, firer, target, roll.code);
   if (effect.counter != kNoTally) ++tally(state.tallies, effect.counter);
-  if (effect.callsForBounce && bounceAllowed == 1 && state.tallies == state.snapshot) {
-    FightRound(state, dice, 0, bounceShift);
+  const bool startsBounce =
+      effect.callsForBounce && bounceAllowed == 1 && state.tallies == state.snapshot;
+  if constexpr (O::kObserves) {
+    observer.rolled({&target == &kActiveSide, column, roll, effect, startsBounce});
   }
+  if (startsBounce) fightRoundObserved(state, dice, 0, bounceShift, observer);
 }
 
 }  // namespace detail
+
+// FightRound, told to an observer.
+template <Dice D, AirCombatObserver O>
+int fightRoundObserved(AirCombatState& state, D& dice, int bounceAllowed, int shift, O& observer) {
+  using detail::kActiveSide;
+  using detail::kInactiveSide;
+  if constexpr (O::kObserves) observer.roundBegins();
+  const int cv = state.settings.combatValue;
+  // Not symmetric in shift: see columnAtActive.
+  detail::fireAt(state, dice, kInactiveSide, kActiveSide, detail::columnAtActive(cv, shift),
+                 bounceAllowed, +1, observer);
+  if (!detail::changed(state, kInactiveSide)) {
+    detail::fireAt(state, dice, kActiveSide, kInactiveSide, detail::columnAtInactive(cv, shift),
+                   bounceAllowed, -1, observer);
+  }
+  if constexpr (O::kObserves) observer.roundEnds();
+  if (detail::changed(state, kActiveSide)) return 2;
+  if (detail::changed(state, kInactiveSide)) return 1;
+  return 0;
+}
 
 // Plays one combat round and tells what has changed since the engagement
 // began: 2 the active side, else 1 the inactive side, else 0.
 template <Dice D>
 int FightRound(AirCombatState& state, D& dice, int bounceAllowed, int shift) {
-  using detail::kActiveSide;
-  using detail::kInactiveSide;
-  const int cv = state.settings.combatValue;
-  // Not symmetric in shift: see columnAtActive.
-  detail::fireAt(state, dice, kInactiveSide, kActiveSide, detail::columnAtActive(cv, shift),
-                 bounceAllowed, +1);
-  if (!detail::changed(state, kInactiveSide)) {
-    detail::fireAt(state, dice, kActiveSide, kInactiveSide, detail::columnAtInactive(cv, shift),
-                   bounceAllowed, -1);
+  NoAirCombatObserver nobody;
+  return fightRoundObserved(state, dice, bounceAllowed, shift, nobody);
+}
+
+// RunEngagement, told to an observer.
+template <Dice D, AirCombatObserver O>
+void runEngagementObserved(AirCombatState& state, D& dice, O& observer) {
+  state.snapshot = state.tallies;
+  while (fightRoundObserved(state, dice, state.settings.bounceAllowed, 0, observer) == 0) {
   }
-  if (detail::changed(state, kActiveSide)) return 2;
-  if (detail::changed(state, kInactiveSide)) return 1;
-  return 0;
+  for (const detail::AirCombatSide* side : {&detail::kActiveSide, &detail::kInactiveSide}) {
+    if (detail::changed(state, *side)) continue;
+    ++tally(state.tallies, side->clearedThrough);
+    if constexpr (O::kObserves) observer.clearedThrough(side->clearedThrough);
+  }
 }
 
 // One test run: rounds until one affects an aircraft; a side left untouched
 // has cleared through.
 template <Dice D>
 void RunEngagement(AirCombatState& state, D& dice) {
-  state.snapshot = state.tallies;
-  while (FightRound(state, dice, state.settings.bounceAllowed, 0) == 0) {
-  }
-  if (!detail::changed(state, detail::kActiveSide)) ++state.tallies.AC;
-  if (!detail::changed(state, detail::kInactiveSide)) ++state.tallies.DC;
+  NoAirCombatObserver nobody;
+  runEngagementObserved(state, dice, nobody);
 }
 
 // Two bombers never meet in combat: both clear through and no dice are rolled.

@@ -43,12 +43,24 @@ constexpr int diceTotalChancesInHundred(int total) {
   return kDieSides - (total > kLikeliestTotal ? total - kLikeliestTotal : kLikeliestTotal - total);
 }
 
+// One roll: the two dice in the order drawn (1 .. 10 each) and the code read.
+struct AirCombatRoll {
+  int firstDie = 0;
+  int secondDie = 0;
+  AirCombatResult code = AirCombatResult::none;
+};
+
 // Both dice are drawn before the column is looked at, whatever the column.
 template <Dice D>
-AirCombatResult RollAirCombat(D& dice, int column) {
+AirCombatRoll rollAirCombatDice(D& dice, int column) {
   const int first = dice.DieRoll(kDieSides) + 1;
   const int second = dice.DieRoll(kDieSides) + 1;
-  return airCombatCell(first + second, column);
+  return {first, second, airCombatCell(first + second, column)};
+}
+
+template <Dice D>
+AirCombatResult RollAirCombat(D& dice, int column) {
+  return rollAirCombatDice(dice, column).code;
 }
 
 // One step toward "dc" for a shot fired by an aircraft that cannot see at night.

@@ -35,16 +35,29 @@ int bombingColumn(std::int32_t strategicFactors) {
       kColumnStarts.begin());
 }
 
+std::int32_t bombingColumnStart(int column) {
+  return column == 0 ? 0 : kColumnStarts[static_cast<std::size_t>(column - 1)];
+}
+
 BombingDamage bombingCell(int modifiedDie, int column) {
   return kTable[static_cast<std::size_t>(modifiedDie - 1)][static_cast<std::size_t>(column)];
 }
 
+BombingRoll bombingRoll(int dieRoll, std::int32_t strategicFactors, std::int32_t intercepted,
+                        std::int32_t factories) {
+  BombingRoll roll;
+  roll.die = dieRoll + 1;
+  // Bombers that were not intercepted aim better: +1 on the die.
+  roll.modifiedDie = roll.die + (intercepted == 0 ? 1 : 0);
+  roll.column = bombingColumn(strategicFactors);
+  roll.cell = bombingCell(roll.modifiedDie, roll.column);
+  roll.damage = {std::min(roll.cell.points, factories), std::min(roll.cell.factories, factories)};
+  return roll;
+}
+
 BombingDamage bombingDamage(int dieRoll, std::int32_t strategicFactors, std::int32_t intercepted,
                             std::int32_t factories) {
-  // Bombers that were not intercepted aim better: +1 on the die.
-  const int modifiedDie = dieRoll + 1 + (intercepted == 0 ? 1 : 0);
-  const BombingDamage cell = bombingCell(modifiedDie, bombingColumn(strategicFactors));
-  return {std::min(cell.points, factories), std::min(cell.factories, factories)};
+  return bombingRoll(dieRoll, strategicFactors, intercepted, factories).damage;
 }
 
 }  // namespace quellstone

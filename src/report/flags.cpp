@@ -157,15 +157,38 @@ const std::array<ValueFlag, 10> kAirFlags{{
     seedFlag(FlagGroup::series),
 }};
 
+constexpr std::string_view kShowMeaning =
+    "after the series, show one of its runs die by die, and the command that plays it alone";
+
+Problem readShow(std::string_view value, Request& request) {
+  RunChoice choice;
+  Problem problem = readRunChoice(value, request.setup, choice);
+  if (!problem) request.show = choice;
+  return problem;
+}
+
+// What --show takes, in words for any setup of the command.
+constexpr RequestFlag showFlag(std::string_view allowedInHelp) {
+  return {kShowFlag, "RUN", kShowMeaning, allowedInHelp, allowedRunChoices, readShow};
+}
+
 // The page shows every CV at once in its chart instead.
-const std::array<RequestFlag, 1> kAirRequestFlags{{
-    {kSweepFlag, kSweepMeaning, kSweepNames,
+const std::array<RequestFlag, 2> kAirRequestFlags{{
+    {kSweepFlag, kSweepNames[0], kSweepMeaning, kSweepNames[0],
+     [](const Setup&) { return std::string(kSweepNames[0]); },
      [](std::string_view v, Request& r) {
        std::int32_t index = 0;
        Problem problem = readChoice(v, kSweepNames, index);
        r.sweepCombatValue = !problem;
        return problem;
      }},
+    showFlag("a run number from 1 to the runs, or a counter AX2, AX1, AA, AC, DX2, DX1, DA or DC "
+             "(any case): the first run that added one to it"),
+}};
+
+const std::array<RequestFlag, 1> kBombRequestFlags{{
+    showFlag("a run number from 1 to the runs, or points:K, factories:K or total:K (total "
+             "only with the repair cost): the first run that destroyed at least K"),
 }};
 
 // The bombardment page keeps its form as it was: only the target rows are a group.
@@ -242,7 +265,7 @@ std::span<const ValueFlag> valueFlags(Command command) {
 
 std::span<const RequestFlag> requestFlags(Command command) {
   if (command == Command::air) return kAirRequestFlags;
-  return {};
+  return kBombRequestFlags;
 }
 
 std::string_view parameterName(const ValueFlag& flag) { return flag.name.substr(2); }
@@ -258,8 +281,6 @@ std::string valueName(const ValueFlag& flag) {
   return {};
 }
 
-std::string valueName(const RequestFlag& flag) { return joined(flag.words, "|"); }
-
 std::string allowedValues(const ValueFlag& flag) {
   switch (flag.kind) {
     case ValueKind::number: return wholeNumbers(flag.range);
@@ -271,8 +292,6 @@ std::string allowedValues(const ValueFlag& flag) {
   }
   return {};
 }
-
-std::string allowedValues(const RequestFlag& flag) { return joined(flag.words, ", "); }
 
 const ValueFlag* valueFlag(Command command, std::string_view name) {
   for (const ValueFlag& flag : valueFlags(command)) {

@@ -46,6 +46,7 @@ std::string allowedCommands();
 inline constexpr std::string_view kCvFlag = "--cv";
 inline constexpr std::string_view kSeedFlag = "--seed";
 inline constexpr std::string_view kSweepFlag = "--sweep";
+inline constexpr std::string_view kShowFlag = "--show";
 inline constexpr std::string_view kStrategicFactorsFlag = "--sf";
 inline constexpr std::string_view kFactoriesFlag = "--fac";
 inline constexpr std::string_view kInterceptedFlag = "--intercepted";
@@ -148,12 +149,14 @@ struct ValueFlag {
   std::string (*show)(const Setup& setup);  // the value as the flag would take it
 };
 
-// A flag that asks for more than the setup's series: the sweep, a choice of
-// its words.
+// A flag that asks for more than the setup's series: the sweep, a run shown.
+// It is read after the setup's flags, against the setup they made.
 struct RequestFlag {
   std::string_view name;
-  std::string_view meaning;
-  std::span<const std::string_view> words;
+  std::string_view valueName;                  // in the help: "cv", "RUN"
+  std::string_view meaning;                    // in the help
+  std::string_view allowedInHelp;              // in the help, for any setup
+  std::string (*allowed)(const Setup& setup);  // in every message about the flag
   Problem (*read)(std::string_view value, Request& request);
 };
 
@@ -162,11 +165,9 @@ std::string_view parameterName(const ValueFlag& flag);
 
 // In the help: "N", "LIST", "on|off", "sea|active|inactive".
 std::string valueName(const ValueFlag& flag);
-std::string valueName(const RequestFlag& flag);
 // In the help and in every message about the flag: "whole numbers from -9 to
 // 8", "ten whole numbers from 0 to 25, separated by commas", "on, off".
 std::string allowedValues(const ValueFlag& flag);
-std::string allowedValues(const RequestFlag& flag);
 
 std::span<const ValueFlag> valueFlags(Command command);
 // The command's flags beyond its setup, after its value flags in the help.

@@ -2,6 +2,9 @@
 // and what to answer beside the series. The command line fills it in.
 #pragma once
 
+#include <optional>
+
+#include "run_choice.h"
 #include "setup.h"
 
 namespace quellstone::report {
@@ -15,6 +18,7 @@ struct Request {
   bool sweepCombatValue = false;  // air: one series per CV from -9 to 8
   bool distribution = false;      // bomb: the exact distribution of a run's figures
   bool playSeries = true;         // false: the distribution alone, without a series
+  std::optional<RunChoice> show;  // a run of the series, die by die
 };
 
 // Nothing asked of the setup but its series, for people.

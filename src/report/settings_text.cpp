@@ -34,6 +34,8 @@ std::string commandLineText(const Request& request) {
   if (request.sweepCombatValue) {
     text.append(" ").append(kSweepFlag).append(" ").append(kSweepNames[0]);
   }
+  if (request.show)
+    text.append(" ").append(kShowFlag).append(" ").append(runChoiceText(*request.show));
   return text;
 }
 

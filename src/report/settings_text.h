@@ -21,7 +21,7 @@ using Json = nlohmann::ordered_json;
 // ---- The command line
 
 // Every flag of the setup with the value it shows, the seed only when there
-// is one, then the request's sweep when asked for. Every value is a number, a
+// is one, then the request's sweep and run shown when asked for. Every value is a number, a
 // list of numbers or a flag's own word, so nothing needs quoting.
 std::string commandLineText(const Request& request);
 

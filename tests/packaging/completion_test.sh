@@ -31,12 +31,14 @@ cases=(
   "quellstone-sim air --night o|on off"
   "quellstone-sim air --cv |"
   "quellstone-sim air --runs 1|"
-  "quellstone-sim air --exact --|--help --cv --runs --bounce --night --hex --active --inactive --active-nf --inactive-nf --seed --sweep --json --csv --exact"
+  "quellstone-sim air --exact --|--help --cv --runs --bounce --night --hex --active --inactive --active-nf --inactive-nf --seed --sweep --show --json --csv --exact"
   "quellstone-sim bomb --i|--intercepted"
   "quellstone-sim bomb --d|--distribution"
   "quellstone-sim air --d|"
   "quellstone-sim bomb --factory-destruction |on off"
   "quellstone-sim bomb --sf |"
+  "quellstone-sim bomb --sh|--show"
+  "quellstone-sim bomb --show |"
   "quellstone-sim bomb --hex|"
 )
 for entry in "${cases[@]}"; do

@@ -1,0 +1,99 @@
+#include "run_choice.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "bomb_figures.h"
+
+namespace quellstone::report {
+namespace {
+
+constexpr std::string_view kBoundMark = ":";
+
+std::string upperCase(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return upper;
+}
+
+// The most that a run of the setup destroys of each figure.
+std::int32_t mostOf(const Setup& setup, std::size_t figure) {
+  const RunDistribution run =
+      RunDistribution::ofRun(setup.bomb.targets, setup.bomb.allowFactoryDestruction);
+  return (run.*kBombFigures[figure].distribution)().highest();
+}
+
+bool boundable(const Setup& setup, std::size_t figure) {
+  return kBombFigures[figure].shownWith(setup.bomb);
+}
+
+Problem notAllowed(std::string_view text) { return inQuotes(text) + " is not allowed"; }
+
+Problem readCounter(std::string_view text, RunChoice& into) {
+  const std::string upper = upperCase(text);
+  for (std::size_t i = 0; i < kTallyNames.size(); ++i) {
+    if (upper == kTallyNames[i]) {
+      into = {RunChoice::Kind::counter, 1, static_cast<TallyIndex>(i), 0, 0};
+      return std::nullopt;
+    }
+  }
+  return notAllowed(text);
+}
+
+Problem readBound(std::string_view text, const Setup& setup, RunChoice& into) {
+  const std::size_t mark = text.find(kBoundMark);
+  const std::string_view name = text.substr(0, mark);
+  for (std::size_t f = 0; f < kBombFigures.size(); ++f) {
+    if (name != kBombFigures[f].key) continue;
+    if (!boundable(setup, f)) {
+      return inQuotes(text) + " is not allowed without the factory repair cost included";
+    }
+    const auto bound = wholeNumber(text.substr(mark + 1), 0, mostOf(setup, f));
+    if (!bound) return notAllowed(text);
+    into = {RunChoice::Kind::bound, 1, kNoTally, f, static_cast<std::int32_t>(*bound)};
+    return std::nullopt;
+  }
+  return notAllowed(text);
+}
+
+}  // namespace
+
+Problem readRunChoice(std::string_view text, const Setup& setup, RunChoice& into) {
+  if (const auto number = wholeNumber(text, 1, runsOf(setup))) {
+    into = {RunChoice::Kind::number, static_cast<std::int32_t>(*number), kNoTally, 0, 0};
+    return std::nullopt;
+  }
+  if (setup.command == Command::air) return readCounter(text, into);
+  if (text.find(kBoundMark) != std::string_view::npos) return readBound(text, setup, into);
+  return notAllowed(text);
+}
+
+std::string allowedRunChoices(const Setup& setup) {
+  std::string text = "whole numbers from 1 to " + std::to_string(runsOf(setup));
+  if (setup.command == Command::air) {
+    text += ", or a counter: ";
+    for (const std::string_view name : kTallyNames) {
+      text.append(name).append(name == kTallyNames.back() ? " (any case)" : ", ");
+    }
+    return text;
+  }
+  for (std::size_t f = 0; f < kBombFigures.size(); ++f) {
+    if (!boundable(setup, f)) continue;
+    text.append(", or ").append(kBombFigures[f].key).append(":K (K from 0 to ");
+    text.append(std::to_string(mostOf(setup, f))).append(")");
+  }
+  return text;
+}
+
+std::string runChoiceText(const RunChoice& choice) {
+  switch (choice.kind) {
+    case RunChoice::Kind::number: return std::to_string(choice.number);
+    case RunChoice::Kind::counter: return std::string(kTallyNames[choice.counter]);
+    case RunChoice::Kind::bound:
+      return kBombFigures[choice.figure].key + std::string(kBoundMark) +
+             std::to_string(choice.bound);
+  }
+  return {};
+}
+
+}  // namespace quellstone::report

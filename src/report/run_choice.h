@@ -1,0 +1,37 @@
+// Which run of a series to show: by its number, as the first that added one
+// to an air combat counter, or as the first bombardment run whose points,
+// factories or total reached a bound. Read from the command line's and a
+// link's words ("37", "AX2", "total:20") against the setup it belongs to.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "air_combat.h"
+#include "setup.h"
+#include "value_readers.h"
+
+namespace quellstone::report {
+
+struct RunChoice {
+  enum class Kind : std::uint8_t { number, counter, bound };
+  Kind kind = Kind::number;
+  std::int32_t number = 1;        // 1 .. the runs
+  TallyIndex counter = kNoTally;  // AX2 ... DC
+  std::size_t figure = 0;         // of kBombFigures: points, factories, total
+  std::int32_t bound = 0;         // 0 .. the most that a run of the setup destroys
+};
+
+// Any case for a counter: "ax2" is AX2.
+Problem readRunChoice(std::string_view text, const Setup& setup, RunChoice& into);
+
+// "whole numbers from 1 to 10000, or a counter: AX2, AX1, AA, AC, DX2, DX1, DA,
+// DC (any case)"; for the bombardment "..., or points:K (K from 0 to 30), ...".
+std::string allowedRunChoices(const Setup& setup);
+
+// As the flag and the link take it: "37", "AX2", "total:20".
+std::string runChoiceText(const RunChoice& choice);
+
+}  // namespace quellstone::report

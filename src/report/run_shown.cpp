@@ -1,0 +1,420 @@
+#include "run_shown.h"
+
+#include <string>
+#include <vector>
+
+#include "air_combat_trace.h"
+#include "air_outcomes.h"
+#include "bomb_figures.h"
+#include "bombardment_trace.h"
+#include "settings_text.h"
+
+namespace quellstone::report {
+namespace {
+
+// The account of a run: lines, each with the lines under it.
+struct Line {
+  std::string text;
+  std::vector<Line> lines;
+};
+
+struct Account {
+  std::string heading;
+  std::vector<Line> lines;
+  std::vector<std::string> outcome;
+  std::string command;
+};
+
+// What a bound reads as, by figure in the order of kBombFigures: "at least 20 points".
+constexpr std::array<std::string_view, kBombFigures.size()> kBoundWords{
+    "at least {} points", "at least {} factories", "a total of at least {}"};
+
+std::string boundText(const RunChoice& choice) {
+  std::string words(kBoundWords[choice.figure]);
+  return words.replace(words.find("{}"), 2, std::to_string(choice.bound));
+}
+
+// " (the first with AX2)": why the run is the one shown.
+std::string reasonText(const RunChoice& choice) {
+  switch (choice.kind) {
+    case RunChoice::Kind::number: return "";
+    case RunChoice::Kind::counter:
+      return " (the first with " + std::string(kTallyNames[choice.counter]) + ")";
+    case RunChoice::Kind::bound: return " (the first with " + boundText(choice) + ")";
+  }
+  return "";
+}
+
+std::string noRunText(const RunChoice& choice) {
+  if (choice.kind == RunChoice::Kind::counter) {
+    return "No run of the series added one to " + std::string(kTallyNames[choice.counter]) + ".";
+  }
+  return "No run of the series destroyed " + boundText(choice) + ".";
+}
+
+// The command that plays the run alone: a series of one run from the run's seed.
+std::string aloneCommand(Setup setup, const RunStart& run) {
+  if (setup.command == Command::air) {
+    setup.air.runs = 1;
+  } else {
+    setup.bomb.runs = 1;
+  }
+  setup.seed = run.seed;
+  Request request = requestOf(setup);
+  request.show = RunChoice{};
+  return commandLineText(request);
+}
+
+Account accountHeading(const RunChoice& choice, const RunStart& run, const Setup& setup) {
+  Account account;
+  account.heading = "Run " + std::to_string(run.number) + reasonText(choice) + ", from seed " +
+                    std::to_string(run.seed);
+  account.command = aloneCommand(setup, run);
+  return account;
+}
+
+// ---- The air combat
+
+std::string aircraft(bool active) {
+  return active ? "the active aircraft" : "the inactive aircraft";
+}
+std::string_view sideKey(bool active) { return kAirSides[active ? 0 : 1].key; }
+
+std::string signedText(int value) { return (value > 0 ? "+" : "") + std::to_string(value); }
+std::string codeText(AirCombatResult code) { return "\"" + std::string(resultText(code)) + "\""; }
+
+const OutcomeRow& outcomeRowOf(TallyIndex counter) {
+  for (const OutcomeRow& row : kOutcomeRows) {
+    if (row.active == counter || row.inactive == counter) return row;
+  }
+  return kOutcomeRows.back();
+}
+
+// Over whose ground a "dx2" came down: it decides the pilot's fate.
+std::string dx2Ground(const AirCombatSettings& settings, bool atActive) {
+  const std::int32_t own = atActive ? kActiveSideHex : kInactiveSideHex;
+  if (settings.hexControl == kSeaArea) return "over the sea";
+  return settings.hexControl == own ? "over its own side's hex" : "over the other side's hex";
+}
+
+std::string effectText(const AirRollTrace& roll, const AirCombatSettings& settings, bool inBounce) {
+  const AirCombatResult code = roll.shifted.value_or(roll.code);
+  if (roll.counts != kNoTally) {
+    std::string text =
+        std::string(kTallyNames[roll.counts]) + ", " + outcomeRowOf(roll.counts).label;
+    if (code == AirCombatResult::dx2)
+      text += " (" + codeText(code) + " " + dx2Ground(settings, roll.atActive) + ")";
+    return text;
+  }
+  if (!roll.bounce.empty()) return "a bounce round begins";
+  if (!roll.callsForBounce) return "no effect";
+  if (settings.bounceAllowed == 0) return "no effect: bounce combat is not allowed";
+  if (inBounce) return "no effect: a bounce round starts none of its own";
+  return "no effect: an aircraft was affected already, so no bounce round begins";
+}
+
+std::string rollText(const AirRollTrace& roll, const AirCombatSettings& settings, bool inBounce) {
+  std::string text = aircraft(!roll.atActive) + " fires at " + aircraft(roll.atActive) + ": " +
+                     std::to_string(roll.firstDie) + " + " + std::to_string(roll.secondDie) +
+                     " = " + std::to_string(roll.firstDie + roll.secondDie) + " in column " +
+                     signedText(roll.column) + " gives " + codeText(roll.code);
+  if (roll.shifted) text += ", after the night shift " + codeText(*roll.shifted);
+  text += ": " + effectText(roll, settings, inBounce);
+  text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+  return text;
+}
+
+std::vector<Line> rollLines(const AirRoundTrace& round, const AirCombatSettings& settings,
+                            bool inBounce) {
+  std::vector<Line> lines;
+  for (const AirRollTrace& roll : round.rolls) {
+    Line line{rollText(roll, settings, inBounce), {}};
+    for (const AirRoundTrace& bounce : roll.bounce) {
+      line.lines.push_back({"Bounce round", rollLines(bounce, settings, true)});
+    }
+    lines.push_back(std::move(line));
+  }
+  // A round's roll at the inactive aircraft is skipped once a bounce round has affected it.
+  if (!inBounce && round.rolls.size() == 1) {
+    lines.push_back(
+        {"The active aircraft does not fire: the bounce round has affected the "
+         "inactive aircraft",
+         {}});
+  }
+  return lines;
+}
+
+std::string outcomeText(bool active, const AirRunTrace& trace) {
+  const TallyIndex counter = active ? trace.activeOutcome : trace.inactiveOutcome;
+  std::string text = std::string(kAirSides[active ? 0 : 1].names.aircraft) + ": " +
+                     outcomeRowOf(counter).label + " (" + std::string(kTallyNames[counter]) + ")";
+  for (const TallyIndex cleared : trace.cleared) {
+    if (cleared == counter) text += ", not affected in the run";
+  }
+  return text;
+}
+
+Account airAccount(const Setup& setup, const RunChoice& choice, const RunStart& run,
+                   const AirRunTrace& trace) {
+  Account account = accountHeading(choice, run, setup);
+  for (std::size_t i = 0; i < trace.rounds.size(); ++i) {
+    account.lines.push_back(
+        {"Round " + std::to_string(i + 1), rollLines(trace.rounds[i], setup.air, false)});
+  }
+  if (trace.rounds.empty()) {
+    account.lines.push_back({"No round: two bombers never meet in combat", {}});
+  }
+  account.outcome = {outcomeText(true, trace), outcomeText(false, trace)};
+  return account;
+}
+
+Json counterJson(TallyIndex counter) {
+  return counter == kNoTally ? Json(nullptr) : Json(kTallyNames[counter]);
+}
+
+Json roundJson(const AirRoundTrace& round) {
+  Json rolls = Json::array();
+  for (const AirRollTrace& roll : round.rolls) {
+    rolls.push_back(
+        {{"fires", sideKey(!roll.atActive)},
+         {"at", sideKey(roll.atActive)},
+         {"dice", {roll.firstDie, roll.secondDie}},
+         {"column", roll.column},
+         {"code", resultText(roll.code)},
+         {"shifted", roll.shifted ? Json(resultText(*roll.shifted)) : Json(nullptr)},
+         {"counts", counterJson(roll.counts)},
+         {"bounce", roll.bounce.empty() ? Json(nullptr) : roundJson(roll.bounce.front())}});
+  }
+  return {{"rolls", rolls}};
+}
+
+Json airRunJson(const RunStart& run, const AirRunTrace& trace) {
+  Json rounds = Json::array();
+  for (const AirRoundTrace& round : trace.rounds) rounds.push_back(roundJson(round));
+  Json cleared = Json::array();
+  for (const TallyIndex counter : trace.cleared) cleared.push_back(kTallyNames[counter]);
+  return {{"number", run.number},
+          {"seed", run.seed},
+          {"rounds", rounds},
+          {"cleared", cleared},
+          {"outcome",
+           {{"active", kTallyNames[trace.activeOutcome]},
+            {"inactive", kTallyNames[trace.inactiveOutcome]}}}};
+}
+
+// ---- The bombardment
+
+std::string countText(std::int32_t count, std::string_view one, std::string_view many) {
+  return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+}
+
+std::string damageText(const BombingDamage& damage) {
+  return countText(damage.points, "point", "points") + ", " +
+         countText(damage.factories, "factory", "factories");
+}
+
+// "column 4-6", "column 25+"; without factors no column applies.
+std::string columnText(int column) {
+  if (column == 0) return "no column (no strategic factors)";
+  const std::string first = std::to_string(bombingColumnStart(column));
+  if (column == kBombingColumns - 1) return "column " + first + "+";
+  const std::int32_t last = bombingColumnStart(column + 1) - 1;
+  if (last == bombingColumnStart(column)) return "column " + first;
+  return "column " + first + "-" + std::to_string(last);
+}
+
+std::string capText(const BombingRoll& roll, std::int32_t factories) {
+  const BombingDamage taken{roll.cell.points - roll.damage.points,
+                            roll.cell.factories - roll.damage.factories};
+  const std::string cap = "the cap of " + countText(factories, "factory", "factories");
+  if (taken == BombingDamage{}) return cap + " takes nothing";
+  return cap + " takes " + damageText(taken);
+}
+
+std::string rowText(std::size_t row, const BombardmentTarget& target, const BombingRoll& roll,
+                    bool factoriesCount) {
+  std::string text = "Row " + std::to_string(row) + " (" + std::to_string(target.SF) + " SF, " +
+                     countText(target.Fac, "factory", "factories") +
+                     (target.Intercepted ? ", intercepted" : "") + "): die " +
+                     std::to_string(roll.die);
+  text += target.Intercepted ? ", no +1" : " + 1 = " + std::to_string(roll.modifiedDie);
+  text += ", " + columnText(roll.column) + " gives " + damageText(roll.cell) + "; " +
+          capText(roll, target.Fac) + ": " + damageText(roll.damage);
+  if (!factoriesCount) text += " (factories do not count: no factory destruction)";
+  return text;
+}
+
+std::optional<std::int32_t> runTotal(const BombardmentSettings& settings,
+                                     const BombardmentRunTrace& trace) {
+  if (!settings.includeRepairCost) return std::nullopt;
+  return trace.points + kFactoryRepairCost * trace.factories;
+}
+
+Account bombAccount(const Setup& setup, const RunChoice& choice, const RunStart& run,
+                    const BombardmentRunTrace& trace) {
+  Account account = accountHeading(choice, run, setup);
+  const BombardmentSettings& settings = setup.bomb;
+  for (std::size_t row = 0; row < kTargetRows; ++row) {
+    account.lines.push_back(
+        {rowText(row + 1, settings.targets[row], trace.rows[row], settings.allowFactoryDestruction),
+         {}});
+  }
+  std::string destroyed = "Destroyed in the run: " + damageText({trace.points, trace.factories});
+  if (const auto total = runTotal(settings, trace)) {
+    destroyed += ", total " + std::to_string(*total) + " (4 points a factory)";
+  }
+  account.outcome = {destroyed};
+  return account;
+}
+
+Json bombRunJson(const BombardmentSettings& settings, const RunStart& run,
+                 const BombardmentRunTrace& trace) {
+  Json rows = Json::array();
+  for (std::size_t row = 0; row < kTargetRows; ++row) {
+    const BombingRoll& roll = trace.rows[row];
+    rows.push_back({{"row", row + 1},
+                    {"die", roll.die},
+                    {"modified", roll.modifiedDie},
+                    {"points", roll.damage.points},
+                    {"factories", roll.damage.factories}});
+  }
+  const auto total = runTotal(settings, trace);
+  return {{"number", run.number},
+          {"seed", run.seed},
+          {"rows", rows},
+          {"points", trace.points},
+          {"factories", trace.factories},
+          {"total", total ? Json(*total) : Json(nullptr)}};
+}
+
+// ---- Either simulator
+
+// The run's object and its account, from one trace.
+struct ShownRun {
+  Json json;
+  Account account;
+};
+
+ShownRun shownRun(const Setup& setup, const RunChoice& choice, const RunStart& run) {
+  if (setup.command == Command::air) {
+    const AirRunTrace trace = traceAirRun(setup.air, run.seed);
+    return {airRunJson(run, trace), airAccount(setup, choice, run, trace)};
+  }
+  const BombardmentRunTrace trace = traceBombardmentRun(setup.bomb, run.seed);
+  return {bombRunJson(setup.bomb, run, trace), bombAccount(setup, choice, run, trace)};
+}
+
+void printLines(TextOut& out, const std::vector<Line>& lines, std::size_t depth) {
+  for (const Line& line : lines) {
+    out << std::string(2 * depth, ' ') << line.text << '\n';
+    printLines(out, line.lines, depth + 1);
+  }
+}
+
+Json linesJson(const std::vector<Line>& lines) {
+  Json list = Json::array();
+  for (const Line& line : lines)
+    list.push_back({{"text", line.text}, {"lines", linesJson(line.lines)}});
+  return list;
+}
+
+class RunAttachment : public Attachment {
+ public:
+  RunAttachment(const Setup& setup, const RunChoice& choice, const std::optional<RunStart>& run)
+      : m_choice(choice) {
+    if (run) m_shown = shownRun(setup, choice, *run);
+  }
+
+  std::string key() const override { return "run"; }
+
+  void printForPeople(TextOut& out) const override {
+    if (!m_shown) {
+      out << noRunText(m_choice) << '\n';
+      return;
+    }
+    const Account& account = m_shown->account;
+    out << account.heading << '\n';
+    printLines(out, account.lines, 0);
+    for (const std::string& line : account.outcome) out << line << '\n';
+    out << '\n' << "This run alone: " << account.command << '\n';
+  }
+
+  Json json() const override { return m_shown ? m_shown->json : Json(nullptr); }
+
+ private:
+  RunChoice m_choice;
+  std::optional<ShownRun> m_shown;
+};
+
+}  // namespace
+
+AirSeriesShowing playAirSeriesShowing(const Setup& setup, std::uint32_t seed, bool exact,
+                                      const RunChoice& choice) {
+  AirCombatState state{setup.air, {}, {}};
+  LcgRandom random(seed);
+  const std::int32_t runs = setup.air.runs;
+  AirSeriesShowing played;
+  std::int32_t done = 0;
+  if (choice.kind == RunChoice::Kind::counter) {
+    const FirstRunSearch search = addTestRunsUntil(state, random, runs, choice.counter);
+    played.run = search.first;
+    done = search.played;
+  } else {
+    addTestRuns(state, random, choice.number - 1);
+    played.run = RunStart{choice.number, random.seed()};
+    done = choice.number - 1;
+  }
+  addTestRuns(state, random, runs - done);
+  played.result = airResultOf(setup.air, seed, state.tallies, exact);
+  return played;
+}
+
+BombSeriesShowing playBombSeriesShowing(const Setup& setup, std::uint32_t seed,
+                                        const RunChoice& choice) {
+  return {playBombardment(setup.bomb, seed), findRun(setup, seed, choice)};
+}
+
+std::optional<RunStart> findRun(const Setup& setup, std::uint32_t seed, const RunChoice& choice) {
+  if (setup.command == Command::air) {
+    AirCombatState state{setup.air, {}, {}};
+    LcgRandom random(seed);
+    if (choice.kind == RunChoice::Kind::counter) {
+      return addTestRunsUntil(state, random, setup.air.runs, choice.counter).first;
+    }
+    addTestRuns(state, random, choice.number - 1);
+    return RunStart{choice.number, random.seed()};
+  }
+  std::optional<std::int32_t> number = choice.number;
+  if (choice.kind == RunChoice::Kind::bound) {
+    constexpr std::array<RunFigure, kBombFigures.size()> kFigures{
+        RunFigure::points, RunFigure::factories, RunFigure::total};
+    number = firstBombardmentRunReaching(setup.bomb, seed, kFigures[choice.figure], choice.bound);
+  }
+  if (!number) return std::nullopt;
+  return RunStart{*number, bombardmentRunSeed(seed, *number)};
+}
+
+std::unique_ptr<Attachment> runAttachment(const Setup& setup, const RunChoice& choice,
+                                          const std::optional<RunStart>& run) {
+  return std::make_unique<RunAttachment>(setup, choice, run);
+}
+
+Json runView(const Setup& setup, const RunChoice& choice, const std::optional<RunStart>& run) {
+  if (!run) {
+    return {{"run", nullptr},
+            {"view",
+             {{"heading", noRunText(choice)},
+              {"lines", Json::array()},
+              {"outcome", Json::array()},
+              {"command", ""}}}};
+  }
+  const ShownRun shown = shownRun(setup, choice, *run);
+  return {{"run", shown.json},
+          {"view",
+           {{"heading", shown.account.heading},
+            {"lines", linesJson(shown.account.lines)},
+            {"outcome", shown.account.outcome},
+            {"command", shown.account.command}}}};
+}
+
+}  // namespace quellstone::report
