@@ -282,30 +282,54 @@ Json airView(const AirSeriesResult& result) {
 }
 
 Json airChartView(AirCombatSettings settings) {
+  // Every third combat value from the lowest is labelled on the axis, and the highest.
+  constexpr std::int32_t kLabelEvery = 3;
+  constexpr std::array<double, 5> kChanceTicks{0.0, 0.25, 0.5, 0.75, 1.0};
   const std::int32_t chosen = settings.combatValue;
+  // A combat value as the axis and the readout tell it: "-3", "0", "+3".
+  const auto valueText = [](std::int32_t cv) {
+    return std::string(cv > 0 ? "+" : "").append(std::to_string(cv));
+  };
   Json outcomes = Json::array();
   for (const OutcomeRow& outcome : kOutcomeRows) outcomes.push_back(outcome.label);
   Json points = Json::array();
+  Json ticks = Json::array();
   for (std::int32_t cv = kMinCombatValue; cv <= kMaxCombatValue; ++cv) {
     settings.combatValue = cv;
     const AirCombatOdds odds = exactAirCombatOdds(settings);
-    Json point{{"cv", cv}};
+    Json point{{"cv", cv}, {"text", valueText(cv)}, {"labels", Json::object()}};
     for (const Side& side : kSides) {
+      // "CV +1 (chosen): Destroyed - pilot killed 16.7 %, Destroyed - pilot survives 16.3 %, ..."
+      std::string label =
+          std::string(kCvTitle) + " " + valueText(cv) + (cv == chosen ? " (chosen)" : "") + ": ";
       Json chances = Json::array();
       for (const OutcomeRow& outcome : kOutcomeRows) {
         const double chance = odds.probability(outcome.*side.counter);
-        chances.push_back({{"chance", chance}, {"text", chanceText(chance, Telling::chart)}});
+        const std::string text = chanceText(chance, Telling::chart);
+        chances.push_back({{"chance", chance}, {"text", text}});
+        if (&outcome != &kOutcomeRows.front()) label += ", ";
+        label.append(outcome.label).append(" ").append(text);
       }
       point[side.key] = chances;
+      point["labels"][side.key] = label;
     }
     points.push_back(point);
+    if ((cv - kMinCombatValue) % kLabelEvery == 0 || cv == kMaxCombatValue) {
+      ticks.push_back({{"cv", cv}, {"text", valueText(cv)}});
+    }
+  }
+  Json chanceTicks = Json::array();
+  for (const double chance : kChanceTicks) {
+    chanceTicks.push_back({{"chance", chance}, {"text", chanceText(chance, Telling::axis)}});
   }
   return Json{{"axis", valueFlag(Command::air, kCvFlag)->label},
               {"valueName", kCvTitle},
               {"chosen", chosen},
               {"outcomes", outcomes},
               {"sides", sidesJson()},
-              {"points", points}};
+              {"points", points},
+              {"ticks", ticks},
+              {"chanceTicks", chanceTicks}};
 }
 
 }  // namespace quellstone::report
