@@ -20,8 +20,10 @@ struct OddsChartPoint {
 std::vector<OddsChartPoint> oddsChartGrid(AirCombatSettings settings);
 
 // {"axis", "valueName", "chosen": the settings' own CV, "outcomes": [labels],
-// "sides": [{"key", "caption"}], "points": [{"cv", "active": [{"chance",
-// "text"}, ... per outcome], "inactive": ...}, ...]}.
+// "sides": [{"key", "caption"}], "points": [{"cv", "text": "+1", "labels":
+// {"active", "inactive"}: each side's readout, "active": [{"chance", "text"},
+// ... per outcome], "inactive": ...}, ...], "ticks": [{"cv", "text"}]: the
+// values the axis labels, "chanceTicks": [{"chance", "text"}]}.
 Json airChartView(const AirCombatSettings& settings);
 
 }  // namespace quellstone::report

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "chart_axes.h"
 #include "figure_texts.h"
 #include "flags.h"
 #include "text_table.h"
@@ -36,7 +37,6 @@ constexpr std::array<std::string_view, 2> kChartedFigures{"points", "total"};
 // at most kMostTicks steps.
 constexpr std::array<int, 6> kTickSteps{1, 2, 5, 10, 20, 50};
 constexpr int kMostTicks = 8;
-constexpr std::array<double, 5> kChanceTicks{0.0, 0.25, 0.5, 0.75, 1.0};
 
 SpreadGrid gridOf(const RunDistribution& run, const BombardmentSettings& settings) {
   SpreadGrid grid;
@@ -223,14 +223,6 @@ Json panelJson(const BombFigure& figure, const SpreadFigure& spread) {
   panel["ticks"] = ticksJson(distribution.highest());
   panel["values"] = values;
   return panel;
-}
-
-Json chanceTicksJson() {
-  Json ticks = Json::array();
-  for (const double chance : kChanceTicks) {
-    ticks.push_back({{"chance", chance}, {"text", chanceText(chance, Telling::axis)}});
-  }
-  return ticks;
 }
 
 // A column per figure shown and a line per measure of its spread: narrow

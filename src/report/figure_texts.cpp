@@ -168,6 +168,10 @@ std::string exactMeanText(const FigureOdds& exact) {
   return std::to_string(exact.meanTenths / 10) + "." + std::to_string(exact.meanTenths % 10);
 }
 
+std::string signedText(int value) {
+  return std::string(value > 0 ? "+" : "").append(std::to_string(value));
+}
+
 std::string deviationText(const FigureOdds& exact) {
   return fixedText(exact.standardDeviation(), kDeviationDecimals);
 }

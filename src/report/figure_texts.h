@@ -42,6 +42,9 @@ std::string sampledMeanText(std::int32_t sum, std::int32_t runs, Telling telling
 std::string meanMarginText(const FigureOdds& exact, std::int32_t runs, Telling telling);
 std::string exactMeanText(const FigureOdds& exact);
 
+// A combat value or a column of the air combat table as told: "-3", "0", "+3".
+std::string signedText(int value);
+
 // The exact standard deviation of a figure per run: "3.95".
 std::string deviationText(const FigureOdds& exact);
 

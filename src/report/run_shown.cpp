@@ -7,6 +7,7 @@
 #include "air_outcomes.h"
 #include "bomb_figures.h"
 #include "bombardment_trace.h"
+#include "figure_texts.h"
 #include "settings_text.h"
 
 namespace quellstone::report {
@@ -80,7 +81,6 @@ std::string aircraft(bool active) {
 }
 std::string_view sideKey(bool active) { return kAirSides[active ? 0 : 1].key; }
 
-std::string signedText(int value) { return (value > 0 ? "+" : "") + std::to_string(value); }
 std::string codeText(AirCombatResult code) { return "\"" + std::string(resultText(code)) + "\""; }
 
 const OutcomeRow& outcomeRowOf(TallyIndex counter) {

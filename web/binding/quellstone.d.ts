@@ -92,7 +92,16 @@ export interface OddsChart {
   chosen: number;      // the query's own combat value
   outcomes: string[];  // the outcomes' labels, in the order of each side's chances
   sides: Array<{ key: 'active' | 'inactive'; caption: string }>;
-  points: Array<{ cv: number; active: Chance[]; inactive: Chance[] }>;
+  points: Array<{
+    cv: number;
+    text: string;  // the combat value as the axis tells it: "-3", "0", "+3"
+    active: Chance[]; inactive: Chance[];
+    // By side, the sentence that reads the point out:
+    // "CV +1 (chosen): Destroyed - pilot killed 16.7 %, Destroyed - pilot survives 16.3 %, ..."
+    labels: { active: string; inactive: string };
+  }>;
+  ticks: Array<{ cv: number; text: string }>;  // the combat values that the axis labels: -9, -6, ..., +6, +8
+  chanceTicks: Chance[];                       // { 0, "0 %" } to { 1, "100 %" }
 }
 
 // distributionChart(tool, query), parsed from JSON: null for a tool without one;

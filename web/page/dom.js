@@ -1,5 +1,6 @@
-// Making elements from markup: the browser parses a piece of markup far
-// faster than it runs the calls that would make its elements one by one.
+// Finding the page's elements, and making elements from markup: the browser
+// parses a piece of markup far faster than it runs the calls that would make
+// its elements one by one.
 
 const ENTITIES = { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' };
 
@@ -20,3 +21,6 @@ export function fromMarkup(text) {
   template.innerHTML = text;
   return template.content;
 }
+
+// The page's element of the id.
+export const $ = (id) => document.getElementById(id);

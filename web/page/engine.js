@@ -1,7 +1,9 @@
-// The page's side of the engine's worker: questions answered as promises, one
-// series at a time with its progress, and cancelling by ending the worker. A
-// worker that was ended is replaced, given the code the first one compiled,
-// and what it had still to answer is asked again.
+// The page's side of the engine's worker: questions answered as promises, and
+// a series at a time for each setup (the form's, and one to compare it with),
+// with its progress. A series is cancelled by ending the worker. A worker that
+// was ended is replaced, given the code the first one compiled, and what it
+// had still to answer is asked again: the questions, and the other setups'
+// series, which it plays from their start.
 
 export class Cancelled extends Error {
   constructor() {
@@ -18,8 +20,8 @@ export class Engine {
   #nextId = 1;
   // Questions still to be answered, by id: { message, resolve, reject }.
   #questions = new Map();
-  // The series being played: { id, resolve, reject, onProgress }, or null.
-  #series = null;
+  // The series being played, by the name of its setup: { message, resolve, reject, onProgress }.
+  #series = new Map();
 
   // The worker as the page's head started it, on its way to the engine's code.
   constructor(worker) {
@@ -27,10 +29,6 @@ export class Engine {
       this.#receiveCode = resolve;
     });
     this.#adopt(worker);
-  }
-
-  get busy() {
-    return this.#series !== null;
   }
 
   ask(name, ...args) {
@@ -41,20 +39,21 @@ export class Engine {
     });
   }
 
-  // Resolves with { json, view } (texts) once the series is done.
-  run(tool, query, seed, onProgress) {
-    this.cancel();
-    const id = this.#nextId++;
+  // Plays the series of { tool, query, seed } as the setup's, in place of any
+  // other series of that setup. Resolves with { json, view } (texts) once it is done.
+  run(setup, { tool, query, seed }, onProgress) {
+    this.cancel(setup);
+    const message = { type: 'series', id: this.#nextId++, tool, query, seed };
     return new Promise((resolve, reject) => {
-      this.#series = { id, resolve, reject, onProgress };
-      this.#ensureWorker().postMessage({ type: 'series', id, tool, query, seed });
+      this.#series.set(setup, { message, resolve, reject, onProgress });
+      this.#ensureWorker().postMessage(message);
     });
   }
 
-  cancel() {
-    const series = this.#series;
+  cancel(setup) {
+    const series = this.#series.get(setup);
     if (!series) return;
-    this.#series = null;
+    this.#series.delete(setup);
     this.#endWorker();
     series.reject(new Cancelled());
     this.#askAgain();
@@ -88,7 +87,9 @@ export class Engine {
   }
 
   #askAgain() {
-    for (const { message } of this.#questions.values()) this.#ensureWorker().postMessage(message);
+    for (const { message } of [...this.#questions.values(), ...this.#series.values()]) {
+      this.#ensureWorker().postMessage(message);
+    }
   }
 
   #receive(message) {
@@ -103,12 +104,13 @@ export class Engine {
       else question.reject(new Error(message.message));
       return;
     }
-    const series = this.#series;
-    if (!series || message.id !== series.id) return;
+    const setup = [...this.#series.keys()].find((name) => this.#series.get(name).message.id === message.id);
+    if (setup === undefined) return;
+    const series = this.#series.get(setup);
     if (message.type === 'progress') {
       series.onProgress(message.done, message.runs);
     } else {
-      this.#series = null;
+      this.#series.delete(setup);
       if (message.type === 'result') series.resolve({ json: message.json, view: message.view });
       else series.reject(new Error(message.message));
     }
@@ -117,9 +119,9 @@ export class Engine {
   // A worker that fails fails everything it was asked; the next question starts a new one.
   #failAll(error) {
     this.#endWorker();
-    const waiting = [...this.#questions.values(), ...(this.#series ? [this.#series] : [])];
+    const waiting = [...this.#questions.values(), ...this.#series.values()];
     this.#questions.clear();
-    this.#series = null;
+    this.#series.clear();
     for (const { reject } of waiting) reject(error);
   }
 }

@@ -55,7 +55,8 @@ function setControl(control, value) {
   if (control[property] !== value) control[property] = value;
 }
 
-function setInvalid(control, invalid) {
+// Marks a control whose value is not allowed, for screen readers and the styles.
+export function setInvalid(control, invalid) {
   if (invalid) control.setAttribute('aria-invalid', 'true');
   else control.removeAttribute('aria-invalid');
 }

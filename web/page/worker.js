@@ -1,7 +1,8 @@
 // The engine's own thread. It answers the page's questions (a link's
-// settings, the charts, fresh seeds) and plays one series at a time, in
-// slices of about SLICE_MS that continue one generator; between slices it
-// reports progress and answers what was asked meanwhile.
+// settings, the charts, fresh seeds) and plays each series it is given (one
+// for each setup the page shows), in slices of about SLICE_MS that continue
+// the series' generator; between slices it reports progress and answers what
+// was asked meanwhile, and the slices of two series take turns.
 // The page cancels a series by ending this worker.
 import createQuellstone from './quellstone.mjs';
 import { nextTask } from './next-task.js';

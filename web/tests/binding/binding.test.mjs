@@ -238,6 +238,20 @@ test('the odds chart gives each side\'s four chances, summing to 1, for every CV
   assert.equal(JSON.parse(engine.oddsChart('bomb', '')), null);
 });
 
+test('the odds chart tells its axes and reads each point out, the chosen combat value marked', () => {
+  const chart = JSON.parse(engine.oddsChart('air', 'cv=0'));
+  assert.deepEqual(chart.ticks.map(({ cv, text }) => [cv, text]),
+    [[-9, '-9'], [-6, '-6'], [-3, '-3'], [0, '0'], [3, '+3'], [6, '+6'], [8, '+8']]);
+  assert.deepEqual(chart.chanceTicks, [0, 0.25, 0.5, 0.75, 1].map((chance) => ({ chance, text: `${chance * 100} %` })));
+  for (const point of chart.points) {
+    assert.equal(point.text, point.cv > 0 ? `+${point.cv}` : String(point.cv));
+    for (const side of ['active', 'inactive']) {
+      const chances = point[side].map(({ text }, index) => `${chart.outcomes[index]} ${text}`).join(', ');
+      assert.equal(point.labels[side], `CV ${point.text}${point.cv === 0 ? ' (chosen)' : ''}: ${chances}`);
+    }
+  }
+});
+
 // quellstone-sim's --distribution for the same settings, without a series.
 function nativeDistribution(query) {
   const args = ['bomb', ...flagsOf(query), '--distribution', '--json'];

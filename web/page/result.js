@@ -1,15 +1,29 @@
-// A finished series as tables with headers. Every figure, title and word
-// comes from the engine's view of the result; this only lays them out.
-import { escaped, fromMarkup, markup } from './dom.js';
+// The result section: a finished series as tables with headers. Every
+// figure, title and word comes from the engine's view of the result; this
+// only lays them out. For tools and tests, the section carries the series as
+// quellstone-sim's JSON in data-json.
+import { $, escaped, fromMarkup, markup } from './dom.js';
 import { figuresTable, row, td, th } from './figures-table.js';
 
 export function summaryText(view) {
   return `${view.runs} runs, seed ${view.seed}`;
 }
 
-// A view with sides is the air combat's, one table per side; else the bombardment's rows.
-export function renderResult(container, view) {
-  container.replaceChildren(fromMarkup(view.sides ? airTables(view) : bombTable(view)));
+// json: quellstone-sim's JSON of the series; view: the engine's view of it, parsed.
+export function showResult(json, view) {
+  $('result-summary').textContent = summaryText(view);
+  // A view with sides is the air combat's, one table per side; else the bombardment's rows.
+  $('result-tables').replaceChildren(fromMarkup(view.sides ? airTables(view) : bombTable(view)));
+  $('result').hidden = false;
+  $('result').dataset.json = json;
+}
+
+export function clearResult() {
+  const result = $('result');
+  delete result.dataset.json;
+  result.hidden = true;
+  $('result-tables').replaceChildren();
+  $('result-summary').textContent = '';
 }
 
 function airTables(view) {

@@ -1,0 +1,99 @@
+// A panel of either chart, the odds across the combat values or the
+// distribution of a run's figures: a caption, a drawing with its axes and a
+// column for each value, which the pointer and the keyboard's focus read out
+// under the drawing; and a chart's legend. Drawn by hand: a few dozen SVG
+// elements need no library. Every word and text comes from the engine's view.
+import { escaped, fromMarkup, markup } from './dom.js';
+
+// Where a panel's values stand in its box: count values side by side, each a
+// column of the plot's height, a chance from 0 at the foot of the plot to 1 at its top.
+// box: { width, height, left, right, top, bottom, titleRise }, the plot's margins inside it.
+export function panelGeometry(box, count) {
+  const plotHeight = box.height - box.top - box.bottom;
+  const step = (box.width - box.left - box.right) / count;
+  const xOf = (index) => box.left + (index + 0.5) * step;
+  return {
+    box, step, plotHeight, xOf,
+    yOf: (chance) => box.top + (1 - chance) * plotHeight,
+    // The rectangle of a value's column.
+    columnBox: (index) => ({ x: xOf(index) - step / 2, y: box.top, width: step, height: plotHeight }),
+  };
+}
+
+// backdrop and plot: markup under and over the axes' grid; axes: { chanceTicks: [{ chance, text }],
+// valueTicks: [{ index, text }], title }; labels: each value's words, read out and told to
+// screen readers; restingIndex: the value read out when no other is pointed at or focused.
+export function chartPanel({ geometry, captionId, caption, axes, backdrop = '', plot, labels, restingIndex }) {
+  const columns = labels.map((label, index) => markup('rect', {
+    class: 'column', ...geometry.columnBox(index), tabindex: index === restingIndex ? 0 : -1, role: 'img', 'aria-label': label,
+  }));
+  const { box } = geometry;
+  // The drawing is no tab stop of its own (Chromium makes it one otherwise); its columns are.
+  const svg = markup('svg', { viewBox: `0 0 ${box.width} ${box.height}`, role: 'group', 'aria-labelledby': captionId, tabindex: -1 },
+    backdrop + axesMarkup(geometry, axes) + plot + columns.join(''));
+  const figure = fromMarkup(markup('figure', { class: 'chart-panel' },
+    markup('figcaption', { id: captionId }, escaped(caption)) + svg + markup('p', { class: 'readout' }))).firstChild;
+  followPointerAndFocus(figure.querySelector('svg'), figure.querySelector('.readout'), labels, restingIndex);
+  return figure;
+}
+
+// items: [{ swatch, swatchClass, label }]: a mark's markup in a small drawing of its own, and its words.
+export function showLegend(list, items) {
+  list.replaceChildren(fromMarkup(items.map(({ swatch, swatchClass, label }) => markup('li', {}, markup('svg', {
+    width: 28, height: 12, viewBox: '0 0 28 12', 'aria-hidden': 'true', ...(swatchClass ? { class: swatchClass } : {}),
+  }, swatch) + escaped(label))).join('')));
+}
+
+// A grid line and its label at each chance, the values' labels under the
+// plot, and the axis' title under those.
+function axesMarkup({ box, xOf, yOf }, { chanceTicks, valueTicks, title }) {
+  const text = (attributes, words) => markup('text', attributes, escaped(words));
+  const grid = chanceTicks.map(({ chance, text: words }) => {
+    const y = yOf(chance);
+    return markup('line', { class: 'grid', x1: box.left, x2: box.width - box.right, y1: y, y2: y })
+      + text({ x: box.left - 4, y: y + 4, 'text-anchor': 'end' }, words);
+  });
+  const labels = valueTicks.map(({ index, text: words }) => text({ x: xOf(index), y: yOf(0) + 16, 'text-anchor': 'middle' }, words));
+  const titleX = (box.left + box.width - box.right) / 2;
+  return markup('g', { class: 'axes', 'aria-hidden': 'true' },
+    grid.join('') + labels.join('') + text({ x: titleX, y: box.height - box.titleRise, 'text-anchor': 'middle' }, title));
+}
+
+// The readout tells the column under the pointer, else the one with the focus,
+// else the resting one. The drawing listens for all of its columns.
+function followPointerAndFocus(svg, readout, labels, restingIndex) {
+  const columns = [...svg.querySelectorAll('.column')];
+  const show = (index) => {
+    columns.forEach((column, i) => column.classList.toggle('active', i === index));
+    readout.textContent = labels[index];
+  };
+  const showTarget = (event) => {
+    const index = columns.indexOf(event.target);
+    if (index >= 0) show(index);
+  };
+  svg.addEventListener('pointerover', showTarget);
+  svg.addEventListener('focusin', showTarget);
+  svg.addEventListener('pointerleave', () => {
+    const focused = columns.indexOf(document.activeElement);
+    show(focused >= 0 ? focused : restingIndex);
+  });
+  svg.addEventListener('focusout', (event) => {
+    if (!svg.contains(event.relatedTarget)) show(restingIndex);
+  });
+  svg.addEventListener('keydown', (event) => moveFocus(event, columns));
+  show(restingIndex);
+}
+
+// One tab stop per chart; the arrow keys, Home and End move along the values.
+function moveFocus(event, columns) {
+  const from = columns.indexOf(document.activeElement);
+  if (from < 0) return;
+  const last = columns.length - 1;
+  const targets = { ArrowLeft: from - 1, ArrowDown: from - 1, ArrowRight: from + 1, ArrowUp: from + 1, Home: 0, End: last };
+  if (!(event.key in targets)) return;
+  event.preventDefault();
+  const to = Math.min(last, Math.max(0, targets[event.key]));
+  columns[from].setAttribute('tabindex', '-1');
+  columns[to].setAttribute('tabindex', '0');
+  columns[to].focus();
+}

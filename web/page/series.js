@@ -1,0 +1,175 @@
+// The series of the address shown, whose seed is the address's own parameter:
+// played by the engine's worker as the form's setup, its progress shown once
+// it outlasts half a second, and its result kept, so that going back to an
+// address shows its result again at once. The seed field sets the next seed.
+import { $ } from './dom.js';
+import { Cancelled } from './engine.js';
+import { setInvalid } from './forms.js';
+import { hashOf, ownParam, paramOf, queryOf } from './address.js';
+import { clearResult, showResult, summaryText } from './result.js';
+import { setStatus, showMessages, showProblems } from './status.js';
+
+const PROGRESS_AFTER_MS = 500;
+const CACHED_RESULTS = 50;
+// The form's setup, as the engine tells its series from another setup's.
+const SETUP = 'form';
+// The setting that counts a series' runs, by its name in the address.
+const RUNS = 'runs';
+const SEED = ownParam('seed');
+
+// The address's seed, or null when it shows no series.
+export function seedOf(address) {
+  return SEED in address.params ? Number(address.params[SEED]) : null;
+}
+
+// The address with the series of the seed, or with none for null.
+export function withSeed(address, seed) {
+  const params = { ...address.params };
+  if (seed === null) delete params[SEED];
+  else params[SEED] = String(seed);
+  return { ...address, params };
+}
+
+// The seed field's seed, a fresh one when it is empty, or null (with the
+// problem shown) when it holds something that is not a seed.
+export async function chosenSeed(engine, tool) {
+  const text = $('seed').value.trim();
+  if (text === '') {
+    markSeedInvalid(false);
+    return engine.ask('freshSeed');
+  }
+  const read = await engine.ask('readSettings', tool, queryOf([[SEED, text]]));
+  const bad = read.problems.filter((problem) => problem.param === SEED);
+  markSeedInvalid(bad.length > 0);
+  if (bad.length > 0) {
+    showProblems(bad);
+    return null;
+  }
+  return read.seed;
+}
+
+export function markSeedInvalid(invalid) {
+  setInvalid($('seed'), invalid);
+}
+
+export class Series {
+  #engine;
+  // The results played, by their address ({ json, view } texts), the oldest first.
+  #results = new Map();
+  // A token of the play under way, until it ends or another takes its place.
+  #playing = null;
+
+  constructor(engine) {
+    this.#engine = engine;
+  }
+
+  get running() {
+    return this.#playing !== null;
+  }
+
+  // Shows the address's series: none, or its result once played. Resolves
+  // once the engine has first told of it: with the result, for a series short
+  // enough for one slice.
+  follow(address) {
+    if (seedOf(address) === null) {
+      this.cancel();
+      clearResult();
+      setStatus('');
+      return Promise.resolve();
+    }
+    let told;
+    const firstTold = new Promise((resolve) => {
+      told = resolve;
+    });
+    this.#play(address, told).finally(told);
+    return firstTold;
+  }
+
+  // Ends the series under way; its play tells that it was cancelled.
+  cancel() {
+    this.#engine.cancel(SETUP);
+  }
+
+  async #play({ tool, settings, params }, told) {
+    const seed = Number(params[SEED]);
+    const key = hashOf({ tool, settings, params: { [SEED]: params[SEED] } });
+    clearResult();
+    setStatus('');
+    const known = this.#results.get(key);
+    if (known) {
+      this.#playing = null;
+      this.cancel();
+      endRunning();
+      showFinished(known);
+      return;
+    }
+    const playing = {};
+    this.#playing = playing;
+    setProgress(0, Number(paramOf(settings, RUNS)));
+    const progressTimer = setTimeout(() => showProgress(true), PROGRESS_AFTER_MS);
+    // The page tells that the series runs once the engine first reports on it:
+    // a series that one slice finishes goes straight to its result, without a
+    // frame drawn for a state that would last a few milliseconds.
+    let reported = false;
+    try {
+      const result = await this.#engine.run(SETUP, { tool, query: settings, seed }, (done, runs) => {
+        if (this.#playing === playing) {
+          if (!reported) showRunning(runs, seed);
+          reported = true;
+          setProgress(done, runs);
+        }
+        told();
+      });
+      if (this.#playing !== playing) return;
+      this.#remember(key, result);
+      showFinished(result);
+    } catch (error) {
+      if (this.#playing !== playing) return;
+      if (error instanceof Cancelled) setStatus('Cancelled: no result.');
+      else {
+        setStatus('');
+        showMessages([`The series failed: ${error.message}`]);
+      }
+    } finally {
+      clearTimeout(progressTimer);
+      if (this.#playing === playing) {
+        this.#playing = null;
+        endRunning();
+      }
+    }
+  }
+
+  #remember(key, result) {
+    this.#results.set(key, result);
+    if (this.#results.size > CACHED_RESULTS) this.#results.delete(this.#results.keys().next().value);
+  }
+}
+
+function showFinished({ json, view }) {
+  const parsed = JSON.parse(view);
+  showResult(json, parsed);
+  setStatus(`Finished: ${summaryText(parsed)}.`);
+}
+
+function showRunning(runs, seed) {
+  setStatus(`Running ${summaryText({ runs, seed })}…`);
+  $('run').setAttribute('aria-disabled', 'true');
+}
+
+function endRunning() {
+  showProgress(false);
+  $('run').removeAttribute('aria-disabled');
+}
+
+function showProgress(visible) {
+  // The keyboard's focus stays on the page's controls when Cancel goes away.
+  if (!visible && document.activeElement === $('cancel')) $('run').focus();
+  $('progress-box').hidden = !visible;
+  $('cancel').hidden = !visible;
+}
+
+function setProgress(done, runs) {
+  $('progress').max = runs;
+  $('progress').value = done;
+  $('progress-text').textContent = `${done} of ${runs}`;
+}

@@ -1,0 +1,69 @@
+// The simulators' sections: the one on display, and each tool's form, built
+// the first time it is needed from the engine's description of its settings.
+// The seed and the run button go where the tool's form has a place for them.
+import { $ } from './dom.js';
+import { facts } from './facts.js';
+import { buildForm } from './forms.js';
+import { queryOf } from './address.js';
+import { showProblems } from './status.js';
+
+export class Tools {
+  #engine;
+  #handlers;
+  #forms = {};
+
+  // handlers: { changed(tool): a setting of the tool's form changed, run(): Enter in a number field }.
+  constructor(engine, handlers) {
+    this.#engine = engine;
+    this.#handlers = handlers;
+  }
+
+  // Puts the tool's form on display; returns it.
+  show(tool) {
+    const form = this.#formOf(tool);
+    for (const other of facts.tools) {
+      $(other).hidden = other !== tool;
+      const link = $(`tool-${other}`);
+      if (other === tool) link.setAttribute('aria-current', 'page');
+      else link.removeAttribute('aria-current');
+    }
+    const slot = form.seriesSlot ?? $('series-home');
+    if ($('series').parentElement !== slot) slot.append($('series'));
+    $('series-home').hidden = slot !== $('series-home');
+    // The first tool shown takes the loading line's place in the same frame.
+    $('loading').hidden = true;
+    $('series').hidden = false;
+    return form;
+  }
+
+  // The form's settings as the engine reads them, or null (with the problems
+  // shown and their controls marked) when a value is not allowed.
+  async read(tool) {
+    const form = this.#formOf(tool);
+    const read = await this.#engine.ask('readSettings', tool, queryOf(form.entries()));
+    form.markInvalid(read.problems.map((problem) => problem.param));
+    showProblems(read.problems);
+    return read.problems.length === 0 ? read : null;
+  }
+
+  #formOf(tool) {
+    this.#forms[tool] ??= this.#build(tool);
+    return this.#forms[tool];
+  }
+
+  #build(tool) {
+    const form = $(`${tool}-form`);
+    const built = buildForm(form, tool, facts.settings[tool]);
+    form.addEventListener('change', (event) => {
+      if (!$('series').contains(event.target)) this.#handlers.changed(tool);
+    });
+    form.addEventListener('submit', (event) => event.preventDefault());
+    form.addEventListener('keydown', (event) => {
+      if (event.key === 'Enter' && event.target.type === 'number') {
+        event.preventDefault();
+        this.#handlers.run();
+      }
+    });
+    return built;
+  }
+}
