@@ -102,6 +102,25 @@ TEST(CommandLine, EveryFlagSetsItsSetting) {
          EXPECT_FALSE(o.distribution);
          EXPECT_TRUE(o.playSeries);
        }},
+      {{"air", "--show", "ax2", "--runs", "10"},
+       [](const Request& o) {
+         ASSERT_TRUE(o.show.has_value());
+         EXPECT_EQ(o.show->kind, RunChoice::Kind::counter);
+         EXPECT_EQ(o.show->counter, kAX2);
+       }},
+      {{"bomb", "--show", "10"},
+       [](const Request& o) {
+         ASSERT_TRUE(o.show.has_value());
+         EXPECT_EQ(o.show->kind, RunChoice::Kind::number);
+         EXPECT_EQ(o.show->number, 10);
+       }},
+      {{"bomb", "--show", "total:0"},
+       [](const Request& o) {
+         ASSERT_TRUE(o.show.has_value());
+         EXPECT_EQ(o.show->kind, RunChoice::Kind::bound);
+         EXPECT_EQ(o.show->figure, 2u);
+         EXPECT_EQ(o.show->bound, 0);
+       }},
       // The distribution plays a series only when the runs or the seed are given too.
       {{"bomb", "--distribution", "--csv"},
        [](const Request& o) {
@@ -197,6 +216,22 @@ TEST(CommandLine, BadInputGetsOneLineNamingTheFlagAndItsValues) {
        {"--csv with --distribution prints the distribution alone", "without --runs and --seed",
         "--json"}},
       {{"bomb", "--x"}, {"unknown flag \"--x\"", "--exact, --distribution, --help"}},
+      // A run shown: by a number of the series, an air counter or a bombardment bound.
+      {{"air", "--show"}, {"--show: value missing", "a run number from 1 to the runs"}},
+      {{"air", "--show", "0"}, {"--show: \"0\" is not allowed", "from 1 to 10000", "AX2, AX1"}},
+      {{"air", "--show", "11", "--runs", "10"}, {"--show: \"11\"", "from 1 to 10,"}},
+      {{"air", "--show", "XX2"}, {"--show: \"XX2\"", "(any case)"}},
+      {{"bomb", "--show", "AX2"}, {"--show: \"AX2\"", "points:K (K from 0 to 9)"}},
+      {{"bomb", "--show", "points:10"}, {"--show: \"points:10\"", "points:K (K from 0 to 9)"}},
+      {{"bomb", "--show", "points:-1"}, {"--show: \"points:-1\""}},
+      {{"bomb", "--show", "flak:1"}, {"--show: \"flak:1\"", "factories:K"}},
+      {{"bomb", "--show", "total:3", "--repair-cost", "off"},
+       {"\"total:3\" is not allowed without the factory repair cost",
+        "factories:K (K from 0 to 6)"}},
+      {{"air", "--show", "1", "--sweep", "cv"}, {"--show and --sweep exclude each other"}},
+      {{"air", "--show", "1", "--csv"}, {"--csv with --show", "--json"}},
+      {{"bomb", "--distribution", "--show", "1"},
+       {"--show needs a series", "--distribution plays none without --runs or --seed"}},
       // A value that would break the line is shown escaped.
       {{"air", "--hex", "sea\nland"}, {"--hex: \"sea\\x0aland\"", "sea, active, inactive"}},
   };
