@@ -39,7 +39,35 @@ std::string allowedParameters(Command command) {
     if (!text.empty()) text += ", ";
     text += parameterName(*flag);
   }
-  return text;
+  return text + ", " + std::string(kShowParameter);
+}
+
+// What a query holds, each pair split and percent-decoded.
+struct Parameter {
+  std::string name;
+  std::string value;
+  bool hasValue;
+};
+
+Parameter parameterOf(std::string_view pair) {
+  const std::size_t equals = pair.find('=');
+  const bool hasValue = equals != std::string_view::npos;
+  return {percentDecoded(pair.substr(0, equals)),
+          hasValue ? percentDecoded(pair.substr(equals + 1)) : "", hasValue};
+}
+
+// The run shown, read once the setup it belongs to is complete.
+void readShow(const Parameter& show, QuerySettings& settings) {
+  RunChoice choice;
+  const Problem problem =
+      show.hasValue ? readRunChoice(show.value, settings.setup, choice) : Problem{"value missing"};
+  if (!problem) {
+    settings.show = choice;
+    return;
+  }
+  settings.problems.push_back(
+      {show.name, show.value,
+       show.name + ": " + *problem + "; allowed values: " + allowedRunChoices(settings.setup)});
 }
 
 const ValueFlag* flagNamed(Command command, std::string_view name) {
@@ -58,11 +86,8 @@ void restoreDefault(const ValueFlag& flag, Setup& setup) {
   }
 }
 
-void readParameter(std::string_view pair, QuerySettings& settings) {
-  const std::size_t equals = pair.find('=');
-  const std::string name = percentDecoded(pair.substr(0, equals));
-  const bool hasValue = equals != std::string_view::npos;
-  const std::string value = hasValue ? percentDecoded(pair.substr(equals + 1)) : "";
+void readParameter(const Parameter& parameter, QuerySettings& settings) {
+  const auto& [name, value, hasValue] = parameter;
   const Command command = settings.setup.command;
   const ValueFlag* flag = flagNamed(command, name);
   if (!flag) {
@@ -95,11 +120,20 @@ std::string valueProblemText(const ValueFlag& flag, const std::string& problem) 
 QuerySettings readQuery(Command command, std::string_view query) {
   QuerySettings settings;
   settings.setup.command = command;
+  std::optional<Parameter> show;
   while (!query.empty()) {
     const std::size_t amp = std::min(query.find('&'), query.size());
-    if (amp > 0) readParameter(query.substr(0, amp), settings);
+    if (amp > 0) {
+      Parameter parameter = parameterOf(query.substr(0, amp));
+      if (parameter.name == kShowParameter) {
+        show = std::move(parameter);
+      } else {
+        readParameter(parameter, settings);
+      }
+    }
     query.remove_prefix(std::min(amp + 1, query.size()));
   }
+  if (show) readShow(*show, settings);
   return settings;
 }
 
@@ -113,7 +147,8 @@ QuerySettings readLink(std::string_view tool, std::string_view query) {
   return settings;
 }
 
-std::string canonicalQuery(const Setup& setup) {
+std::string canonicalQuery(const QuerySettings& settings) {
+  const Setup& setup = settings.setup;
   std::string query;
   for (const ValueFlag* flag : settingFlags(setup.command)) {
     if (!query.empty()) query += '&';
@@ -122,6 +157,9 @@ std::string canonicalQuery(const Setup& setup) {
     query += flag->show(setup);
   }
   if (setup.seed) query += "&seed=" + std::to_string(*setup.seed);
+  if (settings.show) {
+    query.append("&").append(kShowParameter).append("=").append(runChoiceText(*settings.show));
+  }
   return query;
 }
 

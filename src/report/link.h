@@ -1,6 +1,7 @@
 // A setup in a link's words: the query "cv=-1&runs=10000&bounce=on&seed=4711",
 // the command line's flags without their dashes and its value words, read with
-// every problem named as the command line names it, and written back.
+// every problem named as the command line names it, and written back; and
+// what a link asks beside its setup: a run of the series shown ("show=AX2").
 #pragma once
 
 #include <string>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "flags.h"
+#include "run_choice.h"
 #include "setup.h"
 
 namespace quellstone::report {
@@ -27,11 +29,16 @@ struct QueryProblem {
 
 struct QuerySettings {
   Setup setup;  // a bad or unknown parameter leaves its setting at the default
+  std::optional<RunChoice> show;
   std::vector<QueryProblem> problems;
 };
 
+// A link's name for the run shown, as the command line's --show.
+inline constexpr std::string_view kShowParameter = kShowFlag.substr(2);
+
 // Reads "name=value" pairs separated by "&", the values percent-decoded; a
-// later value of the same parameter replaces an earlier one.
+// later value of the same parameter replaces an earlier one. The run shown is
+// read against the setup that the other parameters make, wherever it stands.
 QuerySettings readQuery(Command command, std::string_view query);
 
 // A link's tool (a command's name, percent-encoded) and its query. No tool is
@@ -39,7 +46,8 @@ QuerySettings readQuery(Command command, std::string_view query);
 // and then the query is not read: its names may belong to no command.
 QuerySettings readLink(std::string_view tool, std::string_view query);
 
-// The settings in the command line's order, then the seed if there is one.
-std::string canonicalQuery(const Setup& setup);
+// The settings in the command line's order, then the seed if there is one,
+// then the run shown if there is one.
+std::string canonicalQuery(const QuerySettings& settings);
 
 }  // namespace quellstone::report

@@ -10,6 +10,7 @@
 #include "bomb_spread.h"
 #include "link.h"
 #include "requests.h"
+#include "run_shown.h"
 #include "settings_form.h"
 
 namespace {
@@ -48,7 +49,8 @@ std::string readSettings(const std::string& tool, const std::string& query) {
                  {"settings", settings},
                  {"runs", runsOf(read.setup)},
                  {"seed", read.setup.seed ? Json(*read.setup.seed) : Json(nullptr)},
-                 {"query", canonicalQuery(read.setup)},
+                 {"show", read.show ? Json(runChoiceText(*read.show)) : Json(nullptr)},
+                 {"query", canonicalQuery(read)},
                  {"problems", problems}});
 }
 
@@ -68,6 +70,14 @@ std::string distributionChart(const std::string& tool, const std::string& query)
   const Command command = commandOf(tool);
   if (command != Command::bomb) return textOf(nullptr);
   return textOf(distributionView(readQuery(command, query).setup.bomb));
+}
+
+// The run that a seeded link shows, found by playing no more of its series
+// than it takes; null for a link without a seed or a run to show.
+std::string shownRun(const std::string& tool, const std::string& query) {
+  const QuerySettings read = readQuery(commandOf(tool), query);
+  if (!read.setup.seed || !read.show) return textOf(nullptr);
+  return textOf(runView(read.setup, *read.show, findRun(read.setup, *read.setup.seed, *read.show)));
 }
 
 std::uint32_t freshSeed() { return chooseSeed(Setup{}); }
@@ -107,6 +117,7 @@ EMSCRIPTEN_BINDINGS(quellstone) {
   emscripten::function("describeSettings", &describeSettings);
   emscripten::function("oddsChart", &oddsChart);
   emscripten::function("distributionChart", &distributionChart);
+  emscripten::function("shownRun", &shownRun);
   emscripten::function("freshSeed", &freshSeed);
   emscripten::class_<Series>("Series")
       .constructor<const std::string&, const std::string&, std::uint32_t>()
