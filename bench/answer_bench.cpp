@@ -1,6 +1,7 @@
 // The answers told beside a series, each timed by turns against what it is
 // compared with, and the ratio of the two: the last run of a 10,000,000-run
-// series shown die by die against the series alone.
+// series shown die by die against the series alone, and the what-if list of a
+// setup against one exact-odds computation of the same setup.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -9,8 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "air_combat_odds.h"
 #include "bench_times.h"
+#include "bombardment_odds.h"
 #include "requests.h"
+#include "what_if.h"
 
 namespace quellstone {
 namespace {
@@ -51,7 +55,21 @@ struct Comparison {
 const std::vector<Comparison> kComparisons{
     {"ShownRun/airLastRun", "Series/air", 1.5},
     {"ShownRun/bombLastRun", "Series/bomb", 1.5},
+    {"WhatIf/air", "ExactOdds/air", 20},
+    {"WhatIf/bomb", "ExactOdds/bomb", 20},
 };
+
+void registerExact(const std::string& name, std::function<void()> work) {
+  benchmark::RegisterBenchmark(name.c_str(), [work](benchmark::State& state) {
+    for (auto _ : state) work();
+  })->Unit(benchmark::kMicrosecond);
+}
+
+// Every change of the list with its figures, before they are put in words.
+void whatIfList(const report::Setup& setup) {
+  const report::WhatIfFigures figures = report::whatIfFigures(setup);
+  benchmark::DoNotOptimize(figures.lines.data());
+}
 
 void registerAnswer(const std::string& name, std::function<Request()> request) {
   benchmark::RegisterBenchmark(name.c_str(), [request](benchmark::State& state) {
@@ -67,7 +85,7 @@ void printRatios(const TimesCollector& times) {
     const double reference = times.median(comparison.reference);
     if (answered == 0 || reference == 0) continue;
     const double ratio = answered / reference;
-    std::printf("  %-22s / %-12s %6.3f   target at most %.1f: %s   (%zu repetitions)\n",
+    std::printf("  %-22s / %-14s %7.3f   target at most %.1f: %s   (%zu repetitions)\n",
                 comparison.name.c_str(), comparison.reference.c_str(), ratio, comparison.target,
                 ratio <= comparison.target ? "met" : "NOT MET", times.repetitions(comparison.name));
   }
@@ -84,6 +102,18 @@ int main(int argc, char** argv) {
   registerAnswer("ShownRun/airLastRun", [] { return lastRunShown(Command::air); });
   registerAnswer("Series/bomb", [] { return seriesRequest(Command::bomb); });
   registerAnswer("ShownRun/bombLastRun", [] { return lastRunShown(Command::bomb); });
+  const report::Setup air = report::defaultSetup(Command::air);
+  const report::Setup bomb = report::defaultSetup(Command::bomb);
+  registerExact("ExactOdds/air", [air] {
+    const AirCombatOdds odds = exactAirCombatOdds(air.air);
+    benchmark::DoNotOptimize(odds);
+  });
+  registerExact("WhatIf/air", [air] { whatIfList(air); });
+  registerExact("ExactOdds/bomb", [bomb] {
+    const auto odds = exactBombardmentOdds(bomb.bomb.targets, bomb.bomb.allowFactoryDestruction);
+    benchmark::DoNotOptimize(odds);
+  });
+  registerExact("WhatIf/bomb", [bomb] { whatIfList(bomb); });
   TimesCollector times;
   benchmark::RunSpecifiedBenchmarks(&times);
   printRatios(times);

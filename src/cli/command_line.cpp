@@ -9,6 +9,7 @@
 
 #include "flags.h"
 #include "link.h"
+#include "request_flags.h"
 
 namespace quellstone::cli {
 
@@ -68,6 +69,7 @@ struct CommandParser {
   CLI::Option* csv = nullptr;
   CLI::Option* exact = nullptr;
   CLI::Option* distribution = nullptr;  // for a command that has it
+  CLI::Option* whatIf = nullptr;
 };
 
 std::string flagHelp(const ValueFlag& flag, Command command) {
@@ -111,6 +113,11 @@ CommandParser addCommand(CLI::App& app, const CommandInfo& info) {
         "and 90th percentiles; plays no series unless " +
             std::string(kRunsFlag) + " or " + std::string(kSeedFlag) + " is given as well");
   }
+  parser.whatIf = addSwitch(
+      kWhatIfFlag,
+      "print every one-step change of the settings with its exact odds and their difference from "
+      "now; plays no series unless " +
+          std::string(kRunsFlag) + " or " + std::string(kSeedFlag) + " is given as well");
   return parser;
 }
 
@@ -118,6 +125,7 @@ CommandParser addCommand(CLI::App& app, const CommandInfo& info) {
 std::vector<std::string_view> switchNames(const CommandParser& parser) {
   std::vector<std::string_view> names{kJsonFlag, kCsvFlag, kExactFlag};
   if (parser.distribution) names.push_back(kDistributionFlag);
+  names.push_back(kWhatIfFlag);
   return names;
 }
 
@@ -230,11 +238,10 @@ std::optional<ParsedCommandLine> readValues(const CommandParser& parser, Request
     }
   }
   for (const auto& [flag, option] : parser.requestOptions) {
-    const std::string allowed = flag->allowed(request.setup);
     for (const std::string& value : option->results()) {
-      if (missing(value)) return missingValue(parser, flag->name, allowed);
+      if (missing(value)) return missingValue(parser, flag->name, flag->allowed(request.setup));
       if (Problem problem = flag->read(value, request)) {
-        return badValue(parser, flag->name, *problem, allowed);
+        return badInput(prefix(&parser) + std::string(flag->name) + ": " + *problem);
       }
     }
   }
@@ -248,24 +255,68 @@ bool given(const CommandParser& parser, std::string_view name) {
   return false;
 }
 
-// The distribution without a series has no sampled figures to set the exact
-// ones beside; with a series, its CSV would be two tables under one header.
-std::optional<ParsedCommandLine> distributionProblem(const CommandParser& parser,
-                                                     const Request& request) {
+// What a section about the setup alone says when no series is played, and
+// what it is called beside one.
+struct SetupSectionFlag {
+  std::string_view flag;
+  std::string_view what;  // "the distribution"
+};
+
+// The sections asked for, in the order of the help.
+std::vector<SetupSectionFlag> sectionsAsked(const Request& request) {
+  std::vector<SetupSectionFlag> asked;
+  if (request.whatIf) asked.push_back({kWhatIfFlag, "the list"});
+  if (request.distribution) asked.push_back({kDistributionFlag, "the distribution"});
+  return asked;
+}
+
+// A section without a series has no sampled figures to set the exact ones
+// beside, nor a run to show; with a series, its CSV would be two tables under
+// one header, and two sections alone would be two tables too.
+std::optional<ParsedCommandLine> sectionProblem(const CommandParser& parser,
+                                                const Request& request) {
+  const std::vector<SetupSectionFlag> asked = sectionsAsked(request);
+  if (asked.empty()) return std::nullopt;
+  const SetupSectionFlag& section = asked.back();
   const std::string series = std::string(kRunsFlag) + " or " + std::string(kSeedFlag);
   for (const auto& [needsSeries, flag] :
        {std::pair{request.exact, kExactFlag}, std::pair{request.show.has_value(), kShowFlag}}) {
     if (request.playSeries || !needsSeries) continue;
     return badInput(prefix(&parser) + std::string(flag) + " needs a series, and " +
-                    std::string(kDistributionFlag) + " plays none without " + series +
+                    std::string(section.flag) + " plays none without " + series +
                     "; allowed: " + std::string(flag) + " with " + series);
   }
-  if (request.playSeries && request.format == OutputFormat::csv) {
+  if (request.format != OutputFormat::csv) return std::nullopt;
+  if (request.playSeries) {
     return badInput(
-        prefix(&parser) + std::string(kCsvFlag) + " with " + std::string(kDistributionFlag) +
-        " prints the distribution alone; allowed: " + std::string(kCsvFlag) + " without " +
-        std::string(kRunsFlag) + " and " + std::string(kSeedFlag) + ", or " +
-        std::string(kJsonFlag) + " for the series and the distribution together");
+        prefix(&parser) + std::string(kCsvFlag) + " with " + std::string(section.flag) +
+        " prints " + std::string(section.what) + " alone; allowed: " + std::string(kCsvFlag) +
+        " without " + std::string(kRunsFlag) + " and " + std::string(kSeedFlag) + ", or " +
+        std::string(kJsonFlag) + " for the series and " + std::string(section.what) + " together");
+  }
+  if (asked.size() > 1) {
+    return badInput(prefix(&parser) + std::string(kCsvFlag) +
+                    " holds one table; allowed: " + std::string(asked.front().flag) + " or " +
+                    std::string(asked.back().flag) + " with " + std::string(kCsvFlag) + ", or " +
+                    std::string(kJsonFlag) + " for both");
+  }
+  return std::nullopt;
+}
+
+// A comparison is of two series, each of one setup.
+std::optional<ParsedCommandLine> versusProblem(const CommandParser& parser,
+                                               const Request& request) {
+  if (!request.versus) return std::nullopt;
+  const std::vector<std::pair<bool, std::string>> excluded{
+      {request.sweepCombatValue, std::string(kSweepFlag)},
+      {request.show.has_value(), std::string(kShowFlag)},
+      {request.whatIf, std::string(kWhatIfFlag)},
+      {request.distribution, std::string(kDistributionFlag)},
+  };
+  for (const auto& [given, flag] : excluded) {
+    if (!given) continue;
+    return badInput(prefix(&parser) + excludeEachOther(kVersusFlag, flag) + " (" +
+                    std::string(kVersusFlag) + " compares two series, side by side)");
   }
   return std::nullopt;
 }
@@ -297,11 +348,17 @@ ParsedCommandLine readCommand(const CommandParser& parser) {
                     " would hold two tables; allowed: " + std::string(kShowFlag) +
                     " for people or with " + std::string(kJsonFlag));
   }
-  if (parser.distribution && parser.distribution->count() > 0) {
-    request.distribution = true;
-    request.playSeries = given(parser, kRunsFlag) || given(parser, kSeedFlag);
-    if (auto bad = distributionProblem(parser, request)) return *bad;
+  request.distribution = parser.distribution && parser.distribution->count() > 0;
+  request.whatIf = parser.whatIf->count() > 0;
+  if (request.whatIf && request.sweepCombatValue) {
+    return badInput(prefix(&parser) + excludeEachOther(kWhatIfFlag, kSweepFlag) +
+                    " (the list changes one setup, and the sweep plays one per CV)");
   }
+  if (auto bad = versusProblem(parser, request)) return *bad;
+  if (request.distribution || request.whatIf) {
+    request.playSeries = given(parser, kRunsFlag) || given(parser, kSeedFlag);
+  }
+  if (auto bad = sectionProblem(parser, request)) return *bad;
   return {.request = request, .exitCode = 0, .output = {}, .error = {}};
 }
 

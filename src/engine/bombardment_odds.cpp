@@ -18,7 +18,9 @@ struct FaceSums {
   FigureOdds odds() const { return {values, kDieSides * squares - values * values}; }
 };
 
-BombardmentLineOdds rowOdds(const BombardmentTarget& target, bool allowFactoryDestruction) {
+}  // namespace
+
+BombardmentLineOdds exactRowOdds(const BombardmentTarget& target, bool allowFactoryDestruction) {
   FaceSums points, factories, total;
   for (int face = 0; face < kDieSides; ++face) {
     const BombingDamage damage = bombingDamage(face, target.SF, target.Intercepted, target.Fac);
@@ -29,6 +31,8 @@ BombardmentLineOdds rowOdds(const BombardmentTarget& target, bool allowFactoryDe
   }
   return {points.odds(), factories.odds(), total.odds()};
 }
+
+namespace {
 
 void addIndependent(FigureOdds& sum, const FigureOdds& part) {
   sum.meanTenths += part.meanTenths;
@@ -45,7 +49,7 @@ std::array<BombardmentLineOdds, kTargetRows + 1> exactBombardmentOdds(
     const std::array<BombardmentTarget, kTargetRows>& targets, bool allowFactoryDestruction) {
   std::array<BombardmentLineOdds, kTargetRows + 1> lines{};
   for (std::size_t row = 1; row <= kTargetRows; ++row) {
-    lines[row] = rowOdds(targets[row - 1], allowFactoryDestruction);
+    lines[row] = exactRowOdds(targets[row - 1], allowFactoryDestruction);
     addIndependent(lines[0].points, lines[row].points);
     addIndependent(lines[0].factories, lines[row].factories);
     addIndependent(lines[0].total, lines[row].total);

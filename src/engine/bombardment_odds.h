@@ -27,6 +27,9 @@ struct BombardmentLineOdds {
   FigureOdds total;  // points plus the repair cost of the factories
 };
 
+// One row's, from the ten faces of its die.
+BombardmentLineOdds exactRowOdds(const BombardmentTarget& target, bool allowFactoryDestruction);
+
 // Rows 1 .. 10 in slots 1 .. 10 and the totals in slot 0. Each row rolls its
 // own die, so the rows are independent and the totals' variances add up too.
 // Without factory destruction no factory counts, as in a series.

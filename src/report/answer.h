@@ -33,6 +33,24 @@ class Attachment {
 
 using Attachments = std::vector<std::unique_ptr<Attachment>>;
 
+// An answer about the setup itself, told without a series or beside one: the
+// exact distribution, what would change the odds. Beside a series its
+// printForPeople heads its body with its title.
+class SetupSection : public Attachment {
+ public:
+  virtual std::string title() const = 0;           // "exact distribution per run"
+  virtual void printBody(TextOut& out) const = 0;  // for people, under the title
+  virtual void printCsv(TextOut& out) const = 0;
+};
+
+using SetupSections = std::vector<std::unique_ptr<SetupSection>>;
+
+// Sections without a series: for people "Strategic bombardment: <title> and
+// <title>", the settings, then each body; as JSON {"settings", "rows" (the
+// bombardment's target rows, as a series lists them), then each section under
+// its key}; as CSV the first section's, as the command line asks for one alone.
+std::unique_ptr<Answer> setupAnswer(const Setup& setup, SetupSections sections);
+
 // For the series' answers: what the attachments add to a form.
 void printAttachmentsForPeople(TextOut& out, const Attachments& attachments);
 void addAttachmentsToJson(Json& object, const Attachments& attachments);

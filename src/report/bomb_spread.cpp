@@ -139,54 +139,21 @@ Json gridJson(const SpreadGrid& grid) {
   return json;
 }
 
-// The rows as a series' JSON starts each of its own.
-Json targetsJson(const BombardmentSettings& settings) {
-  Json rows = Json::array();
-  for (std::size_t row = 1; row <= kTargetRows; ++row) {
-    const BombardmentTarget& target = settings.targets[row - 1];
-    rows.push_back({{"row", row},
-                    {"SF", target.SF},
-                    {"Fac", target.Fac},
-                    {"Intercepted", target.Intercepted}});
-  }
-  return rows;
-}
-
-class SpreadAnswer : public Answer {
+class SpreadSection : public SetupSection {
  public:
-  explicit SpreadAnswer(const Setup& setup) : m_setup(setup), m_grid(spreadGrid(setup.bomb)) {}
-
-  void printForPeople(TextOut& out) const override {
-    out << "Strategic bombardment: " << kDistributionTitle << '\n';
-    printTargetRowsAndSettings(out, m_setup);
-    printGridForPeople(out, m_grid);
-  }
-
-  Json json() const override {
-    return Json{{"settings", settingsJson(m_setup)},
-                {"rows", targetsJson(m_setup.bomb)},
-                {"distribution", gridJson(m_grid)}};
-  }
-
-  void printCsv(TextOut& out) const override { report::printCsv(out, m_grid); }
-
- private:
-  Setup m_setup;
-  SpreadGrid m_grid;
-};
-
-class SpreadAttachment : public Attachment {
- public:
-  explicit SpreadAttachment(const BombardmentSettings& settings) : m_grid(spreadGrid(settings)) {}
+  explicit SpreadSection(const BombardmentSettings& settings) : m_grid(spreadGrid(settings)) {}
 
   std::string key() const override { return "distribution"; }
+  std::string title() const override { return std::string(kDistributionTitle); }
 
   void printForPeople(TextOut& out) const override {
     out << capitalized(kDistributionTitle) << '\n';
-    printGridForPeople(out, m_grid);
+    printBody(out);
   }
 
+  void printBody(TextOut& out) const override { printGridForPeople(out, m_grid); }
   Json json() const override { return gridJson(m_grid); }
+  void printCsv(TextOut& out) const override { report::printCsv(out, m_grid); }
 
  private:
   SpreadGrid m_grid;
@@ -257,23 +224,13 @@ bool charted(const BombFigure& figure) {
 
 }  // namespace
 
-std::string capitalized(std::string_view words) {
-  std::string text(words);
-  if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-  return text;
-}
-
 SpreadGrid spreadGrid(const BombardmentSettings& settings) {
   return gridOf(RunDistribution::ofRun(settings.targets, settings.allowFactoryDestruction),
                 settings);
 }
 
-std::unique_ptr<Answer> spreadAnswer(const Setup& setup) {
-  return std::make_unique<SpreadAnswer>(setup);
-}
-
-std::unique_ptr<Attachment> spreadAttachment(const BombardmentSettings& settings) {
-  return std::make_unique<SpreadAttachment>(settings);
+std::unique_ptr<SetupSection> spreadSection(const BombardmentSettings& settings) {
+  return std::make_unique<SpreadSection>(settings);
 }
 
 Json distributionView(const BombardmentSettings& settings) {

@@ -18,9 +18,6 @@ namespace quellstone::report {
 
 inline constexpr std::string_view kDistributionTitle = "exact distribution per run";
 
-// "exact distribution" becomes "Exact distribution".
-std::string capitalized(std::string_view words);
-
 // A figure's values of k at the 10th percentile, the median and the 90th.
 using Percentiles = std::array<int, 3>;
 
@@ -36,20 +33,14 @@ using SpreadGrid = std::array<SpreadFigure, kBombFigures.size()>;
 // Of a whole run, the factories counted only while their destruction is allowed.
 SpreadGrid spreadGrid(const BombardmentSettings& settings);
 
-// The distribution alone, without a series, as quellstone-sim bomb
-// --distribution prints it: for people under a heading with the settings; as
-// JSON {"settings", "rows": [{"row", "SF", "Fac", "Intercepted"}, ...],
-// "distribution"}; as CSV the header "figure,k,p,atLeast", then a line per
-// figure and k.
-std::unique_ptr<Answer> spreadAnswer(const Setup& setup);
-
-// Beside a series: for people, per figure shown a table of k, P(= k) and
-// P(>= k) for k from 0 to the largest reachable, and a line with the mean,
-// the standard deviation and the percentiles; under the key "distribution"
-// {"points", "factories", "total"}, each {"mean", "sd", "p10", "median",
-// "p90", "values": [{"k", "p", "atLeast"}, ...]}, "total" null without the
-// repair cost. A percentile q is the smallest k with P(<= k) >= q.
-std::unique_ptr<Attachment> spreadAttachment(const BombardmentSettings& settings);
+// For people, per figure shown a table of k, P(= k) and P(>= k) for k from 0
+// to the largest reachable, and a line with the mean, the standard deviation
+// and the percentiles; under the key "distribution" {"points", "factories",
+// "total"}, each {"mean", "sd", "p10", "median", "p90", "values": [{"k", "p",
+// "atLeast"}, ...]}, "total" null without the repair cost; as CSV the header
+// "figure,k,p,atLeast", then a line per figure and k. A percentile q is the
+// smallest k with P(<= k) >= q.
+std::unique_ptr<SetupSection> spreadSection(const BombardmentSettings& settings);
 
 // The page's chart of the chance of destroying at least k, a panel for the
 // points and, with the repair cost, one for the total, and its table of each

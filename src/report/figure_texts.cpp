@@ -33,6 +33,7 @@ constexpr Style styleOf(Telling telling) {
 
 constexpr int kShareMarginDecimals = 2;
 constexpr int kDeviationDecimals = 2;
+constexpr int kChanceChangeDecimals = 3;
 // A mean beyond the window's one decimal, and every mean's margin.
 constexpr int kMeanDecimals = 3;
 
@@ -166,6 +167,21 @@ std::string meanMarginText(const FigureOdds& exact, std::int32_t runs, Telling t
 
 std::string exactMeanText(const FigureOdds& exact) {
   return std::to_string(exact.meanTenths / 10) + "." + std::to_string(exact.meanTenths % 10);
+}
+
+std::string chanceChangeText(double probabilityDifference) {
+  std::string text = fixedText(100 * probabilityDifference, kChanceChangeDecimals);
+  // A change too small for the decimals reads as none, without a sign.
+  if (text.find_first_not_of("-0.") == std::string::npos)
+    return fixedText(0, kChanceChangeDecimals);
+  return probabilityDifference > 0 ? std::string("+").append(text) : text;
+}
+
+std::string meanChangeText(std::int64_t tenths) {
+  const std::int64_t size = tenths < 0 ? -tenths : tenths;
+  const std::string text = std::to_string(size / 10) + "." + std::to_string(size % 10);
+  if (tenths == 0) return text;
+  return std::string(tenths > 0 ? "+" : "-").append(text);
 }
 
 std::string signedText(int value) {

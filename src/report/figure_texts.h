@@ -42,6 +42,11 @@ std::string sampledMeanText(std::int32_t sum, std::int32_t runs, Telling telling
 std::string meanMarginText(const FigureOdds& exact, std::int32_t runs, Telling telling);
 std::string exactMeanText(const FigureOdds& exact);
 
+// What a change adds to an exact chance, in percentage points, and to an exact
+// mean, a whole number of tenths: "+1.234", "-0.050", "0.000"; "+0.3", "0.0".
+std::string chanceChangeText(double probabilityDifference);
+std::string meanChangeText(std::int64_t tenths);
+
 // A combat value or a column of the air combat table as told: "-3", "0", "+3".
 std::string signedText(int value);
 

@@ -82,8 +82,6 @@ std::span<const std::string_view> wordsInHelp(ValueKind kind,
   return kind == ValueKind::onOff ? std::span<const std::string_view>(kOnOffInHelp) : words;
 }
 
-const std::string kSweepMeaning =
-    "one series per CV " + combatValueRange() + ", the other settings as given";
 constexpr std::string_view kSeedMeaning =
     "the generator's seed, set just before the series: the dice a window's series draws "
     "right after its generator was seeded with N";
@@ -157,40 +155,6 @@ const std::array<ValueFlag, 10> kAirFlags{{
     seedFlag(FlagGroup::series),
 }};
 
-constexpr std::string_view kShowMeaning =
-    "after the series, show one of its runs die by die, and the command that plays it alone";
-
-Problem readShow(std::string_view value, Request& request) {
-  RunChoice choice;
-  Problem problem = readRunChoice(value, request.setup, choice);
-  if (!problem) request.show = choice;
-  return problem;
-}
-
-// What --show takes, in words for any setup of the command.
-constexpr RequestFlag showFlag(std::string_view allowedInHelp) {
-  return {kShowFlag, "RUN", kShowMeaning, allowedInHelp, allowedRunChoices, readShow};
-}
-
-// The page shows every CV at once in its chart instead.
-const std::array<RequestFlag, 2> kAirRequestFlags{{
-    {kSweepFlag, kSweepNames[0], kSweepMeaning, kSweepNames[0],
-     [](const Setup&) { return std::string(kSweepNames[0]); },
-     [](std::string_view v, Request& r) {
-       std::int32_t index = 0;
-       Problem problem = readChoice(v, kSweepNames, index);
-       r.sweepCombatValue = !problem;
-       return problem;
-     }},
-    showFlag("a run number from 1 to the runs, or a counter AX2, AX1, AA, AC, DX2, DX1, DA or DC "
-             "(any case): the first run that added one to it"),
-}};
-
-const std::array<RequestFlag, 1> kBombRequestFlags{{
-    showFlag("a run number from 1 to the runs, or points:K, factories:K or total:K (total "
-             "only with the repair cost): the first run that destroyed at least K"),
-}};
-
 // The bombardment page keeps its form as it was: only the target rows are a group.
 const std::array<ValueFlag, 7> kBombFlags{{
     {kRunsFlag, "", "number of test runs", ValueKind::number, kNoWords, kBombRuns, FlagGroup::none,
@@ -239,6 +203,13 @@ std::string_view commandName(Command command) {
   return {};
 }
 
+std::string_view commandTitle(Command command) {
+  for (const CommandName& name : kCommandNames) {
+    if (name.command == command) return name.title;
+  }
+  return {};
+}
+
 std::optional<Command> commandNamed(std::string_view name) {
   for (const CommandName& command : kCommandNames) {
     if (command.name == name) return command.command;
@@ -261,11 +232,6 @@ std::string allowedCommands() {
 std::span<const ValueFlag> valueFlags(Command command) {
   if (command == Command::air) return kAirFlags;
   return kBombFlags;
-}
-
-std::span<const RequestFlag> requestFlags(Command command) {
-  if (command == Command::air) return kAirRequestFlags;
-  return kBombRequestFlags;
 }
 
 std::string_view parameterName(const ValueFlag& flag) { return flag.name.substr(2); }

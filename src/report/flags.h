@@ -12,7 +12,6 @@
 #include <string>
 #include <string_view>
 
-#include "request.h"
 #include "setup.h"
 #include "value_readers.h"
 
@@ -25,15 +24,17 @@ inline constexpr std::string_view kProgramName = "quellstone-sim";
 struct CommandName {
   Command command;
   std::string_view name;
+  std::string_view title;  // the simulator's, as a report's heading names it
 };
 
 // In the order the help lists them; a link without a tool opens the first.
 inline constexpr std::array<CommandName, 2> kCommandNames{{
-    {Command::air, "air"},
-    {Command::bomb, "bomb"},
+    {Command::air, "air", "Air combat"},
+    {Command::bomb, "bomb", "Strategic bombardment"},
 }};
 
 std::string_view commandName(Command command);
+std::string_view commandTitle(Command command);
 std::optional<Command> commandNamed(std::string_view name);
 
 // 'unknown command "sea"; allowed commands: air, bomb'
@@ -47,6 +48,7 @@ inline constexpr std::string_view kCvFlag = "--cv";
 inline constexpr std::string_view kSeedFlag = "--seed";
 inline constexpr std::string_view kSweepFlag = "--sweep";
 inline constexpr std::string_view kShowFlag = "--show";
+inline constexpr std::string_view kVersusFlag = "--versus";
 inline constexpr std::string_view kStrategicFactorsFlag = "--sf";
 inline constexpr std::string_view kFactoriesFlag = "--fac";
 inline constexpr std::string_view kInterceptedFlag = "--intercepted";
@@ -55,6 +57,7 @@ inline constexpr std::string_view kRunsFlag = "--runs";
 inline constexpr std::string_view kJsonFlag = "--json";
 inline constexpr std::string_view kCsvFlag = "--csv";
 inline constexpr std::string_view kExactFlag = "--exact";
+inline constexpr std::string_view kWhatIfFlag = "--what-if";
 // The bombardment's own flag without a value.
 inline constexpr std::string_view kDistributionFlag = "--distribution";
 
@@ -149,17 +152,6 @@ struct ValueFlag {
   std::string (*show)(const Setup& setup);  // the value as the flag would take it
 };
 
-// A flag that asks for more than the setup's series: the sweep, a run shown.
-// It is read after the setup's flags, against the setup they made.
-struct RequestFlag {
-  std::string_view name;
-  std::string_view valueName;                  // in the help: "cv", "RUN"
-  std::string_view meaning;                    // in the help
-  std::string_view allowedInHelp;              // in the help, for any setup
-  std::string (*allowed)(const Setup& setup);  // in every message about the flag
-  Problem (*read)(std::string_view value, Request& request);
-};
-
 // A flag's name in a link's query: "--cv" is "cv".
 std::string_view parameterName(const ValueFlag& flag);
 
@@ -170,8 +162,6 @@ std::string valueName(const ValueFlag& flag);
 std::string allowedValues(const ValueFlag& flag);
 
 std::span<const ValueFlag> valueFlags(Command command);
-// The command's flags beyond its setup, after its value flags in the help.
-std::span<const RequestFlag> requestFlags(Command command);
 
 // The flag of that name in the command's table, or nullptr.
 const ValueFlag* valueFlag(Command command, std::string_view name);

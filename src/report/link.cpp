@@ -39,7 +39,7 @@ std::string allowedParameters(Command command) {
     if (!text.empty()) text += ", ";
     text += parameterName(*flag);
   }
-  return text + ", " + std::string(kShowParameter);
+  return text + ", " + std::string(kShowParameter) + ", " + std::string(kPinnedPrefix) + "SETTING";
 }
 
 // What a query holds, each pair split and percent-decoded.
@@ -70,11 +70,59 @@ void readShow(const Parameter& show, QuerySettings& settings) {
        show.name + ": " + *problem + "; allowed values: " + allowedRunChoices(settings.setup)});
 }
 
-const ValueFlag* flagNamed(Command command, std::string_view name) {
-  for (const ValueFlag* flag : queryFlags(command)) {
+const ValueFlag* flagNamed(const std::vector<const ValueFlag*>& flags, std::string_view name) {
+  for (const ValueFlag* flag : flags) {
     if (parameterName(*flag) == name) return flag;
   }
   return nullptr;
+}
+
+// The pairs of a query, split at "&" and each decoded.
+std::vector<Parameter> parametersOf(std::string_view query) {
+  std::vector<Parameter> parameters;
+  while (!query.empty()) {
+    const std::size_t amp = std::min(query.find('&'), query.size());
+    if (amp > 0) parameters.push_back(parameterOf(query.substr(0, amp)));
+    query.remove_prefix(std::min(amp + 1, query.size()));
+  }
+  return parameters;
+}
+
+std::string allowedSettings(Command command) {
+  std::string text;
+  for (const ValueFlag* flag : settingFlags(command)) {
+    text += (text.empty() ? "" : ", ") + std::string(parameterName(*flag));
+  }
+  return text;
+}
+
+// One setting, and no seed: a change of a setup, named as the link names it.
+void readSetting(const Parameter& parameter, const std::string& named, Setup& setup,
+                 std::vector<QueryProblem>& problems) {
+  const ValueFlag* flag = flagNamed(settingFlags(setup.command), parameter.name);
+  if (!flag) {
+    problems.push_back({named, parameter.value,
+                        "unknown setting " + inQuotes(named) +
+                            "; allowed settings: " + allowedSettings(setup.command)});
+    return;
+  }
+  const Problem problem =
+      parameter.hasValue ? flag->read(*flag, parameter.value, setup) : Problem{"value missing"};
+  if (problem) {
+    problems.push_back({named, parameter.value, named + ": " + valueProblemText(*flag, *problem)});
+  }
+}
+
+// Setup A of a comparison: the link's setup with the settings in which A differs.
+void readPinned(const std::vector<Parameter>& pinned, QuerySettings& settings) {
+  Setup a = settings.setup;
+  const std::size_t before = settings.problems.size();
+  for (const Parameter& parameter : pinned) {
+    Parameter setting = parameter;
+    setting.name = parameter.name.substr(kPinnedPrefix.size());
+    readSetting(setting, parameter.name, a, settings.problems);
+  }
+  if (settings.problems.size() == before) settings.pinned = a;
 }
 
 // A bad value leaves the default, even after an earlier good value of the same parameter.
@@ -89,7 +137,7 @@ void restoreDefault(const ValueFlag& flag, Setup& setup) {
 void readParameter(const Parameter& parameter, QuerySettings& settings) {
   const auto& [name, value, hasValue] = parameter;
   const Command command = settings.setup.command;
-  const ValueFlag* flag = flagNamed(command, name);
+  const ValueFlag* flag = flagNamed(queryFlags(command), name);
   if (!flag) {
     settings.problems.push_back({name, value,
                                  "unknown parameter " + inQuotes(name) +
@@ -121,19 +169,27 @@ QuerySettings readQuery(Command command, std::string_view query) {
   QuerySettings settings;
   settings.setup.command = command;
   std::optional<Parameter> show;
-  while (!query.empty()) {
-    const std::size_t amp = std::min(query.find('&'), query.size());
-    if (amp > 0) {
-      Parameter parameter = parameterOf(query.substr(0, amp));
-      if (parameter.name == kShowParameter) {
-        show = std::move(parameter);
-      } else {
-        readParameter(parameter, settings);
-      }
+  std::vector<Parameter> pinned;
+  for (Parameter& parameter : parametersOf(query)) {
+    if (parameter.name == kShowParameter) {
+      show = std::move(parameter);
+    } else if (parameter.name.starts_with(kPinnedPrefix)) {
+      pinned.push_back(std::move(parameter));
+    } else {
+      readParameter(parameter, settings);
     }
-    query.remove_prefix(std::min(amp + 1, query.size()));
   }
   if (show) readShow(*show, settings);
+  if (!pinned.empty()) readPinned(pinned, settings);
+  return settings;
+}
+
+QuerySettings readChanges(const Setup& base, std::string_view changes) {
+  QuerySettings settings;
+  settings.setup = base;
+  for (const Parameter& parameter : parametersOf(changes)) {
+    readSetting(parameter, parameter.name, settings.setup, settings.problems);
+  }
   return settings;
 }
 
@@ -159,6 +215,17 @@ std::string canonicalQuery(const QuerySettings& settings) {
   if (setup.seed) query += "&seed=" + std::to_string(*setup.seed);
   if (settings.show) {
     query.append("&").append(kShowParameter).append("=").append(runChoiceText(*settings.show));
+  }
+  if (settings.pinned) {
+    for (const ValueFlag* flag : settingFlags(setup.command)) {
+      const std::string value = flag->show(*settings.pinned);
+      if (value == flag->show(setup)) continue;
+      query.append("&")
+          .append(kPinnedPrefix)
+          .append(parameterName(*flag))
+          .append("=")
+          .append(value);
+    }
   }
   return query;
 }

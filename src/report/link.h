@@ -30,8 +30,12 @@ struct QueryProblem {
 struct QuerySettings {
   Setup setup;  // a bad or unknown parameter leaves its setting at the default
   std::optional<RunChoice> show;
+  std::optional<Setup> pinned;  // setup A of a comparison, the link's setup being B
   std::vector<QueryProblem> problems;
 };
+
+// A link's names of A's settings, where A differs from the link's: "vs.cv=-1".
+inline constexpr std::string_view kPinnedPrefix = "vs.";
 
 // A link's name for the run shown, as the command line's --show.
 inline constexpr std::string_view kShowParameter = kShowFlag.substr(2);
@@ -41,13 +45,18 @@ inline constexpr std::string_view kShowParameter = kShowFlag.substr(2);
 // read against the setup that the other parameters make, wherever it stands.
 QuerySettings readQuery(Command command, std::string_view query);
 
+// The base setup changed by settings in the link's words, "cv=0&bounce=off",
+// as the command line's --versus takes them; a seed is not a setting.
+QuerySettings readChanges(const Setup& base, std::string_view changes);
+
 // A link's tool (a command's name, percent-encoded) and its query. No tool is
 // the first command; an unknown tool is a problem in the command line's words,
 // and then the query is not read: its names may belong to no command.
 QuerySettings readLink(std::string_view tool, std::string_view query);
 
 // The settings in the command line's order, then the seed if there is one,
-// then the run shown if there is one.
+// then the run shown if there is one, then each setting in which a pinned
+// setup A differs, in the same order.
 std::string canonicalQuery(const QuerySettings& settings);
 
 }  // namespace quellstone::report

@@ -19,6 +19,8 @@ struct Request {
   bool distribution = false;      // bomb: the exact distribution of a run's figures
   bool playSeries = true;         // false: the distribution alone, without a series
   std::optional<RunChoice> show;  // a run of the series, die by die
+  bool whatIf = false;            // every one-step change's exact odds
+  std::optional<Setup> versus;    // setup B, compared with the setup as A
 };
 
 // Nothing asked of the setup but its series, for people.

@@ -100,8 +100,9 @@ std::string dx2Ground(const AirCombatSettings& settings, bool atActive) {
 std::string effectText(const AirRollTrace& roll, const AirCombatSettings& settings, bool inBounce) {
   const AirCombatResult code = roll.shifted.value_or(roll.code);
   if (roll.counts != kNoTally) {
-    std::string text =
-        std::string(kTallyNames[roll.counts]) + ", " + outcomeRowOf(roll.counts).label;
+    std::string label = outcomeRowOf(roll.counts).label;
+    label[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(label[0])));
+    std::string text = std::string(kTallyNames[roll.counts]) + ", " + label;
     if (code == AirCombatResult::dx2)
       text += " (" + codeText(code) + " " + dx2Ground(settings, roll.atActive) + ")";
     return text;
@@ -120,8 +121,7 @@ std::string rollText(const AirRollTrace& roll, const AirCombatSettings& settings
                      signedText(roll.column) + " gives " + codeText(roll.code);
   if (roll.shifted) text += ", after the night shift " + codeText(*roll.shifted);
   text += ": " + effectText(roll, settings, inBounce);
-  text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-  return text;
+  return capitalized(text);
 }
 
 std::vector<Line> rollLines(const AirRoundTrace& round, const AirCombatSettings& settings,

@@ -4,6 +4,7 @@
 // be most of the download.
 #pragma once
 
+#include <cctype>
 #include <charconv>
 #include <concepts>
 #include <string>
@@ -37,5 +38,12 @@ class TextOut {
  private:
   std::string m_text;
 };
+
+// "exact distribution" becomes "Exact distribution".
+inline std::string capitalized(std::string_view words) {
+  std::string text(words);
+  if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+  return text;
+}
 
 }  // namespace quellstone::report

@@ -45,4 +45,6 @@ void printCells(TextOut& out, const std::vector<std::string>& cells, char separa
   out << '\n';
 }
 
+std::string quotedCell(const std::string& text) { return "\"" + text + "\""; }
+
 }  // namespace quellstone::report

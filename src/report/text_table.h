@@ -27,7 +27,10 @@ class TextTable {
 };
 
 // No cell may hold the separator, a quote or a line break: every cell the
-// reports write is a number, a flag's word or a label.
+// reports write is a number, a flag's word or a label, or else quoted.
 void printCells(TextOut& out, const std::vector<std::string>& cells, char separator);
+
+// A CSV cell that holds commas, as a list of values does: in double quotes.
+std::string quotedCell(const std::string& text);
 
 }  // namespace quellstone::report

@@ -215,7 +215,7 @@ TEST(CommandLine, BadInputGetsOneLineNamingTheFlagAndItsValues) {
       {{"bomb", "--distribution", "--csv", "--seed", "1"},
        {"--csv with --distribution prints the distribution alone", "without --runs and --seed",
         "--json"}},
-      {{"bomb", "--x"}, {"unknown flag \"--x\"", "--exact, --distribution, --help"}},
+      {{"bomb", "--x"}, {"unknown flag \"--x\"", "--exact, --distribution, --what-if, --help"}},
       // A run shown: by a number of the series, an air counter or a bombardment bound.
       {{"air", "--show"}, {"--show: value missing", "a run number from 1 to the runs"}},
       {{"air", "--show", "0"}, {"--show: \"0\" is not allowed", "from 1 to 10000", "AX2, AX1"}},

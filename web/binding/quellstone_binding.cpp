@@ -12,6 +12,7 @@
 #include "requests.h"
 #include "run_shown.h"
 #include "settings_form.h"
+#include "what_if.h"
 
 namespace {
 
@@ -34,6 +35,16 @@ std::string tools() {
   return textOf(names);
 }
 
+// The settings of a link's pinned setup A, as value words, or null.
+Json pinnedJson(const QuerySettings& read) {
+  if (!read.pinned) return nullptr;
+  Json settings = Json::object();
+  for (const ValueFlag* flag : settingFlags(read.setup.command)) {
+    settings[std::string(parameterName(*flag))] = flag->show(*read.pinned);
+  }
+  return settings;
+}
+
 std::string readSettings(const std::string& tool, const std::string& query) {
   const QuerySettings read = readLink(tool, query);
   Json settings = Json::object();
@@ -50,6 +61,7 @@ std::string readSettings(const std::string& tool, const std::string& query) {
                  {"runs", runsOf(read.setup)},
                  {"seed", read.setup.seed ? Json(*read.setup.seed) : Json(nullptr)},
                  {"show", read.show ? Json(runChoiceText(*read.show)) : Json(nullptr)},
+                 {"pinned", pinnedJson(read)},
                  {"query", canonicalQuery(read)},
                  {"problems", problems}});
 }
@@ -78,6 +90,19 @@ std::string shownRun(const std::string& tool, const std::string& query) {
   const QuerySettings read = readQuery(commandOf(tool), query);
   if (!read.setup.seed || !read.show) return textOf(nullptr);
   return textOf(runView(read.setup, *read.show, findRun(read.setup, *read.setup.seed, *read.show)));
+}
+
+// Every one-step change of the link's settings with its exact odds.
+std::string whatIf(const std::string& tool, const std::string& query) {
+  return textOf(whatIfView(readQuery(commandOf(tool), query).setup));
+}
+
+// The link's pinned setup A (its vs. settings) against its own setup B, from
+// the link's seed where it has one; null for a link that pins nothing.
+std::string versus(const std::string& tool, const std::string& query) {
+  const QuerySettings read = readQuery(commandOf(tool), query);
+  if (!read.pinned) return textOf(nullptr);
+  return textOf(comparison(*read.pinned, read.setup));
 }
 
 std::uint32_t freshSeed() { return chooseSeed(Setup{}); }
@@ -118,6 +143,8 @@ EMSCRIPTEN_BINDINGS(quellstone) {
   emscripten::function("oddsChart", &oddsChart);
   emscripten::function("distributionChart", &distributionChart);
   emscripten::function("shownRun", &shownRun);
+  emscripten::function("whatIf", &whatIf);
+  emscripten::function("versus", &versus);
   emscripten::function("freshSeed", &freshSeed);
   emscripten::class_<Series>("Series")
       .constructor<const std::string&, const std::string&, std::uint32_t>()

@@ -1,0 +1,267 @@
+// quellstone-sim --what-if and --versus in-process: each change's figures are
+// the exact odds of the changed setup worked out on its own; the changes come
+// in their order and stay within the settings' ranges; two setups compared
+// are each answered as alone, with B - A beside them; and bad input.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "air_combat_odds.h"
+#include "bombardment_odds.h"
+#include "command_line.h"
+#include "link.h"
+#include "simulator.h"
+
+namespace quellstone::cli {
+namespace {
+
+using namespace report;
+using Args = std::vector<std::string>;
+using nlohmann::ordered_json;
+
+struct Outcome {
+  int exitCode;
+  std::string out;
+  std::string err;
+};
+
+Outcome simulate(const Args& args) {
+  std::ostringstream out, err;
+  const int exitCode = runSimulator(args, out, err);
+  return {exitCode, out.str(), err.str()};
+}
+
+ordered_json simulateJson(Args args) {
+  args.push_back("--json");
+  const Outcome run = simulate(args);
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  return ordered_json::parse(run.out);
+}
+
+Setup setupOf(const Args& args) {
+  const ParsedCommandLine parsed = parseCommandLine(args);
+  EXPECT_TRUE(parsed.request.has_value()) << parsed.error;
+  return parsed.request.value_or(Request{}).setup;
+}
+
+std::vector<std::string> changesOf(const ordered_json& list) {
+  std::vector<std::string> changes;
+  for (const ordered_json& entry : list) changes.push_back(entry["change"]);
+  return changes;
+}
+
+// The change's setup, read back from its own words onto the setup.
+Setup changed(const Setup& setup, const std::string& change) {
+  const QuerySettings read = readChanges(setup, change);
+  EXPECT_TRUE(read.problems.empty()) << change;
+  return read.setup;
+}
+
+struct AirCase {
+  Args args;
+  std::vector<std::string> changes;
+};
+
+const AirCase kAirCases[] = {
+    {{"air"},
+     {"cv=-2", "cv=0", "bounce=off", "night=on", "hex=sea", "hex=active", "active=fighter",
+      "inactive=bomber", "active-nf=on", "inactive-nf=on"}},
+    {{"air", "--cv", "-9", "--hex", "sea", "--night", "on", "--active", "fighter"},
+     {"cv=-8", "bounce=off", "night=off", "hex=active", "hex=inactive", "active=bomber",
+      "inactive=bomber", "active-nf=on", "inactive-nf=on"}},
+    {{"air", "--cv", "8", "--bounce", "off", "--hex", "active", "--active-nf", "on"},
+     {"cv=7", "bounce=on", "night=on", "hex=sea", "hex=inactive", "active=fighter",
+      "inactive=bomber", "active-nf=off", "inactive-nf=on"}},
+};
+
+TEST(WhatIf, EachAirChangeIsTheChangedSetupsOwnExactOdds) {
+  for (const AirCase& c : kAirCases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    Args args = c.args;
+    args.push_back("--what-if");
+    const ordered_json answer = simulateJson(args);
+    EXPECT_EQ(answer.size(), 2u) << "no series without --runs or --seed";
+    ASSERT_EQ(changesOf(answer["what_if"]), c.changes);
+    const report::Setup setup = setupOf(c.args);
+    const AirCombatOdds now = exactAirCombatOdds(setup.air);
+    for (const ordered_json& entry : answer["what_if"]) {
+      SCOPED_TRACE(entry["change"].get<std::string>());
+      EXPECT_TRUE(entry["row"].is_null());
+      const AirCombatOdds odds = exactAirCombatOdds(changed(setup, entry["change"]).air);
+      for (int i = 0; i < kTallyCount; ++i) {
+        const auto index = static_cast<TallyIndex>(i);
+        const std::string name(kTallyNames[index]);
+        EXPECT_EQ(entry["exact"][name].get<double>(), odds.probability(index)) << name;
+        EXPECT_EQ(entry["difference"][name].get<double>(),
+                  odds.probability(index) - now.probability(index))
+            << name;
+      }
+    }
+  }
+}
+
+TEST(WhatIf, EachBombardmentRowChangesItsColumnsFactoriesAndInterception) {
+  const Args args{"bomb", "--sf", "1,12,24,25,0,10,2,3,4,5", "--fac", "1,5,1,1,1,1,1,1,1,1"};
+  Args withWhatIf = args;
+  withWhatIf.push_back("--what-if");
+  const ordered_json list = simulateJson(withWhatIf)["what_if"];
+  // Row 1: 1 SF is its column's fewest; row 2: 12 SF rolls as 10 and the next
+  // column starts at 14, with 5 factories no more; row 3: 24 to 25 or 19;
+  // row 4: 25 SF has no next column; row 5: without factors, 1 is the next.
+  // Each row then has one factory more and the interception flipped.
+  const std::vector<std::string> firstRows{
+      "sf=2,12,24,25,0,10,2,3,4,5",      "fac=2,5,1,1,1,1,1,1,1,1",
+      "intercepted=1,0,0,0,0,0,0,0,0,0", "sf=1,14,24,25,0,10,2,3,4,5",
+      "sf=1,10,24,25,0,10,2,3,4,5",      "intercepted=0,1,0,0,0,0,0,0,0,0",
+      "sf=1,12,25,25,0,10,2,3,4,5",      "sf=1,12,19,25,0,10,2,3,4,5",
+      "fac=1,5,2,1,1,1,1,1,1,1",         "intercepted=0,0,1,0,0,0,0,0,0,0",
+      "fac=1,5,1,2,1,1,1,1,1,1",         "intercepted=0,0,0,1,0,0,0,0,0,0",
+      "sf=1,12,24,25,1,10,2,3,4,5",      "fac=1,5,1,1,2,1,1,1,1,1",
+      "intercepted=0,0,0,0,1,0,0,0,0,0"};
+  const std::vector<std::string> changes = changesOf(list);
+  ASSERT_GE(changes.size(), firstRows.size());
+  EXPECT_EQ(std::vector<std::string>(changes.begin(), changes.begin() + 15), firstRows);
+
+  const report::Setup setup = setupOf(args);
+  const auto now = exactBombardmentOdds(setup.bomb.targets, true)[0];
+  std::size_t previousRow = 0;
+  for (const ordered_json& entry : list) {
+    SCOPED_TRACE(entry["change"].get<std::string>());
+    ASSERT_TRUE(entry["row"].is_number());
+    EXPECT_GE(entry["row"].get<std::size_t>(), previousRow) << "row by row";
+    previousRow = entry["row"];
+    const report::Setup after = changed(setup, entry["change"]);
+    const auto odds = exactBombardmentOdds(after.bomb.targets, true)[0];
+    EXPECT_DOUBLE_EQ(entry["exact"]["points"], odds.points.mean());
+    EXPECT_DOUBLE_EQ(entry["exact"]["factories"], odds.factories.mean());
+    EXPECT_DOUBLE_EQ(entry["exact"]["total"], odds.total.mean());
+    EXPECT_DOUBLE_EQ(entry["difference"]["total"],
+                     static_cast<double>(odds.total.meanTenths - now.total.meanTenths) / 10);
+  }
+}
+
+TEST(WhatIf, WithoutTheRepairCostNoTotalAndBesideASeriesUnderItsKey) {
+  const ordered_json answer =
+      simulateJson({"bomb", "--seed", "3", "--runs", "10", "--repair-cost", "off", "--what-if"});
+  ASSERT_TRUE(answer.contains("rows") && answer.contains("what_if"));
+  for (const ordered_json& entry : answer["what_if"]) {
+    EXPECT_TRUE(entry["exact"]["total"].is_null());
+    EXPECT_TRUE(entry["difference"]["total"].is_null());
+  }
+  const Outcome csv = simulate({"bomb", "--what-if", "--csv"});
+  ASSERT_EQ(csv.exitCode, 0) << csv.err;
+  EXPECT_TRUE(
+      csv.out.starts_with("change,row,exact_points,exact_factories,exact_total,"
+                          "difference_points,difference_factories,difference_total\n"
+                          "\"sf=2,2,4,7,10,14,19,25,25,0\",1,"))
+      << csv.out;
+}
+
+TEST(Versus, EachSetupIsAnsweredAsAloneWithBMinusABeside) {
+  const Args a{"air", "--seed", "4711", "--runs", "2000", "--exact"};
+  const ordered_json versus = simulateJson(
+      {"air", "--seed", "4711", "--runs", "2000", "--exact", "--versus", "cv=0&bounce=off"});
+  EXPECT_EQ(versus["a"], simulateJson(a));
+  EXPECT_EQ(versus["b"], simulateJson({"air", "--seed", "4711", "--runs", "2000", "--exact", "--cv",
+                                       "0", "--bounce", "off"}));
+  for (const auto& [name, difference] : versus["difference"]["exact"].items()) {
+    EXPECT_DOUBLE_EQ(difference.get<double>(), versus["b"]["exact"][name].get<double>() -
+                                                   versus["a"]["exact"][name].get<double>())
+        << name;
+  }
+  // Without --exact the sides have none, and the difference is still exact.
+  const ordered_json plain = simulateJson({"air", "--seed", "4711", "--versus", "night=on"});
+  EXPECT_FALSE(plain["a"].contains("exact"));
+  EXPECT_EQ(plain["difference"]["exact"].size(), 8u);
+}
+
+TEST(Versus, TheBombardmentsDifferenceHasTheRowsAndTheTotal) {
+  const ordered_json versus = simulateJson({"bomb", "--seed", "9", "--runs", "100", "--versus",
+                                            "repair-cost=off&sf=25,2,4,7,10,14,19,25,25,0"});
+  const ordered_json& exact = versus["difference"]["exact"];
+  ASSERT_EQ(exact["rows"].size(), 10u);
+  EXPECT_DOUBLE_EQ(exact["rows"][0]["points"], 1.0 - 0.4) << "25 factors in row 1 against 1";
+  EXPECT_TRUE(exact["rows"][0]["total"].is_null()) << "B has no total";
+  EXPECT_TRUE(exact["total"]["total"].is_null());
+  EXPECT_EQ(versus["b"]["settings"]["repair_cost"], "off");
+  const Outcome people =
+      simulate({"bomb", "--seed", "9", "--runs", "100", "--versus", "fac=2,2,2,2,2,2,2,2,2,2"});
+  EXPECT_TRUE(people.out.starts_with("Strategic bombardment, A against B, seed 9\n")) << people.out;
+}
+
+struct BadCase {
+  Args args;
+  std::string error;
+};
+
+TEST(Versus, BadInputNamesTheSettingInTheLinksWords) {
+  const std::vector<BadCase> cases{
+      {{"air", "--versus", "cv=12"},
+       "quellstone-sim air: --versus: cv: \"12\" is not allowed; allowed values: whole numbers "
+       "from -9 to 8"},
+      {{"air", "--versus", "cv=0&seed=3"},
+       "quellstone-sim air: --versus: unknown setting \"seed\"; allowed settings: cv, runs, "
+       "bounce, "
+       "night, hex, active, inactive, active-nf, inactive-nf"},
+      {{"bomb", "--versus", "cv=0"},
+       "quellstone-sim bomb: --versus: unknown setting \"cv\"; allowed settings: runs, sf, fac, "
+       "intercepted, factory-destruction, repair-cost"},
+      {{"air", "--versus", "cv"},
+       "quellstone-sim air: --versus: cv: value missing; allowed values: whole numbers from -9 to "
+       "8"},
+      {{"air", "--versus", ""},
+       "quellstone-sim air: --versus: \"\" names no setting; allowed values: settings in a "
+       "link's words, name=value joined by &, such as cv=0&bounce=off"},
+      {{"air", "--versus", "cv=0", "--sweep", "cv"},
+       "quellstone-sim air: --versus and --sweep exclude each other; allowed: one of them "
+       "(--versus "
+       "compares two series, side by side)"},
+      {{"air", "--versus", "cv=0", "--what-if"},
+       "quellstone-sim air: --versus and --what-if exclude each other; allowed: one of them "
+       "(--versus compares two series, side by side)"},
+      {{"air", "--what-if", "--sweep", "cv"},
+       "quellstone-sim air: --what-if and --sweep exclude each other; allowed: one of them (the "
+       "list changes one setup, and the sweep plays one per CV)"},
+      {{"air", "--what-if", "--exact"},
+       "quellstone-sim air: --exact needs a series, and --what-if plays none without --runs or "
+       "--seed; allowed: --exact with --runs or --seed"},
+      {{"air", "--what-if", "--csv", "--seed", "1"},
+       "quellstone-sim air: --csv with --what-if prints the list alone; allowed: --csv without "
+       "--runs and --seed, or --json for the series and the list together"},
+      {{"bomb", "--what-if", "--distribution", "--csv"},
+       "quellstone-sim bomb: --csv holds one table; allowed: --what-if or --distribution with "
+       "--csv, or --json for both"},
+  };
+  for (const BadCase& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    const Outcome outcome = simulate(c.args);
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err, c.error + "\n");
+  }
+}
+
+TEST(PinnedLink, ALinksSetupAIsItsSetupWithTheVsSettings) {
+  const QuerySettings read = readQuery(Command::air, "cv=1&seed=5&vs.cv=0&vs.night=off&vs.hex=sea");
+  ASSERT_TRUE(read.problems.empty());
+  ASSERT_TRUE(read.pinned.has_value());
+  EXPECT_EQ(read.pinned->air.combatValue, 0);
+  EXPECT_EQ(read.pinned->air.hexControl, kSeaArea);
+  EXPECT_EQ(read.setup.air.combatValue, 1);
+  // Only the settings in which A differs are written, in the command line's order.
+  EXPECT_TRUE(canonicalQuery(read).ends_with("&seed=5&vs.cv=0&vs.hex=sea")) << canonicalQuery(read);
+  const QuerySettings bad = readQuery(Command::air, "vs.cv=12&vs.seed=3");
+  ASSERT_EQ(bad.problems.size(), 2u);
+  EXPECT_EQ(bad.problems[0].message,
+            "vs.cv: \"12\" is not allowed; allowed values: whole numbers from -9 to 8");
+  EXPECT_EQ(bad.problems[1].parameter, "vs.seed");
+  EXPECT_FALSE(bad.pinned.has_value());
+}
+
+}  // namespace
+}  // namespace quellstone::cli
