@@ -32,6 +32,10 @@ bomb --seed 99 --runs 1234567 --sf 25,25,25,25,25,25,25,25,25,25 --fac 5,5,5,5,5
 bomb --seed 7 --runs 999 --csv --exact
 bomb --seed 7 --runs 31 --sf 0,3,6,9,12,15,18,21,24,25 --json --exact
 bomb --seed 3 --runs 10000000 --sf 0,0,0,0,0,0,0,0,0,0 --csv
+air --seed 4711 --runs 1000 --active fighter --night on --show DX1 --json
+bomb --seed 4711 --show total:12
+air --what-if --csv
+bomb --seed 7 --versus sf=25,2,4,7,10,14,19,25,25,0 --json --exact
 
 air --cv 12
 air --runs 0
@@ -47,6 +51,8 @@ bomb --fac 1,1
 bomb --sf 1,2,3,4,5,6,7,8,9,26
 bomb --intercepted 0,0,0,0,0,0,0,0,0,2
 bomb --cv 1
+bomb --show total:99
+air --versus seed=1
 fly
 >/dev/full air --seed 4711
 >/dev/full bomb --seed 4711 --json
