@@ -51,10 +51,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   require(parsed.exitCode == 0 && parsed.error.empty());
   Request request = *parsed.request;
-  Setup& setup = request.setup;
-  setup.air.runs = std::min(setup.air.runs, kMostRuns);
-  setup.bomb.runs = std::min(setup.bomb.runs, kMostRuns);
-  if (!setup.seed) setup.seed = 0;  // the time of day would make a crash hard to replay
+  for (Setup* setup : {&request.setup, request.versus ? &*request.versus : nullptr}) {
+    if (!setup) continue;
+    setup->air.runs = std::min(setup->air.runs, kMostRuns);
+    setup->bomb.runs = std::min(setup->bomb.runs, kMostRuns);
+    if (!setup->seed) setup->seed = 0;  // the time of day would make a crash hard to replay
+  }
+  // A run shown stays within the series it belongs to.
+  if (request.show) request.show->number = std::min(request.show->number, kMostRuns);
   std::ostringstream out;
   printResults(request, out);
   require(!out.str().empty());
