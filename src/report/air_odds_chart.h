@@ -24,6 +24,10 @@ std::vector<OddsChartPoint> oddsChartGrid(AirCombatSettings settings);
 // {"active", "inactive"}: each side's readout, "active": [{"chance", "text"},
 // ... per outcome], "inactive": ...}, ...], "ticks": [{"cv", "text"}]: the
 // values the axis labels, "chanceTicks": [{"chance", "text"}]}.
-Json airChartView(const AirCombatSettings& settings);
+// In a comparison, with a pinned setup A's chances beside: each point's
+// "pinned": {"active", "inactive"} chances, A's text in each readout, and
+// "curves": [{"key": "setup", "label"}, {"key": "pinned", "label"}] to tell
+// the two sets of curves apart.
+Json airChartView(const AirCombatSettings& settings, const AirCombatSettings* pinned = nullptr);
 
 }  // namespace quellstone::report

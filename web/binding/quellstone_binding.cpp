@@ -70,11 +70,13 @@ std::string describeSettings(const std::string& tool) {
   return textOf(settingsForm(commandOf(tool)));
 }
 
-// Only the air combat has a chart of its exact odds.
+// Only the air combat has a chart of its exact odds; a link that pins a setup
+// A has A's curves beside its own.
 std::string oddsChart(const std::string& tool, const std::string& query) {
   const Command command = commandOf(tool);
   if (command != Command::air) return textOf(nullptr);
-  return textOf(airChartView(readQuery(command, query).setup.air));
+  const QuerySettings read = readQuery(command, query);
+  return textOf(airChartView(read.setup.air, read.pinned ? &read.pinned->air : nullptr));
 }
 
 // Only the bombardment has a distribution of a run's figures.
