@@ -125,7 +125,7 @@ const badQueries = [
   ['air', 'hex=land', 'hex', 'hex: "land" is not allowed; allowed values: sea, active, inactive'],
   ['air', 'night', 'night', 'night: value missing; allowed values: on, off'],
   ['air', 'seed=-1', 'seed', 'seed: "-1" is not allowed; allowed values: whole numbers from 0 to 4294967295'],
-  ['air', 'sweep=cv', 'sweep', 'unknown parameter "sweep"; allowed parameters: cv, runs, bounce, night, hex, active, inactive, active-nf, inactive-nf, seed'],
+  ['air', 'sweep=cv', 'sweep', 'unknown parameter "sweep"; allowed parameters: cv, runs, bounce, night, hex, active, inactive, active-nf, inactive-nf, seed, show, vs.SETTING'],
   ['bomb', 'sf=1,2', 'sf', 'sf: "1,2" has 2 values, not 10; allowed values: ten whole numbers from 0 to 25, separated by commas'],
   ['bomb', 'fac=1,1,1,1,1,1,1,1,1,9', 'fac', 'fac: "1,1,1,1,1,1,1,1,1,9" is not allowed (value 10 is "9"); allowed values: ten whole numbers from 0 to 5, separated by commas'],
   ['bomb', 'repair-cost=yes', 'repair-cost', 'repair-cost: "yes" is not allowed; allowed values: on, off'],
