@@ -129,7 +129,7 @@ const badQueries = [
   ['bomb', 'sf=1,2', 'sf', 'sf: "1,2" has 2 values, not 10; allowed values: ten whole numbers from 0 to 25, separated by commas'],
   ['bomb', 'fac=1,1,1,1,1,1,1,1,1,9', 'fac', 'fac: "1,1,1,1,1,1,1,1,1,9" is not allowed (value 10 is "9"); allowed values: ten whole numbers from 0 to 5, separated by commas'],
   ['bomb', 'repair-cost=yes', 'repair-cost', 'repair-cost: "yes" is not allowed; allowed values: on, off'],
-  ['bomb', 'cv=1', 'cv', 'unknown parameter "cv"; allowed parameters: runs, sf, fac, intercepted, factory-destruction, repair-cost, seed'],
+  ['bomb', 'cv=1', 'cv', 'unknown parameter "cv"; allowed parameters: runs, sf, fac, intercepted, factory-destruction, repair-cost, seed, show, vs.SETTING'],
 ];
 
 test('bad or unknown parameters take their defaults and are named in the command line\'s words', () => {
