@@ -5,11 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "simulator.h"
+#include "run_simulator.h"
 
 namespace quellstone::cli {
 namespace {
@@ -17,24 +16,10 @@ namespace {
 using Args = std::vector<std::string>;
 using nlohmann::ordered_json;
 
-struct Outcome {
-  int exitCode;
-  std::string out;
-  std::string err;
-};
+using Outcome = testing::SimulatorOutcome;
+using testing::simulate;
 
-Outcome simulate(const Args& args) {
-  std::ostringstream out, err;
-  const int exitCode = runSimulator(args, out, err);
-  return {exitCode, out.str(), err.str()};
-}
-
-ordered_json simulateJson(Args args) {
-  args.push_back("--json");
-  const Outcome run = simulate(args);
-  EXPECT_EQ(run.exitCode, 0) << run.err;
-  return ordered_json::parse(run.out);
-}
+ordered_json simulateJson(const Args& args) { return testing::simulateWithJson(args); }
 
 std::vector<std::string> keysOf(const ordered_json& object) {
   std::vector<std::string> keys;

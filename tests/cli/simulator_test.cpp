@@ -11,7 +11,7 @@
 #include "air_combat.h"
 #include "bombardment.h"
 #include "command_line.h"
-#include "simulator.h"
+#include "run_simulator.h"
 
 namespace quellstone::cli {
 
@@ -22,17 +22,8 @@ namespace {
 using Args = std::vector<std::string>;
 using nlohmann::json;
 
-struct Outcome {
-  int exitCode;
-  std::string out;
-  std::string err;
-};
-
-Outcome simulate(const Args& args) {
-  std::ostringstream out, err;
-  const int exitCode = runSimulator(args, out, err);
-  return {exitCode, out.str(), err.str()};
-}
+using Outcome = testing::SimulatorOutcome;
+using testing::simulate;
 
 json simulateJson(const Args& args) {
   const Outcome run = simulate(args);

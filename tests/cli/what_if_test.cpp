@@ -7,7 +7,6 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,7 +14,7 @@
 #include "bombardment_odds.h"
 #include "command_line.h"
 #include "link.h"
-#include "simulator.h"
+#include "run_simulator.h"
 
 namespace quellstone::cli {
 namespace {
@@ -24,24 +23,10 @@ using namespace report;
 using Args = std::vector<std::string>;
 using nlohmann::ordered_json;
 
-struct Outcome {
-  int exitCode;
-  std::string out;
-  std::string err;
-};
+using Outcome = testing::SimulatorOutcome;
+using testing::simulate;
 
-Outcome simulate(const Args& args) {
-  std::ostringstream out, err;
-  const int exitCode = runSimulator(args, out, err);
-  return {exitCode, out.str(), err.str()};
-}
-
-ordered_json simulateJson(Args args) {
-  args.push_back("--json");
-  const Outcome run = simulate(args);
-  EXPECT_EQ(run.exitCode, 0) << run.err;
-  return ordered_json::parse(run.out);
-}
+ordered_json simulateJson(const Args& args) { return testing::simulateWithJson(args); }
 
 Setup setupOf(const Args& args) {
   const ParsedCommandLine parsed = parseCommandLine(args);

@@ -15,16 +15,7 @@
 namespace quellstone {
 namespace {
 
-// DieRoll values for a list of dice totals (2 .. 20), two per roll.
-std::vector<int> diceForTotals(const std::vector<int>& totals) {
-  std::vector<int> dice;
-  for (const int total : totals) {
-    const int first = (total - 2) / 2;
-    dice.push_back(first);
-    dice.push_back(total - 2 - first);
-  }
-  return dice;
-}
+using testing::diceForTotals;
 
 // A simulator state with fresh tallies.
 AirCombatState stateWith(const AirCombatSettings& settings) {

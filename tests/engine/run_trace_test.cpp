@@ -17,6 +17,8 @@
 namespace quellstone {
 namespace {
 
+using testing::diceForTotals;
+
 using testing::ScriptedDice;
 
 constexpr std::uint32_t kSeed = 20'240'607;
@@ -117,17 +119,6 @@ TEST(AirRunTrace, ACounterThatNoRunAddsToIsNotFound) {
   ASSERT_TRUE(cleared.first.has_value());
   EXPECT_EQ(cleared.first->number, 1);
   EXPECT_EQ(cleared.first->seed, kSeed) << "two bombers draw no die";
-}
-
-// DieRoll values for a list of dice totals (2 .. 20), two per roll.
-std::vector<int> diceForTotals(const std::vector<int>& totals) {
-  std::vector<int> dice;
-  for (const int total : totals) {
-    const int first = (total - 2) / 2;
-    dice.push_back(first);
-    dice.push_back(total - 2 - first);
-  }
-  return dice;
 }
 
 // What a roll of the trace should say.

@@ -36,4 +36,16 @@ class ScriptedDice {
   std::size_t m_next = 0;
 };
 
+// DieRoll values for a list of dice totals (2 .. 20) of the air combat's
+// rolls, two dice per roll.
+inline std::vector<int> diceForTotals(const std::vector<int>& totals) {
+  std::vector<int> dice;
+  for (const int total : totals) {
+    const int first = (total - 2) / 2;
+    dice.push_back(first);
+    dice.push_back(total - 2 - first);
+  }
+  return dice;
+}
+
 }  // namespace quellstone::testing

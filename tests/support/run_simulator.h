@@ -1,0 +1,37 @@
+// quellstone-sim in-process for the command line's tests: its exit code and
+// what it wrote to each stream, and its JSON answer to a command.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "simulator.h"
+
+namespace quellstone::testing {
+
+struct SimulatorOutcome {
+  int exitCode;
+  std::string out;
+  std::string err;
+};
+
+inline SimulatorOutcome simulate(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  const int exitCode = cli::runSimulator(args, out, err);
+  return {exitCode, out.str(), err.str()};
+}
+
+// The command with --json, its keys in the order written.
+inline nlohmann::ordered_json simulateWithJson(std::vector<std::string> args) {
+  args.emplace_back("--json");
+  const SimulatorOutcome run = simulate(args);
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  return nlohmann::ordered_json::parse(run.out);
+}
+
+}  // namespace quellstone::testing
