@@ -12,6 +12,7 @@
 #include "requests.h"
 #include "run_shown.h"
 #include "settings_form.h"
+#include "sharing.h"
 
 namespace {
 
@@ -80,6 +81,13 @@ std::string shownRun(const std::string& tool, const std::string& query) {
   return textOf(runView(read.setup, *read.show, findRun(read.setup, *read.setup.seed, *read.show)));
 }
 
+std::string sharingTexts() { return textOf(sharingWords()); }
+
+// The settings' situation in one line, for the system's share sheet.
+std::string shareTitle(const std::string& tool, const std::string& query) {
+  return textOf(situationTitle(readQuery(commandOf(tool), query).setup));
+}
+
 std::uint32_t freshSeed() { return chooseSeed(Setup{}); }
 
 // The settings come from the query (bad values take their defaults, as
@@ -105,6 +113,10 @@ class Series {
     return textOf(m_series.done() ? viewOf(m_series) : Json(nullptr));
   }
 
+  // What the windows' "Copy results" gives for the same settings and seed;
+  // empty before the series is done.
+  std::string resultCopy() const { return m_series.done() ? copyTextOf(m_series) : ""; }
+
  private:
   SlicedSeries m_series;
 };
@@ -118,6 +130,8 @@ EMSCRIPTEN_BINDINGS(quellstone) {
   emscripten::function("oddsChart", &oddsChart);
   emscripten::function("distributionChart", &distributionChart);
   emscripten::function("shownRun", &shownRun);
+  emscripten::function("sharingTexts", &sharingTexts);
+  emscripten::function("shareTitle", &shareTitle);
   emscripten::function("freshSeed", &freshSeed);
   emscripten::class_<Series>("Series")
       .constructor<const std::string&, const std::string&, std::uint32_t>()
@@ -126,5 +140,6 @@ EMSCRIPTEN_BINDINGS(quellstone) {
       .function("runs", &Series::runs)
       .function("done", &Series::done)
       .function("resultJson", &Series::resultJson)
-      .function("resultView", &Series::resultView);
+      .function("resultView", &Series::resultView)
+      .function("resultCopy", &Series::resultCopy);
 }
