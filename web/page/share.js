@@ -98,6 +98,8 @@ function showForCopyingByHand(text, label) {
   $('manual-copy').hidden = false;
   field.focus();
   field.select();
+  // Selecting scrolls to the text's end; its start is what tells what it is.
+  field.scrollTop = 0;
 }
 
 function isCopyKey(event) {
