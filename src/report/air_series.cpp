@@ -196,11 +196,19 @@ class AirSeriesAnswer : public Answer {
 
 // ---- The page
 
+// The first run of the series that ended so, where one did: the link names it by its counter.
+Json runOfferJson(const AirGridRow& row, std::size_t side) {
+  if (row.isChecksum() || row.cells[side].count == 0) return nullptr;
+  return {{"show", kTallyNames[row.counters[side]]},
+          {"label", std::string(row.label) + ": show a run like this"}};
+}
+
 Json viewCellJson(const AirSeriesGrid& grid, const AirGridRow& row, std::size_t side) {
   const FigureTexts share = shareCellTexts(grid, row, side, Telling::table);
   return Json{
       {"count", row.cells[side].count},
-      {"share", {{"sampled", share.sampled}, {"margin", share.margin}, {"exact", share.exact}}}};
+      {"share", {{"sampled", share.sampled}, {"margin", share.margin}, {"exact", share.exact}}},
+      {"run", runOfferJson(row, side)}};
 }
 
 }  // namespace
@@ -277,6 +285,9 @@ Json airView(const AirSeriesResult& result) {
                 {"margin", kMarginTitle},
                 {"exact", "Exact"}}},
               {"sides", airSidesJson()},
+              {"runHint",
+               "Choose an outcome to show a run like this: the first run of the series that "
+               "ended so, die by die."},
               {"rows", rows}};
 }
 

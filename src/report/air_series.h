@@ -49,8 +49,10 @@ std::string airCopyText(const AirSeriesResult& result);
 
 // {"tool": "air", "runs", "seed", "titles": {"outcome", "count", "share",
 // "margin", "exact"}, "sides": [{"key": "active", "caption"}, {"key":
-// "inactive", ...}], "rows": [{"outcome", "active": {"count", "share":
-// {"sampled", "margin", "exact"}}, "inactive": ...}, ..., Checksum]}
+// "inactive", ...}], "runHint", "rows": [{"outcome", "active": {"count",
+// "share": {"sampled", "margin", "exact"}, "run": {"show", "label"}}, "inactive":
+// ...}, ..., Checksum]}: "run" offers the first run that ended so (null where
+// none did, and in the checksum's row), "show" naming it as a link does.
 Json airView(const AirSeriesResult& result);
 
 }  // namespace quellstone::report

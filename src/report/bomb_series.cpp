@@ -5,6 +5,7 @@
 
 #include "figure_texts.h"
 #include "flags.h"
+#include "run_shown.h"
 #include "text_table.h"
 
 namespace quellstone::report {
@@ -264,7 +265,8 @@ Json bombView(const BombSeriesResult& result) {
               {"titles", {{"mean", "Mean " + std::string(kMarginTitle)}, {"exact", "Exact"}}},
               {"targetTitles", kTargetTitles},
               {"figures", figures},
-              {"rows", rows}};
+              {"rows", rows},
+              {"runChoice", runNumberChoice(grid.setup)}};
 }
 
 }  // namespace quellstone::report

@@ -47,8 +47,9 @@ std::string bombCopyText(const BombSeriesResult& result);
 // {"tool": "bomb", "runs", "seed", "repairCost", "caption", "titles": {"mean",
 // "exact"}, "targetTitles": ["Row", "SF", "Fac", "Intercepted"], "figures":
 // [{"key", "title"}], "rows": [{"row", "target": [cells under targetTitles],
-// "points", "factories", "total"}, ...]}: rows 1 to 10, then the totals with
-// a null row; a figure not shown is "-".
+// "points", "factories", "total"}, ...], "runChoice": {"label", "hint",
+// "button"}}: rows 1 to 10, then the totals with a null row; a figure not
+// shown is "-"; runChoice offers any run of the series by its number.
 Json bombView(const BombSeriesResult& result);
 
 }  // namespace quellstone::report

@@ -8,6 +8,7 @@
 #include "chart_axes.h"
 #include "figure_texts.h"
 #include "flags.h"
+#include "run_shown.h"
 #include "text_table.h"
 
 namespace quellstone::report {
@@ -174,7 +175,14 @@ Json ticksJson(int highest) {
   return ticks;
 }
 
-Json panelJson(const BombFigure& figure, const SpreadFigure& spread) {
+// The first run of a series that destroyed at least k of the figure, as a link names it.
+Json firstRunOfferJson(std::size_t figure, int k) {
+  const RunChoice choice{RunChoice::Kind::bound, 1, kNoTally, figure, k};
+  return {{"show", runChoiceText(choice)}, {"label", firstRunOfferText(choice)}};
+}
+
+Json panelJson(std::size_t f, const SpreadFigure& spread) {
+  const BombFigure& figure = kBombFigures[f];
   const FigureDistribution& distribution = spread.distribution;
   Json values = Json::array();
   for (int k = 0; k <= distribution.highest(); ++k) {
@@ -183,7 +191,8 @@ Json panelJson(const BombFigure& figure, const SpreadFigure& spread) {
                       {"atLeast", atLeast},
                       {"label", std::string(figure.name) + ", at least " + std::to_string(k) +
                                     ": " + boundedChanceText(atLeast, Telling::chart) + " of runs" +
-                                    markOf(spread.percentiles, k)}});
+                                    markOf(spread.percentiles, k)},
+                      {"run", firstRunOfferJson(f, k)}});
   }
   Json panel{{"key", figure.key}, {"caption", figure.name}};
   addPercentiles(panel, spread.percentiles);
@@ -238,7 +247,7 @@ Json distributionView(const BombardmentSettings& settings) {
   Json panels = Json::array();
   for (std::size_t f = 0; f < kBombFigures.size(); ++f) {
     if (charted(kBombFigures[f]) && grid[f].shown) {
-      panels.push_back(panelJson(kBombFigures[f], grid[f]));
+      panels.push_back(panelJson(f, grid[f]));
     }
   }
   return {{"heading", "Chance of destroying at least k"},

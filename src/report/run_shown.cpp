@@ -35,16 +35,24 @@ std::string boundText(const RunChoice& choice) {
   return words.replace(words.find("{}"), 2, std::to_string(choice.bound));
 }
 
-// " (the first with AX2)": why the run is the one shown.
-std::string reasonText(const RunChoice& choice) {
+// What the run shown is the first with: "AX2", "at least 20 points"; nothing for a run by number.
+std::string firstWithText(const RunChoice& choice) {
   switch (choice.kind) {
     case RunChoice::Kind::number: return "";
-    case RunChoice::Kind::counter:
-      return " (the first with " + std::string(kTallyNames[choice.counter]) + ")";
-    case RunChoice::Kind::bound: return " (the first with " + boundText(choice) + ")";
+    case RunChoice::Kind::counter: return std::string(kTallyNames[choice.counter]);
+    case RunChoice::Kind::bound: return boundText(choice);
   }
   return "";
 }
+
+// " (the first with AX2)": why the run is the one shown.
+std::string reasonText(const RunChoice& choice) {
+  if (choice.kind == RunChoice::Kind::number) return "";
+  return " (the first with " + firstWithText(choice) + ")";
+}
+
+// Above the command that plays the run alone.
+constexpr std::string_view kAloneTitle = "This run alone";
 
 std::string noRunText(const RunChoice& choice) {
   if (choice.kind == RunChoice::Kind::counter) {
@@ -336,7 +344,7 @@ class RunAttachment : public Attachment {
     out << account.heading << '\n';
     printLines(out, account.lines, 0);
     for (const std::string& line : account.outcome) out << line << '\n';
-    out << '\n' << "This run alone: " << account.command << '\n';
+    out << '\n' << kAloneTitle << ": " << account.command << '\n';
   }
 
   Json json() const override { return m_shown ? m_shown->json : Json(nullptr); }
@@ -400,21 +408,28 @@ std::unique_ptr<Attachment> runAttachment(const Setup& setup, const RunChoice& c
 }
 
 Json runView(const Setup& setup, const RunChoice& choice, const std::optional<RunStart>& run) {
-  if (!run) {
-    return {{"run", nullptr},
-            {"view",
-             {{"heading", noRunText(choice)},
-              {"lines", Json::array()},
-              {"outcome", Json::array()},
-              {"command", ""}}}};
-  }
-  const ShownRun shown = shownRun(setup, choice, *run);
-  return {{"run", shown.json},
+  std::optional<ShownRun> shown;
+  if (run) shown = shownRun(setup, choice, *run);
+  const Account account = shown ? shown->account : Account{noRunText(choice), {}, {}, ""};
+  return {{"run", shown ? shown->json : Json(nullptr)},
           {"view",
-           {{"heading", shown.account.heading},
-            {"lines", linesJson(shown.account.lines)},
-            {"outcome", shown.account.outcome},
-            {"command", shown.account.command}}}};
+           {{"title", "A run of the series, die by die"},
+            {"heading", account.heading},
+            {"lines", linesJson(account.lines)},
+            {"outcome", account.outcome},
+            {"commandTitle", kAloneTitle},
+            {"command", account.command}}}};
+}
+
+std::string firstRunOfferText(const RunChoice& choice) {
+  return "Show the first run with " + firstWithText(choice);
+}
+
+Json runNumberChoice(const Setup& setup) {
+  return {{"label", "Run number"},
+          {"hint", "Any run of the series, from 1 to " + std::to_string(runsOf(setup)) +
+                       ", shown die by die."},
+          {"button", "Show this run"}};
 }
 
 }  // namespace quellstone::report

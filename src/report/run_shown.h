@@ -42,11 +42,19 @@ std::optional<RunStart> findRun(const Setup& setup, std::uint32_t seed, const Ru
 std::unique_ptr<Attachment> runAttachment(const Setup& setup, const RunChoice& choice,
                                           const std::optional<RunStart>& run);
 
-// The page's: {"run": the object of the series' key "run", "view": {"heading",
-// "lines": [{"text", "lines": [...]}, ...], "outcome": [texts], "command"}},
-// "lines" nested as the rounds, rolls and bounce rounds are; or, where no run
-// ended so, {"run": null, "view": {"heading", "lines": [], "outcome": [],
-// "command": ""}}.
+// The page's: {"run": the object of the series' key "run", "view": {"title",
+// "heading", "lines": [{"text", "lines": [...]}, ...], "outcome": [texts],
+// "commandTitle", "command"}}, "lines" nested as the rounds, rolls and bounce
+// rounds are; or, where no run ended so, the same with "run": null, the
+// heading saying so, no lines, no outcome and an empty command.
 Json runView(const Setup& setup, const RunChoice& choice, const std::optional<RunStart>& run);
+
+// What a view's offer of the first run with a counter or a bound says: "Show
+// the first run with AX2", "Show the first run with at least 7 points".
+std::string firstRunOfferText(const RunChoice& choice);
+
+// The page's words for choosing any run of the setup's series by its number:
+// {"label", "hint", "button"}.
+Json runNumberChoice(const Setup& setup);
 
 }  // namespace quellstone::report

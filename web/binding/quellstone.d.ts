@@ -21,7 +21,8 @@ export interface ReadSettings {
   settings: Record<string, string>;  // every setting, in the command line's order, as value words
   runs: number;                      // the runs of a series with these settings
   seed: number | null;               // the link's seed, if it held a valid one
-  query: Query;                      // the canonical query of the settings and seed
+  show: string | null;               // the run of the series that the link shows, if it named a valid one: "37", "AX2", "total:20"
+  query: Query;                      // the canonical query of the settings, the seed and the run shown
   problems: Problem[];               // each bad or unknown parameter (it took its default), or the unknown tool
 }
 
@@ -59,14 +60,20 @@ export interface SettingsForm { settings: SettingInfo[]; groups: SettingGroup[];
 // { "-", "", "-" } for a total without the repair cost.
 export interface Figure { sampled: string; margin: string; exact: string; }
 
+// A view's offer of a run of the series: the link's word for it and what the offer says.
+// { "AX2", "Destroyed - pilot killed: show a run like this" }, { "points:7", "Show the first run with at least 7 points" }
+export interface RunOffer { show: string; label: string; }
+
 // Series.resultView(), parsed from JSON.
 export interface AirView {
   tool: Tool; runs: number; seed: number;
   titles: { outcome: string; count: string; share: string; margin: string; exact: string };
   sides: Array<{ key: 'active' | 'inactive'; caption: string }>;  // "Active side's aircraft"
+  runHint: string;  // how an outcome shows a run like this
   rows: Array<{ outcome: string;  // "Destroyed - pilot killed", ..., "Checksum"
-                active: { count: number; share: Figure };
-                inactive: { count: number; share: Figure } }>;
+                // run: the first run of the series that ended so; null where none did, and for the checksum
+                active: { count: number; share: Figure; run: RunOffer | null };
+                inactive: { count: number; share: Figure; run: RunOffer | null } }>;
 }
 export interface BombView {
   tool: Tool; runs: number; seed: number; repairCost: boolean;
@@ -78,6 +85,8 @@ export interface BombView {
   rows: Array<{ row: number | null;
                 target: string[];  // under targetTitles: "3", "4", "1", "no"
                 points: Figure; factories: Figure; total: Figure }>;
+  // Any run of the series by its number: the field's label and hint, the button's words.
+  runChoice: { label: string; hint: string; button: string };
 }
 
 // A chance with its text, as the chart tells it: { 0.1665, "16.7 %" }.
@@ -121,12 +130,59 @@ export interface DistributionChart {
     p10: number; median: number; p90: number;   // values of k
     ticks: Array<{ k: number; text: string }>;  // the values of k that the axis labels
     // k from 0 to the largest value that a run reaches, each value at its own index;
-    // label: "Points, at least 7: 62.4 % of runs (median)"
-    values: Array<{ k: number; atLeast: number; label: string }>;
+    // label: "Points, at least 7: 62.4 % of runs (median)"; run: the first run of
+    // a series that destroyed at least k ("points:7"), for a page that shows a series
+    values: Array<{ k: number; atLeast: number; label: string; run: RunOffer }>;
   }>;
   // titles: "Destroyed", then a column per figure shown; rows: a measure's
   // title, then its value per figure ("Mean", "6.9", "2.0", "14.9").
   table: { caption: string; titles: string[]; rows: string[][] };
+}
+
+// A line of a run's account, with the lines under it: a round's rolls under
+// the round, a bounce round under the roll that started it, its rolls under it.
+export interface RunLine { text: string; lines: RunLine[]; }
+
+// A roll of the air combat as quellstone-sim's "run" tells it.
+export interface AirRoll {
+  fires: 'active' | 'inactive'; at: 'active' | 'inactive';
+  dice: [number, number];   // 1 to 10 each, in the order drawn
+  column: number;           // -10 to +10, before grouping
+  code: string;             // the table's code
+  shifted: string | null;   // the code after the night shift, where it applies
+  counts: string | null;    // the counter it added one to
+  bounce: { rolls: AirRoll[] } | null;  // the bounce round it started
+}
+
+// shownRun(tool, query), parsed from JSON: null for a query without a seed or
+// a run to show. run: exactly the object under the key "run" of
+// `quellstone-sim TOOL --json --show RUN` for the same settings and seed, null
+// where no run of the series was so; view: its account for people, heading
+// saying so and nothing else where there is no run.
+export interface ShownRun {
+  run: { number: number; seed: number;
+         // the air combat's
+         rounds?: Array<{ rolls: AirRoll[] }>; cleared?: string[];
+         outcome?: { active: string; inactive: string };
+         // the bombardment's
+         rows?: Array<{ row: number; die: number; modified: number; points: number; factories: number }>;
+         points?: number; factories?: number; total?: number | null } | null;
+  view: {
+    title: string;         // "A run of the series, die by die"
+    heading: string;       // "Run 3 (the first with AX2), from seed 2996491197", or "No run of the series ..."
+    lines: RunLine[];      // rounds (air combat) or target rows (bombardment)
+    outcome: string[];     // each side's outcome, or the run's figures
+    commandTitle: string;  // "This run alone"
+    command: string;       // the quellstone-sim command that plays the run alone; "" without a run
+  };
+}
+
+// sharingTexts(), parsed from JSON: the words of sharing an answer.
+export interface SharingTexts {
+  share: string; copy: string;                    // the controls: "Share", "Copy results"
+  linkCopied: string; resultsCopied: string;      // what is told once copied
+  linkRefused: string; resultsRefused: string;    // the one line where the clipboard is refused
+  linkField: string; resultsField: string;        // the label of the field that then holds the link or the results
 }
 
 // A series played in slices that continue one generator: however it is sliced,
@@ -138,6 +194,7 @@ export interface Series {
   done(): boolean;
   resultJson(): string;  // once done: exactly what `quellstone-sim TOOL --json --exact` prints, without its final line feed; "" before
   resultView(): string;  // once done: AirView or BombView as JSON; "null" before
+  resultCopy(): string;  // once done: exactly the windows' "Copy results" text for the same settings and seed; "" before
   delete(): void;        // frees the engine's side of it
 }
 
@@ -147,6 +204,11 @@ export interface QuellstoneModule {
   describeSettings(tool: Tool): string;
   oddsChart(tool: Tool, query: Query): string;
   distributionChart(tool: Tool, query: Query): string;
+  shownRun(tool: Tool, query: Query): string;  // ShownRun as JSON, or "null"
+  sharingTexts(): string;                      // SharingTexts as JSON
+  // JSON of one string: the settings' situation in one line, for a share sheet:
+  // "Quellstone Simulator: air combat at CV -1, bomber vs. fighter"
+  shareTitle(tool: Tool, query: Query): string;
   freshSeed(): number;  // the time-of-day seed that quellstone-sim takes without --seed
   // The settings from the query (a bad value takes its default, as readSettings
   // reports); the seed is the one given (0 .. 4294967295), whatever the query holds.

@@ -12,6 +12,7 @@
 #include "requests.h"
 #include "run_shown.h"
 #include "settings_form.h"
+#include "sharing.h"
 #include "what_if.h"
 
 namespace {
@@ -107,6 +108,13 @@ std::string versus(const std::string& tool, const std::string& query) {
   return textOf(comparison(*read.pinned, read.setup));
 }
 
+std::string sharingTexts() { return textOf(sharingWords()); }
+
+// The settings' situation in one line, for the system's share sheet.
+std::string shareTitle(const std::string& tool, const std::string& query) {
+  return textOf(situationTitle(readQuery(commandOf(tool), query).setup));
+}
+
 std::uint32_t freshSeed() { return chooseSeed(Setup{}); }
 
 // The settings come from the query (bad values take their defaults, as
@@ -132,6 +140,10 @@ class Series {
     return textOf(m_series.done() ? viewOf(m_series) : Json(nullptr));
   }
 
+  // What the windows' "Copy results" gives for the same settings and seed;
+  // empty before the series is done.
+  std::string resultCopy() const { return m_series.done() ? copyTextOf(m_series) : ""; }
+
  private:
   SlicedSeries m_series;
 };
@@ -147,6 +159,8 @@ EMSCRIPTEN_BINDINGS(quellstone) {
   emscripten::function("shownRun", &shownRun);
   emscripten::function("whatIf", &whatIf);
   emscripten::function("versus", &versus);
+  emscripten::function("sharingTexts", &sharingTexts);
+  emscripten::function("shareTitle", &shareTitle);
   emscripten::function("freshSeed", &freshSeed);
   emscripten::class_<Series>("Series")
       .constructor<const std::string&, const std::string&, std::uint32_t>()
@@ -155,5 +169,6 @@ EMSCRIPTEN_BINDINGS(quellstone) {
       .function("runs", &Series::runs)
       .function("done", &Series::done)
       .function("resultJson", &Series::resultJson)
-      .function("resultView", &Series::resultView);
+      .function("resultView", &Series::resultView)
+      .function("resultCopy", &Series::resultCopy);
 }

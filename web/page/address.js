@@ -44,7 +44,9 @@ export function hashOf({ tool, settings, params }) {
   return fragmentOf(tool, settings + own.join(''));
 }
 
+// The address on display, or null before the first.
 export function shownAddress() {
+  if (shownHash === null) return null;
   const { tool, query } = linkOf(shownHash);
   return addressOf(tool, query);
 }
@@ -57,7 +59,7 @@ export function isShown() {
 // Puts the address in the address bar, as a new entry of the history ('push') or in place of
 // the current one ('replace'), and points the tool's link at it.
 export function showAddress(address, history) {
-  const previous = shownHash === null ? null : shownAddress();
+  const previous = shownAddress();
   const hash = hashOf(address);
   if (hash !== location.hash) {
     if (history === 'push') window.history.pushState(null, '', hash);

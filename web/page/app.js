@@ -1,12 +1,15 @@
 // The page: its events, wired to what follows the address. The address holds
-// the state (see address.js); the form, the series and the sections that show
-// the engine's views of the settings follow it. Every answer comes from the
-// engine's worker; the page's events are handled one after another, in their order.
+// the state (see address.js); the form, the series, the run of it shown and
+// the sections that show the engine's views of the settings follow it. Every
+// answer comes from the engine's worker; the page's events are handled one
+// after another, in their order.
 import { $ } from './dom.js';
 import { facts } from './facts.js';
 import { Engine } from './engine.js';
-import { addressOf, isShown, linkOf, showAddress, shownAddress } from './address.js';
-import { Series, chosenSeed, markSeedInvalid, seedOf, withSeed } from './series.js';
+import { addressOf, hashOf, isShown, linkOf, showAddress, shownAddress } from './address.js';
+import { Series, chosenSeed, markSeedInvalid, seedOf, shownRunOf, withSeed } from './series.js';
+import { RunSection } from './run.js';
+import { listenToSharing, shareTitleView } from './share.js';
 import { Tools } from './tools.js';
 import { showFailure, showProblems } from './status.js';
 import { Drawings } from './drawings.js';
@@ -19,10 +22,11 @@ const engine = new Engine(window.quellstoneStart);
 let engineAnswered = false;
 const { inTurn, afterTurns } = turnQueue($('main'), (error) => showFailure(error, engineAnswered));
 const series = new Series(engine);
+const run = new RunSection(engine);
 const tools = new Tools(engine, { changed: inTurn(settingsChanged), run: inTurn(runClicked) });
 // The sections that show the engine's views of the settings, each drawn once it is near the screen.
 const drawings = new Drawings(inTurn);
-const sections = [oddsChartSection(drawings), distributionSection(drawings)];
+const sections = [oddsChartSection(drawings), distributionSection(drawings), shareTitleView];
 
 function start() {
   listen();
@@ -32,7 +36,12 @@ function start() {
 }
 
 function listen() {
-  $('run').addEventListener('click', inTurn(runClicked));
+  listenToSharing();
+  $('run-test').addEventListener('click', inTurn(runClicked));
+  $('result').addEventListener('submit', (event) => {
+    event.preventDefault();
+    inTurn(runNumberChosen)();
+  });
   $('cancel').addEventListener('click', inTurn(cancelClicked));
   $('seed').addEventListener('keydown', (event) => {
     if (event.key === 'Enter') inTurn(runClicked)();
@@ -47,6 +56,7 @@ function listen() {
 // Opening a link, going back or forward, or editing the address.
 async function applyAddress() {
   if (isShown()) return;
+  const before = shownAddress();
   const link = linkOf(location.hash);
   // An unknown tool is one of the problems; the engine then reads the first tool's defaults.
   const reading = engine.ask('readSettings', link.tool, link.query);
@@ -64,6 +74,7 @@ async function applyAddress() {
   form.markInvalid([]);
   markSeedInvalid(false);
   showProblems(read.problems);
+  await run.follow(shownAddress(), { focus: isOtherRun(before, shownAddress()) });
   await showViews();
 }
 
@@ -76,6 +87,7 @@ async function settingsChanged(tool) {
   const address = { tool, settings, params: {} };
   showAddress(address, 'push');
   series.follow(address);
+  await run.follow(address);
   await showViews();
 }
 
@@ -91,12 +103,28 @@ async function runClicked() {
   const sameSettings = settings === shown.settings && seedOf(shown) === null;
   showAddress(withSeed({ tool, settings, params: {} }, seed), sameSettings ? 'replace' : 'push');
   series.follow(shownAddress());
+  await run.follow(shownAddress());
   await showViews();
 }
 
-function cancelClicked() {
+async function cancelClicked() {
   series.cancel();
   showAddress(withSeed(shownAddress(), null), 'replace');
+  await run.follow(shownAddress());
+  await showViews();
+}
+
+// The run number's field names a run to show: its address is opened as a link is.
+async function runNumberChosen() {
+  const chosen = await run.chosen(shownAddress(), $('run-number').value.trim());
+  if (chosen) location.hash = hashOf(chosen);
+}
+
+// Whether the address shows another run of the series that the address before it showed.
+function isOtherRun(before, after) {
+  const show = shownRunOf(after);
+  return before !== null && show !== null && show !== shownRunOf(before) && before.tool === after.tool
+    && before.settings === after.settings && seedOf(before) === seedOf(after);
 }
 
 // Each section shows the engine's view of the settings shown, or nothing for a tool without one.

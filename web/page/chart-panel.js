@@ -23,7 +23,9 @@ export function panelGeometry(box, count) {
 // backdrop and plot: markup under and over the axes' grid; axes: { chanceTicks: [{ chance, text }],
 // valueTicks: [{ index, text }], title }; labels: each value's words, read out and told to
 // screen readers; restingIndex: the value read out when no other is pointed at or focused.
-export function chartPanel({ geometry, captionId, caption, axes, backdrop = '', plot, labels, restingIndex }) {
+// With onSelect(index), the value last focused is the one selected, and the one
+// read out at rest, until another is; the panel starts with restingIndex selected.
+export function chartPanel({ geometry, captionId, caption, axes, backdrop = '', plot, labels, restingIndex, onSelect }) {
   const columns = labels.map((label, index) => markup('rect', {
     class: 'column', ...geometry.columnBox(index), tabindex: index === restingIndex ? 0 : -1, role: 'img', 'aria-label': label,
   }));
@@ -33,7 +35,7 @@ export function chartPanel({ geometry, captionId, caption, axes, backdrop = '', 
     backdrop + axesMarkup(geometry, axes) + plot + columns.join(''));
   const figure = fromMarkup(markup('figure', { class: 'chart-panel' },
     markup('figcaption', { id: captionId }, escaped(caption)) + svg + markup('p', { class: 'readout' }))).firstChild;
-  followPointerAndFocus(figure.querySelector('svg'), figure.querySelector('.readout'), labels, restingIndex);
+  followPointerAndFocus(figure.querySelector('svg'), figure.querySelector('.readout'), labels, restingIndex, onSelect);
   return figure;
 }
 
@@ -61,8 +63,9 @@ function axesMarkup({ box, xOf, yOf }, { chanceTicks, valueTicks, title }) {
 
 // The readout tells the column under the pointer, else the one with the focus,
 // else the resting one. The drawing listens for all of its columns.
-function followPointerAndFocus(svg, readout, labels, restingIndex) {
+function followPointerAndFocus(svg, readout, labels, firstResting, onSelect) {
   const columns = [...svg.querySelectorAll('.column')];
+  let restingIndex = firstResting;
   const show = (index) => {
     columns.forEach((column, i) => column.classList.toggle('active', i === index));
     readout.textContent = labels[index];
@@ -72,7 +75,16 @@ function followPointerAndFocus(svg, readout, labels, restingIndex) {
     if (index >= 0) show(index);
   };
   svg.addEventListener('pointerover', showTarget);
-  svg.addEventListener('focusin', showTarget);
+  svg.addEventListener('focusin', (event) => {
+    showTarget(event);
+    const index = columns.indexOf(event.target);
+    if (!onSelect || index < 0 || index === restingIndex) return;
+    // A click focuses a column as the arrow keys do: it becomes the chart's tab stop.
+    columns[restingIndex].setAttribute('tabindex', '-1');
+    event.target.setAttribute('tabindex', '0');
+    restingIndex = index;
+    onSelect(index);
+  });
   svg.addEventListener('pointerleave', () => {
     const focused = columns.indexOf(document.activeElement);
     show(focused >= 0 ? focused : restingIndex);

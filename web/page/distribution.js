@@ -1,14 +1,19 @@
 // The distribution's section: the bombardment's exact distribution, per
 // figure a bar for each k of the chance that one run destroys at least k, the
 // 10th to 90th percentile shaded and the median marked; under it a table of
-// each figure's spread. The engine's view gives every word, value and text;
-// this only draws them.
+// each figure's spread. With a series on display, the value selected offers
+// the first run of it that destroyed at least that much. The engine's view
+// gives every word, value and text; this only draws them.
 import { $, fromMarkup, markup } from './dom.js';
+import { hashOf, shownAddress } from './address.js';
 import { chartPanel, panelGeometry, showLegend } from './chart-panel.js';
 import { figuresTable, row, td, th } from './figures-table.js';
+import { seedOf, withRun } from './series.js';
 
 const BOX = { width: 340, height: 200, left: 44, right: 8, top: 10, bottom: 40, titleRise: 6 };
 const BAR_SHARE = 0.7;  // of a value's width
+// The value selected in each panel, by its key: it stays selected as the section is drawn again.
+const selected = new Map();
 
 const SWATCHES = {
   median: markup('line', { class: 'median-mark', x1: 14, y1: 0, x2: 14, y2: 12 }),
@@ -53,6 +58,9 @@ function* render(parts, view) {
 
 function panel(view, figure) {
   const { values } = figure;
+  const remembered = selected.get(figure.key);
+  const selectedIndex = remembered < values.length ? remembered : figure.median;
+  const offer = runOffer(values);
   const geometry = panelGeometry(BOX, values.length);
   const { step, plotHeight, xOf, yOf } = geometry;
   const spread = markup('rect', {
@@ -64,7 +72,7 @@ function panel(view, figure) {
   const median = markup('line', {
     class: 'median-mark', 'aria-hidden': 'true', x1: xOf(figure.median), x2: xOf(figure.median), y1: BOX.top, y2: BOX.top + plotHeight,
   });
-  return chartPanel({
+  const drawn = chartPanel({
     geometry,
     captionId: `distribution-${figure.key}-caption`,
     caption: figure.caption,
@@ -72,8 +80,34 @@ function panel(view, figure) {
     backdrop: spread,
     plot: markup('g', { class: 'bars', 'aria-hidden': 'true' }, bars.join('')) + median,
     labels: values.map(({ label }) => label),
-    restingIndex: figure.median,
+    restingIndex: selectedIndex,
+    onSelect: (index) => {
+      selected.set(figure.key, index);
+      offer?.show(index);
+    },
   });
+  if (offer) {
+    offer.show(selectedIndex);
+    drawn.append(offer.element);
+  }
+  return drawn;
+}
+
+// The link to the first run of the series on display that destroyed at least
+// the value selected; none without a series.
+function runOffer(values) {
+  const address = shownAddress();
+  if (seedOf(address) === null) return null;
+  const element = fromMarkup(markup('p', { class: 'run-offer' }, markup('a', {}))).firstChild;
+  const link = element.firstChild;
+  return {
+    element,
+    show: (index) => {
+      const { run } = values[index];
+      link.href = hashOf(withRun(address, run.show));
+      link.textContent = run.label;
+    },
+  };
 }
 
 // The figures across, the measures of their spread down.

@@ -40,7 +40,7 @@ export class Engine {
   }
 
   // Plays the series of { tool, query, seed } as the setup's, in place of any
-  // other series of that setup. Resolves with { json, view } (texts) once it is done.
+  // other series of that setup. Resolves with { json, view, copy } (texts) once it is done.
   run(setup, { tool, query, seed }, onProgress) {
     this.cancel(setup);
     const message = { type: 'series', id: this.#nextId++, tool, query, seed };
@@ -111,7 +111,7 @@ export class Engine {
       series.onProgress(message.done, message.runs);
     } else {
       this.#series.delete(setup);
-      if (message.type === 'result') series.resolve({ json: message.json, view: message.view });
+      if (message.type === 'result') series.resolve({ json: message.json, view: message.view, copy: message.copy });
       else series.reject(new Error(message.message));
     }
   }

@@ -1,32 +1,56 @@
-// The result section: a finished series as tables with headers. Every
-// figure, title and word comes from the engine's view of the result; this
-// only lays them out. For tools and tests, the section carries the series as
-// quellstone-sim's JSON in data-json.
+// The result section: a finished series as tables with headers, and the runs
+// of it that the result offers to show: for the air combat each outcome's
+// first run, by a link in its row; for the bombardment any run, by its number.
+// Every figure, title and word comes from the engine's view of the result;
+// this only lays them out. For tools and tests, the section carries the
+// series as quellstone-sim's JSON in data-json.
 import { $, escaped, fromMarkup, markup } from './dom.js';
 import { figuresTable, row, td, th } from './figures-table.js';
+import { offerCopy } from './share.js';
 
 export function summaryText(view) {
   return `${view.runs} runs, seed ${view.seed}`;
 }
 
-// json: quellstone-sim's JSON of the series; view: the engine's view of it, parsed.
-export function showResult(json, view) {
+// json: quellstone-sim's JSON of the series; view: the engine's view of it, parsed;
+// copy: the windows' copy text of it; runHref(show): the address that shows its run of the engine's word.
+export function showResult(json, view, { copy, runHref }) {
   $('result-summary').textContent = summaryText(view);
   // A view with sides is the air combat's, one table per side; else the bombardment's rows.
-  $('result-tables').replaceChildren(fromMarkup(view.sides ? airTables(view) : bombTable(view)));
+  const air = Boolean(view.sides);
+  $('result-hint').textContent = air ? view.runHint : '';
+  $('result-tables').replaceChildren(fromMarkup(air ? airTables(view, runHref) : bombTable(view)));
+  $('result-runs').replaceChildren(fromMarkup(air ? '' : runChoice(view)));
   $('result').hidden = false;
   $('result').dataset.json = json;
+  offerCopy(copy);
 }
 
 export function clearResult() {
   const result = $('result');
   delete result.dataset.json;
   result.hidden = true;
-  $('result-tables').replaceChildren();
-  $('result-summary').textContent = '';
+  for (const part of ['result-runs', 'result-tables']) $(part).replaceChildren();
+  for (const part of ['result-summary', 'result-hint']) $(part).textContent = '';
+  offerCopy(null);
 }
 
-function airTables(view) {
+// The run number's field marked, with the engine's words on what is wrong with it, or unmarked for null.
+export function showRunNumberProblem(message) {
+  const field = $('run-number');
+  if (!field) return;
+  if (message === null) field.removeAttribute('aria-invalid');
+  else field.setAttribute('aria-invalid', 'true');
+  $('run-number-problem').textContent = message ?? '';
+}
+
+// The outcome's name, a link to the first run of the series that ended so where one did.
+function outcomeCell(outcome, run, runHref) {
+  const name = run ? markup('a', { href: runHref(run.show), 'aria-label': run.label, 'data-show': run.show }, escaped(outcome)) : escaped(outcome);
+  return markup('th', { scope: 'row' }, name);
+}
+
+function airTables(view, runHref) {
   const { titles } = view;
   return view.sides.map(({ key, caption }) => {
     const head = row([
@@ -36,7 +60,7 @@ function airTables(view) {
     const lines = view.rows.map((line) => {
       const figures = line[key];
       return row([
-        th(line.outcome, { scope: 'row' }), td(String(figures.count)), td(figures.share.sampled),
+        outcomeCell(line.outcome, figures.run, runHref), td(String(figures.count)), td(figures.share.sampled),
         td(figures.share.margin), td(figures.share.exact),
       ]);
     });
@@ -62,6 +86,19 @@ function bombTable(view) {
     ], line.row === null ? { class: 'total' } : {});
   });
   return figuresTable('bomb', view.caption, head, lines);
+}
+
+// A field for any run's number and its button: the page's run choice (see app.js).
+function runChoice({ runChoice: words, runs }) {
+  const field = markup('input', {
+    id: 'run-number', name: 'run', type: 'number', min: 1, max: runs, step: 1, inputmode: 'numeric', autocomplete: 'off',
+    'aria-describedby': 'run-number-hint run-number-problem',
+  });
+  return markup('form', { id: 'run-choice', class: 'run-choice field', novalidate: '' },
+    markup('label', { for: 'run-number' }, escaped(words.label))
+    + markup('div', { class: 'run-choice-line' }, field + markup('button', { type: 'submit' }, escaped(words.button)))
+    + markup('p', { id: 'run-number-hint', class: 'hint' }, escaped(words.hint))
+    + markup('p', { id: 'run-number-problem', class: 'problem' }));
 }
 
 // A mean with its margin beside it, then the exact mean; a figure not shown has no margin.

@@ -1,11 +1,12 @@
-// The series of the address shown, whose seed is the address's own parameter:
-// played by the engine's worker as the form's setup, its progress shown once
-// it outlasts half a second, and its result kept, so that going back to an
-// address shows its result again at once. The seed field sets the next seed.
+// The series of the address shown, whose seed is the address's own parameter,
+// and so is the run of it shown: played by the engine's worker as the form's
+// setup, its progress shown once it outlasts half a second, and its result
+// kept, so that going back to an address shows its result again at once. The
+// seed field sets the next seed.
 import { $ } from './dom.js';
 import { Cancelled } from './engine.js';
 import { setInvalid } from './forms.js';
-import { hashOf, ownParam, paramOf, queryOf } from './address.js';
+import { addressOf, hashOf, linkOf, ownParam, paramOf, queryOf } from './address.js';
 import { clearResult, showResult, summaryText } from './result.js';
 import { setStatus, showMessages, showProblems } from './status.js';
 
@@ -16,18 +17,39 @@ const SETUP = 'form';
 // The setting that counts a series' runs, by its name in the address.
 const RUNS = 'runs';
 const SEED = ownParam('seed');
+// A run of the series, as the engine names it: "37", "AX2", "total:20".
+export const SHOW = ownParam('show');
 
 // The address's seed, or null when it shows no series.
 export function seedOf(address) {
   return SEED in address.params ? Number(address.params[SEED]) : null;
 }
 
-// The address with the series of the seed, or with none for null.
+// The address with the series of the seed, or with none for null, and no run of it shown.
 export function withSeed(address, seed) {
   const params = { ...address.params };
+  delete params[SHOW];
   if (seed === null) delete params[SEED];
   else params[SEED] = String(seed);
   return { ...address, params };
+}
+
+// The run of the address's series that it shows, as the link names it, or null.
+export function shownRunOf(address) {
+  return seedOf(address) === null ? null : address.params[SHOW] ?? null;
+}
+
+// The address showing the run of its series that the engine's word names, or none for null.
+export function withRun(address, show) {
+  const params = { ...address.params };
+  if (show === null) delete params[SHOW];
+  else params[SHOW] = show;
+  return { ...address, params };
+}
+
+// The query that asks the engine to read the words as a run of the address's series.
+export function runQuery(address, words) {
+  return `${linkOf(hashOf(withRun(address, null))).query}&${queryOf([[SHOW, words]])}`;
 }
 
 // The seed field's seed, a fresh one when it is empty, or null (with the
@@ -56,8 +78,10 @@ export class Series {
   #engine;
   // The results played, by their address ({ json, view } texts), the oldest first.
   #results = new Map();
-  // A token of the play under way, until it ends or another takes its place.
+  // A token of the play under way, until it ends or another takes its place: { key }.
   #playing = null;
+  // The address of the series whose result is on display, or null.
+  #shownKey = null;
 
   constructor(engine) {
     this.#engine = engine;
@@ -74,9 +98,13 @@ export class Series {
     if (seedOf(address) === null) {
       this.cancel();
       clearResult();
+      this.#shownKey = null;
       setStatus('');
       return Promise.resolve();
     }
+    // Another run of the series on display, or of the one under way, leaves the series as it is.
+    const key = seriesKey(address);
+    if (key === this.#shownKey || key === this.#playing?.key) return Promise.resolve();
     let told;
     const firstTold = new Promise((resolve) => {
       told = resolve;
@@ -90,20 +118,22 @@ export class Series {
     this.#engine.cancel(SETUP);
   }
 
-  async #play({ tool, settings, params }, told) {
-    const seed = Number(params[SEED]);
-    const key = hashOf({ tool, settings, params: { [SEED]: params[SEED] } });
+  async #play(address, told) {
+    const { tool, settings } = address;
+    const seed = seedOf(address);
+    const key = seriesKey(address);
     clearResult();
+    this.#shownKey = null;
     setStatus('');
     const known = this.#results.get(key);
     if (known) {
       this.#playing = null;
       this.cancel();
       endRunning();
-      showFinished(known);
+      this.#showFinished(known, key);
       return;
     }
-    const playing = {};
+    const playing = { key };
     this.#playing = playing;
     setProgress(0, Number(paramOf(settings, RUNS)));
     const progressTimer = setTimeout(() => showProgress(true), PROGRESS_AFTER_MS);
@@ -122,7 +152,7 @@ export class Series {
       });
       if (this.#playing !== playing) return;
       this.#remember(key, result);
-      showFinished(result);
+      this.#showFinished(result, key);
     } catch (error) {
       if (this.#playing !== playing) return;
       if (error instanceof Cancelled) setStatus('Cancelled: no result.');
@@ -139,31 +169,44 @@ export class Series {
     }
   }
 
+  #showFinished(result, key) {
+    showFinished(result, key);
+    this.#shownKey = key;
+  }
+
   #remember(key, result) {
     this.#results.set(key, result);
     if (this.#results.size > CACHED_RESULTS) this.#results.delete(this.#results.keys().next().value);
   }
 }
 
-function showFinished({ json, view }) {
+// The series' own address: its settings and seed alone.
+function seriesKey({ tool, settings, params }) {
+  return hashOf({ tool, settings, params: { [SEED]: params[SEED] } });
+}
+
+// key: the series' own address; its runs are offered by their addresses.
+function showFinished({ json, view, copy }, key) {
   const parsed = JSON.parse(view);
-  showResult(json, parsed);
+  const { tool, query } = linkOf(key);
+  const series = addressOf(tool, query);
+  showResult(json, parsed, { copy, runHref: (show) => hashOf(withRun(series, show)) });
   setStatus(`Finished: ${summaryText(parsed)}.`);
 }
 
 function showRunning(runs, seed) {
   setStatus(`Running ${summaryText({ runs, seed })}…`);
-  $('run').setAttribute('aria-disabled', 'true');
+  $('run-test').setAttribute('aria-disabled', 'true');
 }
 
 function endRunning() {
   showProgress(false);
-  $('run').removeAttribute('aria-disabled');
+  $('run-test').removeAttribute('aria-disabled');
 }
 
 function showProgress(visible) {
   // The keyboard's focus stays on the page's controls when Cancel goes away.
-  if (!visible && document.activeElement === $('cancel')) $('run').focus();
+  if (!visible && document.activeElement === $('cancel')) $('run-test').focus();
   $('progress-box').hidden = !visible;
   $('cancel').hidden = !visible;
 }

@@ -33,6 +33,7 @@ export class Tools {
     // The first tool shown takes the loading line's place in the same frame.
     $('loading').hidden = true;
     $('series').hidden = false;
+    $('sharing').hidden = false;
     return form;
   }
 

@@ -1,5 +1,5 @@
 // The engine's own thread. It answers the page's questions (a link's
-// settings, the charts, fresh seeds) and plays each series it is given (one
+// settings, the charts, a run shown, fresh seeds) and plays each series it is given (one
 // for each setup the page shows), in slices of about SLICE_MS that continue
 // the series' generator; between slices it reports progress and answers what
 // was asked meanwhile, and the slices of two series take turns.
@@ -17,6 +17,8 @@ const QUESTIONS = {
   readSettings: (module, tool, query) => module.readSettings(tool, query),
   oddsChart: (module, tool, query) => module.oddsChart(tool, query),
   distributionChart: (module, tool, query) => module.distributionChart(tool, query),
+  shownRun: (module, tool, query) => module.shownRun(tool, query),
+  shareTitle: (module, tool, query) => module.shareTitle(tool, query),
   freshSeed: (module) => String(module.freshSeed()),
 };
 
@@ -74,7 +76,9 @@ async function playSeries({ id, tool, query, seed }) {
     const series = new module.Series(tool, query, seed);
     try {
       await play(series, id);
-      self.postMessage({ type: 'result', id, json: series.resultJson(), view: series.resultView() });
+      self.postMessage({
+        type: 'result', id, json: series.resultJson(), view: series.resultView(), copy: series.resultCopy(),
+      });
     } finally {
       series.delete();
     }

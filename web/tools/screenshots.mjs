@@ -7,13 +7,31 @@ import {
   DESKTOP, PHONE, SITE_DIR, drawCharts, goto, openPage, startBrowser, startSite, waitForResult,
 } from '../tests/browser/harness.mjs';
 
-// Each picture: the whole page, or the phone's screen scrolled to one part of it.
+const AIR = '#air?cv=1&runs=100000&night=on&seed=4711';
+const BOMB = '#bomb?runs=100000&fac=1,1,1,1,2,2,3,3,5,1&seed=4711';
+// Run 8 of these two fighters has a bounce round.
+const AIR_RUN = '#air?runs=1000&active=fighter&seed=4711&show=8';
+const BOMB_RUN = `${BOMB}&show=total:30`;
+
+// Each picture: the whole page, or the screen scrolled to one part of it; press:
+// a control pressed first, whose confirmation the picture shows; refuse: the
+// clipboard refused, as an insecure origin refuses it.
 const SHOTS = [
-  { file: 'web-air-desktop.png', viewport: DESKTOP, hash: '#air?cv=1&runs=100000&night=on&seed=4711' },
-  { file: 'web-air-phone.png', viewport: PHONE, hash: '#air?cv=1&runs=100000&night=on&seed=4711', scrollTo: '#result' },
-  { file: 'web-bomb-phone.png', viewport: PHONE, hash: '#bomb?runs=100000&fac=1,1,1,1,2,2,3,3,5,1&seed=4711', scrollTo: '#result' },
-  { file: 'web-bomb-distribution-phone.png', viewport: PHONE, hash: '#bomb?runs=100000&fac=1,1,1,1,2,2,3,3,5,1&seed=4711', scrollTo: '#distribution' },
+  { file: 'web-air-desktop.png', viewport: DESKTOP, hash: AIR },
+  { file: 'web-air-phone.png', viewport: PHONE, hash: AIR, scrollTo: '#result' },
+  { file: 'web-bomb-phone.png', viewport: PHONE, hash: BOMB, scrollTo: '#result' },
+  { file: 'web-bomb-distribution-phone.png', viewport: PHONE, hash: BOMB, scrollTo: '#distribution' },
+  { file: 'web-air-run-desktop.png', viewport: DESKTOP, hash: AIR_RUN, scrollTo: '#result' },
+  { file: 'web-air-run-phone.png', viewport: PHONE, hash: AIR_RUN, scrollTo: '#run' },
+  { file: 'web-bomb-run-phone.png', viewport: PHONE, hash: BOMB_RUN, scrollTo: '#run' },
+  { file: 'web-share-phone.png', viewport: PHONE, hash: AIR, scrollTo: '#series', press: '#share' },
+  { file: 'web-copy-desktop.png', viewport: DESKTOP, hash: BOMB, scrollTo: '#bomb-form', press: '#copy-results' },
+  { file: 'web-copy-refused-phone.png', viewport: PHONE, hash: AIR, scrollTo: '#sharing', press: '#copy-results', refuse: true },
 ];
+
+function refuseClipboard() {
+  Object.defineProperty(navigator, 'clipboard', { value: undefined });
+}
 
 const [siteDir = SITE_DIR, outDir = join(SITE_DIR, '..', '..', 'docs', 'screenshots')] = process.argv.slice(2);
 mkdirSync(outDir, { recursive: true });
@@ -22,9 +40,15 @@ const chromium = await startBrowser();
 try {
   for (const shot of SHOTS) {
     const { page } = await openPage(chromium, { viewport: shot.viewport });
+    if (shot.refuse) await page.evaluateOnNewDocument(refuseClipboard);
     await goto(page, site.url + shot.hash);
     await waitForResult(page);
+    if (shot.hash.includes('&show=')) await page.waitForSelector('#run[data-json]');
     await drawCharts(page);
+    if (shot.press) {
+      await page.click(shot.press);
+      await page.waitForFunction(() => document.getElementById('share-status').textContent !== '');
+    }
     if (shot.scrollTo) await page.$eval(shot.scrollTo, (node) => node.scrollIntoView());
     await page.screenshot({ path: join(outDir, shot.file), fullPage: !shot.scrollTo });
     await page.close();

@@ -103,7 +103,9 @@ test('the view holds the sampled figures with margins and exact values', () => {
   assert.equal(air.rows[0].active.share.sampled, `${(100 * native.tallies.AX2 / 10000).toFixed(1)} %`);
   assert.equal(air.rows[0].active.share.exact, `${(100 * native.exact.AX2).toFixed(3)} %`);
   assert.match(air.rows[0].active.share.margin, /^±\d+\.\d\d %$/);
-  assert.deepEqual(air.rows[4].active, { count: 10000, share: { sampled: '100.0 %', margin: '', exact: '' } });
+  assert.deepEqual(air.rows[4].active, { count: 10000, share: { sampled: '100.0 %', margin: '', exact: '' }, run: null });
+  assert.deepEqual(air.rows.slice(0, 4).flatMap((row) => [row.active.run.show, row.inactive.run.show]),
+    ['AX2', 'DX2', 'AX1', 'DX1', 'AA', 'DA', 'AC', 'DC']);
   assert.deepEqual(air.sides.map((side) => side.caption), ["Active side's aircraft", "Inactive side's aircraft"]);
 
   const bomb = JSON.parse(playInSlices('bomb', 'repair-cost=off', 4711, [1e7]).view);
@@ -295,6 +297,69 @@ test('the distribution chart gives quellstone-sim\'s chances of at least k, with
   const { chanceTicks } = JSON.parse(engine.distributionChart('bomb', ''));
   assert.deepEqual(chanceTicks.map(({ text }) => text), ['0 %', '25 %', '50 %', '75 %', '100 %']);
   assert.equal(JSON.parse(engine.distributionChart('air', '')), null);
+});
+
+const shownRunCases = [
+  ['air', 'runs=1000&active=fighter', 4711, '8'],
+  ['air', '', 4711, 'dc'],
+  ['air', 'night=on&active=fighter&inactive-nf=on&runs=300', 99, 'DX1'],
+  ['air', 'cv=-9&active=fighter&bounce=off&runs=100', 5, 'DX2'],
+  ['air', 'active=bomber&inactive=bomber&runs=10', 1, '10'],
+  ['bomb', '', 4711, 'total:20'],
+  ['bomb', 'repair-cost=off&factory-destruction=off&runs=500', 7, '500'],
+  ['bomb', 'fac=5,5,5,5,5,5,5,5,5,5&runs=2000', 2024, 'factories:12'],
+  ['bomb', 'runs=100', 4711, 'total:30'],
+];
+
+test('shownRun is quellstone-sim\'s run for the same settings, seed and RUN, told as its account', () => {
+  for (const [tool, query, seed, show] of shownRunCases) {
+    const args = [tool, ...flagsOf(query), '--seed', String(seed), '--show', show];
+    const native = JSON.parse(execFileSync(SIM, [...args, '--json'], { encoding: 'utf8' })).run;
+    const printed = execFileSync(SIM, args, { encoding: 'utf8' });
+    const shown = JSON.parse(engine.shownRun(tool, `${query}&seed=${seed}&show=${show}`));
+    assert.deepEqual(shown.run, native, `${tool} ${query} ${show}`);
+    assert.ok(printed.includes(`\n${shown.view.heading}\n`), shown.view.heading);
+    for (const line of shown.view.outcome) assert.ok(printed.includes(`\n${line}\n`), line);
+    if (native === null) {
+      assert.deepEqual([shown.view.lines, shown.view.outcome, shown.view.command], [[], [], '']);
+    } else {
+      assert.ok(printed.includes(`\n${shown.view.commandTitle}: ${shown.view.command}\n`), shown.view.command);
+    }
+  }
+  assert.equal(JSON.parse(engine.shownRun('air', 'show=AX2')), null, 'no seed, no series to show a run of');
+  assert.equal(JSON.parse(engine.shownRun('air', 'seed=3')), null, 'no run to show');
+});
+
+test('resultCopy holds the settings, the figures and the command that plays them again', () => {
+  for (const [tool, query, seed] of [['air', 'cv=3&runs=5000', 12], ['bomb', 'runs=3000&repair-cost=off', 13]]) {
+    const series = new engine.Series(tool, query, seed);
+    try {
+      assert.equal(series.resultCopy(), '', 'nothing to copy before the series is done');
+      series.advance(1e7);
+      const lines = series.resultCopy().split('\n');
+      assert.equal(lines[0], `Quellstone Simulator: ${tool === 'air' ? 'air combat' : 'strategic bombardment'}`);
+      assert.deepEqual(lines.slice(1, 3), [`Runs\t${series.runs()}`, `Seed\t${seed}`]);
+      assert.equal(lines.at(-1), '', 'the text ends with a line feed');
+      const command = lines.at(-2).split(' ');
+      assert.equal(command[0], 'quellstone-sim');
+      const replayed = execFileSync(SIM, [...command.slice(1), '--json', '--exact'], { encoding: 'utf8' }).replace(/\n$/, '');
+      assert.equal(replayed, series.resultJson(), 'the copied command plays the same series');
+    } finally {
+      series.delete();
+    }
+  }
+});
+
+test('the words of sharing, and a title of the situation in one line', () => {
+  const words = JSON.parse(engine.sharingTexts());
+  assert.deepEqual(Object.keys(words),
+    ['share', 'copy', 'linkCopied', 'resultsCopied', 'linkRefused', 'resultsRefused', 'linkField', 'resultsField']);
+  assert.equal(words.copy, 'Copy results', 'the windows\' own words');
+  for (const text of Object.values(words)) assert.match(text, /^[^\n]+$/);
+  assert.equal(JSON.parse(engine.shareTitle('air', 'cv=2&night=on&active=fighter')),
+    'Quellstone Simulator: air combat at CV +2, fighter vs. fighter, at night');
+  assert.equal(JSON.parse(engine.shareTitle('bomb', 'cv=2')),
+    'Quellstone Simulator: strategic bombardment of 10 targets, SF 1,2,4,7,10,14,19,25,25,0', 'a bad value takes its default');
 });
 
 test('freshSeed is the milliseconds since midnight UTC', () => {

@@ -108,7 +108,7 @@ for (const kind of BROWSERS) {
       await setNumber(page, '#air-cv', '3');
       await page.click('#air-night');
       await page.type('#seed', '4711');
-      await page.click('#run');
+      await page.click('#run-test');
       const series = await waitForResult(page);
       assert.equal(series, expectedJson('air', { cv: '3', night: 'on' }, 4711));
       assert.equal((await hashParams(page)).seed, '4711');
@@ -193,14 +193,14 @@ for (const kind of BROWSERS) {
       assert.match(await page.$eval('[role="alert"]', (node) => node.innerText), /runs: "20000000" is not allowed; allowed values: whole numbers from 1 to 10000000/);
       assert.equal(await page.$eval('#air-runs', (node) => node.getAttribute('aria-invalid')), 'true');
       assert.equal(await page.evaluate(() => location.hash), before);
-      await page.click('#run');
+      await page.click('#run-test');
       assert.equal(await page.$eval('#status', (node) => node.textContent), '');
       await page.type('#seed', 'abc');
       await setNumber(page, '#air-runs', '100');
-      await page.click('#run');
+      await page.click('#run-test');
       assert.match(await page.$eval('[role="alert"]', (node) => node.innerText), /seed: "abc" is not allowed/);
       await page.$eval('#seed', (node) => { node.value = '8'; });
-      await page.click('#run');
+      await page.click('#run-test');
       assert.equal(await waitForResult(page), expectedJson('air', { cv: '2', runs: '100' }, 8));
       assert.equal(await page.$eval('[role="alert"]', (node) => node.innerText), '');
       assert.deepEqual(errors, []);

@@ -74,11 +74,12 @@ function firefoxProxy(port) {
 const FIREFOX_SCHEMES = { light: 1, dark: 0 };
 
 const LAUNCHERS = {
-  chromium: ({ scratch, sink }) => puppeteer.launch({
+  // An app's address opens in a window of its own, as an installed app's does.
+  chromium: ({ scratch, sink, app }) => puppeteer.launch({
     executablePath: EXECUTABLES.chromium,
     headless: true,
     userDataDir: scratch,
-    args: loopbackChromiumArgs(sink.port),
+    args: [...loopbackChromiumArgs(sink.port), ...(app ? [`--app=${app}`] : [])],
   }),
   // Headless with no display, as root, in a container: a HOME of its own to
   // write to, and no crash reporter to start. Without MOZ_DISABLE_NONLOCAL_CONNECTIONS
@@ -137,9 +138,11 @@ function isLocal(address) {
   return url.protocol === 'data:' || url.protocol === 'blob:' || url.hostname === HOST;
 }
 
-// kind: one of BROWSERS; colorScheme: one of COLOR_SCHEMES, what its pages' prefers-color-scheme answers.
-export async function startBrowser(kind = 'chromium', { colorScheme = 'light' } = {}) {
+// kind: one of BROWSERS; colorScheme: one of COLOR_SCHEMES, what its pages' prefers-color-scheme answers;
+// app (Chromium only): an address that the browser opens as an installed app shows it, display-mode standalone.
+export async function startBrowser(kind = 'chromium', { colorScheme = 'light', app = null } = {}) {
   if (!BROWSERS.includes(kind)) throw new Error(`unknown browser "${kind}"; allowed browsers: ${BROWSERS.join(', ')}`);
+  if (app && kind !== 'chromium') throw new Error(`only chromium opens an address as an app, not ${kind}`);
   if (!COLOR_SCHEMES.includes(colorScheme)) {
     throw new Error(`unknown colour scheme "${colorScheme}"; allowed schemes: ${COLOR_SCHEMES.join(', ')}`);
   }
@@ -147,7 +150,7 @@ export async function startBrowser(kind = 'chromium', { colorScheme = 'light' } 
   const sink = await startRefusingProxy();
   let browser;
   try {
-    browser = await LAUNCHERS[kind]({ scratch, sink, colorScheme });
+    browser = await LAUNCHERS[kind]({ scratch, sink, colorScheme, app });
   } catch (error) {
     await sink.close();
     rmSync(scratch, { recursive: true, force: true });

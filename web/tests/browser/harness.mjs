@@ -1,12 +1,14 @@
 // What the browser tests share: the built site on a loopback port, Chromium
-// or Firefox (browsers.mjs), quellstone-sim for the expected answers, and a
-// watch on every page for console errors and requests that leave the origin.
+// or Firefox (browsers.mjs), quellstone-sim and the engine's module for the
+// expected answers, and a watch on every page for console errors and requests
+// that leave the origin.
+import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { after, before } from 'node:test';
-import { fileURLToPath } from 'node:url';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 import { serveSite } from '../../tools/serve.mjs';
 import { startBrowser } from './browsers.mjs';
 
@@ -60,6 +62,21 @@ export async function startSiteWithWorker(edit) {
   };
 }
 
+// A copy of the site whose worker pauses before every report of progress: the
+// worker then makes its slices smaller, and any series of more than a few
+// thousand runs outlasts half a second, however fast the machine.
+export function startSlowSite(pauseMs = 100) {
+  const pause = `{
+    const post = self.postMessage.bind(self);
+    self.postMessage = (message, ...rest) => {
+      if (message?.type === 'progress') for (const until = Date.now() + ${pauseMs}; Date.now() < until;);
+      post(message, ...rest);
+    };
+  }
+`;
+  return startSiteWithWorker((code) => pause + code);
+}
+
 // The site and one browser of the given kind for every test of a suite: call it inside `describe`.
 export function siteAndBrowser(kind, options) {
   const env = { site: null, browser: null };
@@ -77,8 +94,25 @@ export function siteAndBrowser(kind, options) {
 // A new tab at the given size in the browser's colour scheme, with its console
 // errors and uncaught errors collected for the test to check, and its requests
 // added to the browser's list.
-export async function openPage({ browser, requests, applyColorScheme }, { viewport = DESKTOP } = {}) {
-  const page = await browser.newPage();
+export async function openPage(browser, { viewport = DESKTOP } = {}) {
+  return watchPage(browser, await browser.browser.newPage(), viewport);
+}
+
+// The address in Chromium as an installed app shows it, in a window of its own
+// (display-mode standalone), opened again once it is watched as openPage's tabs
+// are. close() ends that browser.
+export async function openAsApp(url, { viewport = DESKTOP } = {}) {
+  const app = await startBrowser('chromium', { app: url });
+  const [first] = await app.browser.pages();
+  const { page, errors } = await watchPage(app, first, viewport);
+  // A window that the browser opened has the focus only once it is brought to the front.
+  await page.bringToFront();
+  await page.reload({ waitUntil: 'load' });
+  await page.waitForSelector('#series:not([hidden])');
+  return { page, errors, close: () => app.close() };
+}
+
+async function watchPage({ requests, applyColorScheme }, page, viewport) {
   page.on('request', (request) => requests.push({ url: request.url(), from: 'page' }));
   await page.setViewport(viewport);
   await applyColorScheme(page);
@@ -108,6 +142,38 @@ export async function goto(page, url) {
   await page.waitForSelector('#series:not([hidden])');
 }
 
+const MAX_TABS = 80;
+// What has the focus, and whether it is drawn: an outline for the page's
+// controls, a stroke for a chart's combat value.
+export function focused(page) {
+  return page.evaluate(() => {
+    const node = document.activeElement;
+    const style = getComputedStyle(node);
+    const shown = node instanceof SVGElement
+      ? style.stroke !== 'none' && parseFloat(style.strokeWidth) > 0
+      : style.outlineStyle !== 'none' && parseFloat(style.outlineWidth) > 0;
+    return { tag: node.tagName, id: node.id, name: node.getAttribute('name'), label: node.getAttribute('aria-label'), shown };
+  });
+}
+
+// Presses Tab until the wanted control has the focus, checking that every stop on the way shows it.
+export async function tabTo(page, wanted) {
+  for (let presses = 0; presses < MAX_TABS; presses += 1) {
+    await page.keyboard.press('Tab');
+    const now = await focused(page);
+    assert.ok(now.shown, `the focus on ${JSON.stringify(now)} cannot be seen`);
+    if (wanted(now)) return now;
+  }
+  throw new Error(`no focus reached the control after ${MAX_TABS} presses of Tab`);
+}
+
+export async function typeOver(page, text) {
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyA');
+  await page.keyboard.up('Control');
+  await page.keyboard.type(text);
+}
+
 // Types a value into a form field as a change the page hears, without keystrokes.
 export async function setNumber(page, selector, value) {
   await page.$eval(selector, (control, text) => {
@@ -134,6 +200,60 @@ export function expectedJson(tool, settings, seed) {
   const flags = Object.entries(settings).flatMap(([name, value]) => [`--${name}`, value]);
   const out = execFileSync(CLI, [tool, ...flags, '--seed', String(seed), '--json', '--exact'], { encoding: 'utf8' });
   return out.replace(/\n$/, '');
+}
+
+function cliFlags(settings) {
+  return Object.entries(settings).flatMap(([name, value]) => [`--${name}`, value]);
+}
+
+// quellstone-sim's run shown for the same settings, seed and RUN: its "run"
+// object as JSON's text, and its account for people as the lines it prints,
+// from the account's heading (or the line that no run was so) to its outcome.
+export function cliRun(tool, settings, seed, show) {
+  const args = [tool, ...cliFlags(settings), '--seed', String(seed), '--show', show];
+  const { run } = JSON.parse(execFileSync(CLI, [...args, '--json'], { encoding: 'utf8' }));
+  const printed = execFileSync(CLI, args, { encoding: 'utf8' }).split('\n');
+  const start = printed.findIndex((line) => /^(Run \d+|No run of the series)/.test(line));
+  const end = printed.indexOf('', start);
+  return { json: JSON.stringify(run), account: printed.slice(start, end < 0 ? undefined : end) };
+}
+
+// quellstone-sim's answer to a command line as the copied results end with it, with --json.
+export function cliReplayJson(commandLine) {
+  const [program, ...args] = commandLine.split(' ');
+  if (program !== 'quellstone-sim') throw new Error(`not a quellstone-sim command: ${commandLine}`);
+  return JSON.parse(execFileSync(CLI, [...args, '--json'], { encoding: 'utf8' }));
+}
+
+// The engine's module under Node, as the page's worker loads it.
+let engineModule;
+export async function nodeEngine() {
+  if (!engineModule) {
+    const { default: createQuellstone } = await import(pathToFileURL(join(ENGINE_DIR, 'quellstone.mjs')));
+    engineModule = await createQuellstone({ wasmBinary: readFileSync(join(ENGINE_DIR, 'quellstone.wasm')) });
+  }
+  return engineModule;
+}
+
+// What the clipboard holds, as pasting it with the keyboard into a field of the page gives it.
+export async function pasted(page) {
+  const handle = await page.evaluateHandle(() => {
+    const field = document.createElement('textarea');
+    field.setAttribute('aria-label', 'pasted');
+    document.body.append(field);
+    return field;
+  });
+  await handle.focus();
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyV');
+  await page.keyboard.up('Control');
+  await page.waitForFunction((field) => field.value !== '', {}, handle);
+  const text = await handle.evaluate((field) => {
+    field.remove();
+    return field.value;
+  });
+  await handle.dispose();
+  return text;
 }
 
 // quellstone-sim's exact distribution of a bombardment run for the same settings.

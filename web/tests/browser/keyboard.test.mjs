@@ -3,59 +3,12 @@
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 import {
-  BROWSERS, PHONE, cliDistribution, expectedJson, goto, openPage, siteAndBrowser, startSiteWithWorker, waitForResult,
+  BROWSERS, PHONE, cliDistribution, expectedJson, focused, goto, openPage, siteAndBrowser, startSlowSite, tabTo, typeOver,
+  waitForResult,
 } from './harness.mjs';
 
-const MAX_TABS = 80;
-const SLICE_PAUSE_MS = 100;
 // The space bar by its key, which puppeteer's BiDi keyboard knows; it has no name 'Space'.
 const SPACE = ' ';
-
-// A copy of the site whose worker pauses before every report of progress: the
-// worker then makes its slices smaller, and any series of more than a few
-// thousand runs outlasts half a second, however fast the machine.
-function startSlowSite() {
-  const pause = `{
-    const post = self.postMessage.bind(self);
-    self.postMessage = (message, ...rest) => {
-      if (message?.type === 'progress') for (const until = Date.now() + ${SLICE_PAUSE_MS}; Date.now() < until;);
-      post(message, ...rest);
-    };
-  }
-`;
-  return startSiteWithWorker((code) => pause + code);
-}
-
-// What has the focus, and whether it is drawn: an outline for the page's
-// controls, a stroke for a chart's combat value.
-function focused(page) {
-  return page.evaluate(() => {
-    const node = document.activeElement;
-    const style = getComputedStyle(node);
-    const shown = node instanceof SVGElement
-      ? style.stroke !== 'none' && parseFloat(style.strokeWidth) > 0
-      : style.outlineStyle !== 'none' && parseFloat(style.outlineWidth) > 0;
-    return { tag: node.tagName, id: node.id, name: node.getAttribute('name'), label: node.getAttribute('aria-label'), shown };
-  });
-}
-
-// Presses Tab until the wanted control has the focus, checking that every stop on the way shows it.
-async function tabTo(page, wanted) {
-  for (let presses = 0; presses < MAX_TABS; presses += 1) {
-    await page.keyboard.press('Tab');
-    const now = await focused(page);
-    assert.ok(now.shown, `the focus on ${JSON.stringify(now)} cannot be seen`);
-    if (wanted(now)) return now;
-  }
-  throw new Error(`no focus reached the control after ${MAX_TABS} presses of Tab`);
-}
-
-async function typeOver(page, text) {
-  await page.keyboard.down('Control');
-  await page.keyboard.press('KeyA');
-  await page.keyboard.up('Control');
-  await page.keyboard.type(text);
-}
 
 for (const kind of BROWSERS) {
   describe(`keyboard in ${kind}`, () => {
@@ -72,7 +25,7 @@ for (const kind of BROWSERS) {
       await page.keyboard.press('ArrowUp');
       await tabTo(page, ({ id }) => id === 'seed');
       await page.keyboard.type('4711');
-      await tabTo(page, ({ id }) => id === 'run');
+      await tabTo(page, ({ id }) => id === 'run-test');
       await page.keyboard.press('Enter');
       assert.equal(await waitForResult(page), expectedJson('air', { cv: '3', night: 'on', hex: 'active' }, 4711));
       assert.deepEqual(errors, []);
@@ -160,7 +113,7 @@ for (const kind of BROWSERS) {
       try {
         const { page, errors } = await openPage(env.browser);
         await goto(page, `${slow.url}#air?runs=10000000`);
-        await page.focus('#run');
+        await page.focus('#run-test');
         await page.keyboard.press('Enter');
         assert.equal(await page.$('#progress-box:not([hidden])'), null, 'no progress bar at once');
         await page.waitForSelector('#progress-box:not([hidden])');
@@ -170,7 +123,7 @@ for (const kind of BROWSERS) {
         await page.keyboard.press('Enter');
         assert.equal(await page.$eval('#status', (node) => node.textContent), 'Cancelled: no result.');
         assert.equal(await page.$('#progress-box:not([hidden])'), null);
-        assert.equal((await focused(page)).id, 'run', 'the focus goes back to Run');
+        assert.equal((await focused(page)).id, 'run-test', 'the focus goes back to Run');
         assert.doesNotMatch(await page.evaluate(() => location.hash), /seed=/);
         await new Promise((done) => { setTimeout(done, 1000); });
         assert.equal(await page.$('#result[data-json]'), null, 'a cancelled series leaves no result');
@@ -199,7 +152,7 @@ for (const kind of BROWSERS) {
         await page.waitForSelector('#progress-box:not([hidden])');
         assert.match(await page.$eval('#progress-text', (node) => node.textContent), /^\d+ of 10000000$/);
         assert.equal(await page.$eval('#status', (node) => node.textContent), 'Running 10000000 runs, seed 5…');
-        assert.notEqual(await page.$('#run[aria-disabled="true"]'), null, 'Run is marked unavailable meanwhile');
+        assert.notEqual(await page.$('#run-test[aria-disabled="true"]'), null, 'Run is marked unavailable meanwhile');
         await page.focus('#cancel');
         await page.keyboard.press('Enter');
         assert.equal(await page.$eval('#status', (node) => node.textContent), 'Cancelled: no result.');

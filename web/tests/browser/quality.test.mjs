@@ -14,6 +14,9 @@ const VIEWS = [
   { name: 'air combat with a series', hash: '#air?runs=1000&seed=4711', result: true },
   { name: 'bombardment with a series', hash: '#bomb?runs=1000&seed=4711', result: true },
   { name: 'bombardment without repair cost', hash: '#bomb?repair-cost=off&runs=1000&seed=4711', result: true },
+  // Run 8 of these two fighters has a bounce round.
+  { name: 'air combat with a run shown', hash: '#air?runs=1000&active=fighter&seed=4711&show=8', result: true, run: true },
+  { name: 'bombardment with a run shown', hash: '#bomb?runs=1000&seed=4711&show=total:20', result: true, run: true },
   { name: 'a bad link', hash: '#air?cv=12&runs=0', result: false },
   // The widest distribution: every total from 0 to 170 a value of its own.
   { name: 'the distribution of the strongest rows', hash: '#bomb?sf=25,25,25,25,25,25,25,25,25,25&fac=5,5,5,5,5,5,5,5,5,5', result: false },
@@ -32,7 +35,7 @@ const AIR_GROUPS = [
   { legend: 'Situation', controls: ['air-cv', 'air-bounce', 'air-night', 'air-hex'] },
   { legend: 'Active side\'s aircraft', controls: ['air-active', 'air-active-nf'] },
   { legend: 'Inactive side\'s aircraft', controls: ['air-inactive', 'air-inactive-nf'] },
-  { legend: 'Series', controls: ['air-runs', 'seed', 'run', 'cancel'] },
+  { legend: 'Series', controls: ['air-runs', 'seed', 'run-test', 'cancel'] },
 ];
 
 for (const kind of BROWSERS) {
@@ -47,6 +50,7 @@ for (const kind of BROWSERS) {
             const { page, errors } = await openPage(env.browser, { viewport });
             await goto(page, env.site.url + view.hash);
             if (view.result) await waitForResult(page);
+            if (view.run) await page.waitForSelector('#run[data-json]');
             await drawCharts(page);
             assert.deepEqual(await seriousViolations(page), []);
             const widths = await page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.clientWidth]);

@@ -1,0 +1,55 @@
+#include "sharing.h"
+
+#include "air_series.h"
+#include "bomb_series.h"
+#include "figure_texts.h"
+
+namespace quellstone::report {
+namespace {
+
+constexpr std::string_view kTitleStart = "Quellstone Simulator: ";
+
+// A nightfighter is a fighter that the night mission does not hinder.
+std::string aircraftText(bool bomber, bool nightfighter) {
+  if (bomber) return "bomber";
+  return nightfighter ? "nightfighter" : "fighter";
+}
+
+std::string airSituation(const AirCombatSettings& air) {
+  std::string text = "air combat at CV " + signedText(air.combatValue) + ", " +
+                     aircraftText(air.activeBomber != 0, air.activeNightfighter != 0) + " vs. " +
+                     aircraftText(air.inactiveBomber != 0, air.inactiveNightfighter != 0);
+  if (air.nightMission != 0) text += ", at night";
+  return text;
+}
+
+std::string bombSituation(const Setup& setup) {
+  return "strategic bombardment of " + std::to_string(kTargetRows) + " targets, SF " +
+         valueFlag(Command::bomb, kStrategicFactorsFlag)->show(setup);
+}
+
+}  // namespace
+
+Json sharingWords() {
+  return {
+      {"share", "Share"},
+      {"copy", "Copy results"},
+      {"linkCopied", "Link copied."},
+      {"resultsCopied", "Results copied, with the link."},
+      {"linkRefused", "The clipboard is not open to this page: copy the link below by hand."},
+      {"resultsRefused", "The clipboard is not open to this page: copy the results below by hand."},
+      {"linkField", "Link"},
+      {"resultsField", "Results"}};
+}
+
+std::string situationTitle(const Setup& setup) {
+  return std::string(kTitleStart) +
+         (setup.command == Command::air ? airSituation(setup.air) : bombSituation(setup));
+}
+
+std::string copyTextOf(const SlicedSeries& played) {
+  if (played.command() == Command::air) return airCopyText(played.airResult());
+  return bombCopyText(played.bombResult());
+}
+
+}  // namespace quellstone::report

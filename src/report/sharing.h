@@ -1,0 +1,27 @@
+// What the page says as it shares an answer: its controls' words and what it
+// tells once it has copied, or could not; a one-line title of the situation
+// for the system's share sheet; and the windows' copy of a series that the
+// page played in slices.
+#pragma once
+
+#include <string>
+
+#include "play.h"
+#include "settings_text.h"
+
+namespace quellstone::report {
+
+// {"share", "copy", "linkCopied", "resultsCopied", "linkRefused",
+// "resultsRefused", "linkField", "resultsField"}: the controls' words, the
+// confirmations, and where the clipboard is refused, the line that says so and
+// the label of the field that holds the link or the results for copying by hand.
+Json sharingWords();
+
+// "Quellstone Simulator: air combat at CV -1, bomber vs. fighter, at night".
+std::string situationTitle(const Setup& setup);
+
+// Once the series is done: exactly the text of the windows' "Copy results"
+// for the same settings and seed.
+std::string copyTextOf(const SlicedSeries& played);
+
+}  // namespace quellstone::report

@@ -1,0 +1,138 @@
+// What the page offers beside a series: the windows' copy of a series played
+// in slices, a one-line title of the situation, and the runs that the views
+// offer to show, each named as a link names it and found as the link finds it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "air_series.h"
+#include "bomb_series.h"
+#include "bomb_spread.h"
+#include "link.h"
+#include "run_shown.h"
+#include "sharing.h"
+
+namespace quellstone::report {
+namespace {
+
+Setup setupOf(Command command, const char* query) {
+  const QuerySettings read = readQuery(command, query);
+  EXPECT_TRUE(read.problems.empty()) << query;
+  return read.setup;
+}
+
+SlicedSeries playedInSlices(const Setup& setup, std::uint32_t seed) {
+  SlicedSeries series(setup, seed);
+  while (!series.done()) series.advance(777);
+  return series;
+}
+
+struct CopyCase {
+  Command command;
+  const char* query;
+  std::uint32_t seed;
+};
+
+TEST(PageViews, TheCopyOfASlicedSeriesIsTheWindowsCopy) {
+  const CopyCase cases[] = {
+      {Command::air, "runs=10000", 4711},
+      {Command::air, "runs=1000&cv=6&night=on&hex=sea&active=fighter&inactive-nf=on", 0},
+      {Command::bomb, "runs=10000", 4711},
+      {Command::bomb,
+       "runs=1000&repair-cost=off&factory-destruction=off&intercepted=1,0,1,0,1,0,1,0,1,0",
+       4294967295u},
+  };
+  for (const CopyCase& c : cases) {
+    SCOPED_TRACE(c.query);
+    const report::Setup setup = setupOf(c.command, c.query);
+    const SlicedSeries played = playedInSlices(setup, c.seed);
+    // As the windows make their result of the series on display.
+    const std::string windows =
+        c.command == Command::air
+            ? airCopyText(airResultOf(setup.air, c.seed,
+                                      playAirCombat(setup, c.seed, false, false).front().tallies,
+                                      true))
+            : bombCopyText(playBombardment(setup.bomb, c.seed));
+    EXPECT_EQ(copyTextOf(played), windows);
+  }
+}
+
+TEST(PageViews, TheTitleTellsTheSituationInOneLine) {
+  const struct {
+    Command command;
+    const char* query;
+    const char* title;
+  } cases[] = {
+      {Command::air, "", "Quellstone Simulator: air combat at CV -1, bomber vs. fighter"},
+      {Command::air, "cv=3&night=on&active=fighter&inactive-nf=on",
+       "Quellstone Simulator: air combat at CV +3, fighter vs. nightfighter, at night"},
+      {Command::air, "cv=0&inactive=bomber&active=bomber",
+       "Quellstone Simulator: air combat at CV 0, bomber vs. bomber"},
+      {Command::bomb, "sf=25,0,0,0,0,0,0,0,0,3",
+       "Quellstone Simulator: strategic bombardment of 10 targets, SF 25,0,0,0,0,0,0,0,0,3"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(situationTitle(setupOf(c.command, c.query)), c.title);
+}
+
+// The run that an offer names, read and found as a link with the series' seed finds it.
+Json offeredRun(const Setup& setup, std::uint32_t seed, const std::string& show) {
+  QuerySettings seeded;
+  seeded.setup = setup;
+  seeded.setup.seed = seed;
+  const QuerySettings read = readQuery(setup.command, canonicalQuery(seeded) + "&show=" + show);
+  EXPECT_TRUE(read.problems.empty()) << show;
+  if (!read.show) return nullptr;
+  return runView(read.setup, *read.show, findRun(read.setup, seed, *read.show))["run"];
+}
+
+// Each outcome with a count offers its first run, which ended so; one without offers none.
+TEST(PageViews, EachAirOutcomeOffersARunThatEndedSo) {
+  const report::Setup setup = setupOf(Command::air, "runs=2000&cv=-9&active=fighter&bounce=off");
+  const std::uint32_t seed = 99;
+  const Json view = airView(playAirCombat(setup, seed, false, true).front());
+  bool sawNone = false;
+  for (const Json& row : view["rows"]) {
+    for (const char* side : {"active", "inactive"}) {
+      const Json& cell = row[side];
+      SCOPED_TRACE(row["outcome"].get<std::string>() + ", " + side);
+      if (row["outcome"] == kChecksumLabel || cell["count"] == 0) {
+        EXPECT_TRUE(cell["run"].is_null());
+        sawNone |= cell["count"] == 0;
+        continue;
+      }
+      const std::string counter = cell["run"]["show"];
+      const Json run = offeredRun(setup, seed, counter);
+      ASSERT_FALSE(run.is_null());
+      EXPECT_EQ(run["outcome"][side], counter);
+    }
+  }
+  EXPECT_TRUE(sawNone) << "at CV -9 no inactive fighter's pilot is killed";
+}
+
+// Every value of the distribution offers the first run that destroyed at
+// least that much: it did, or no run of the series did.
+TEST(PageViews, EachValueOfTheDistributionOffersARunThatReachedIt) {
+  const report::Setup setup = setupOf(Command::bomb, "runs=300&fac=2,2,2,2,2,2,2,2,2,2");
+  const std::uint32_t seed = 4711;
+  const Json view = distributionView(setup.bomb);
+  ASSERT_EQ(view["panels"].size(), 2u);
+  bool sawNone = false;
+  for (const Json& panel : view["panels"]) {
+    const std::string figure = panel["key"];
+    for (const Json& value : panel["values"]) {
+      const int k = value["k"];
+      const std::string show = value["run"]["show"];
+      EXPECT_EQ(show, figure + ":" + std::to_string(k));
+      const Json run = offeredRun(setup, seed, show);
+      if (run.is_null()) {
+        sawNone = true;
+        continue;
+      }
+      EXPECT_GE(run[figure].get<int>(), k) << show;
+    }
+  }
+  EXPECT_TRUE(sawNone) << "the highest totals are out of reach of 300 runs";
+}
+
+}  // namespace
+}  // namespace quellstone::report

@@ -1,0 +1,72 @@
+// The run of the series shown die by die, as the engine tells it: its rounds
+// and rolls (or its target rows) as lists that a screen reader reads in
+// order, a bounce round nested under the roll that started it, then the
+// outcome and the command that plays the run alone. For tools and tests the
+// section carries quellstone-sim's "run" object in data-json ("null" where no
+// run of the series was so).
+import { $, escaped, fromMarkup, markup } from './dom.js';
+import { addressOf, hashOf, linkOf } from './address.js';
+import { SHOW, runQuery, shownRunOf } from './series.js';
+import { showRunNumberProblem } from './result.js';
+
+export class RunSection {
+  #engine;
+
+  constructor(engine) {
+    this.#engine = engine;
+  }
+
+  // Shows the run of the address's series that it names, or none; focus: whether
+  // the keyboard's focus moves to it, as it does once a run is chosen on the page.
+  async follow(address, { focus = false } = {}) {
+    if (shownRunOf(address) === null) {
+      hide();
+      return;
+    }
+    const hash = hashOf(address);
+    const shown = await this.#engine.ask('shownRun', address.tool, linkOf(hash).query);
+    if (shown === null) {
+      hide();
+      return;
+    }
+    show(shown);
+    if (focus) $('run-title').focus();
+  }
+
+  // The address of the run of the series that the words name, or null (with the
+  // engine's words on what is wrong with them beside the field) for none.
+  async chosen(address, words) {
+    const read = await this.#engine.ask('readSettings', address.tool, runQuery(address, words));
+    const problem = read.problems.find((each) => each.param === SHOW);
+    showRunNumberProblem(problem?.message ?? null);
+    return problem || read.problems.length > 0 ? null : addressOf(read.tool, read.query);
+  }
+}
+
+function show({ run, view }) {
+  const section = $('run');
+  $('run-title').textContent = view.title;
+  $('run-heading').textContent = view.heading;
+  $('run-lines').replaceChildren(fromMarkup(view.lines.map(lineMarkup).join('')));
+  $('run-outcome').replaceChildren(fromMarkup(view.outcome.map((line) => markup('li', {}, escaped(line))).join('')));
+  $('run-command').hidden = view.command === '';
+  $('run-command-title').textContent = view.commandTitle;
+  $('run-command-text').textContent = view.command;
+  section.dataset.json = JSON.stringify(run);
+  section.hidden = false;
+}
+
+function hide() {
+  const section = $('run');
+  // The keyboard's focus stays on the page rather than going back to its start.
+  if (section.contains(document.activeElement) && !$('result').hidden) $('result-heading').focus();
+  section.hidden = true;
+  delete section.dataset.json;
+  for (const part of ['run-lines', 'run-outcome']) $(part).replaceChildren();
+}
+
+// A line and, in a list of their own, the lines under it.
+function lineMarkup({ text, lines }) {
+  const under = lines.length > 0 ? markup('ol', {}, lines.map(lineMarkup).join('')) : '';
+  return markup('li', {}, escaped(text) + under);
+}
