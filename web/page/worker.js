@@ -8,7 +8,11 @@ import createQuellstone from './quellstone.mjs';
 import { nextTask } from './next-task.js';
 
 const SLICE_MS = 50;
-const FIRST_SLICE = 10000;
+const FIRST_CALL = 10000;
+const MIN_SLICE = 1000;
+// A call that takes less is too quick for the clock to tell the series' pace:
+// a worker's clock moves in steps of 0.1 ms in Chromium and of 1 ms in Firefox.
+const TIMED_MS = 5;
 
 // The engine's questions, by the name the page asks them with. Each answers
 // with JSON's text: the page reads that faster than it would take apart the
@@ -83,18 +87,39 @@ async function playSeries({ id, tool, query, seed }) {
   }
 }
 
-// A series that one slice finishes reports nothing before its result.
+// Plays the series in slices of about SLICE_MS, each in a task of its own:
+// between slices it reports its progress, and what arrived meanwhile (the
+// page's questions, another series' slice) has its turn. A series that one
+// slice finishes reports nothing before its result, so that the page does
+// nothing on its behalf while it plays.
 async function play(series, id) {
-  let slice = FIRST_SLICE;
+  let runs = FIRST_CALL;
+  let done = 0;
   for (;;) {
     const started = performance.now();
-    const done = series.advance(slice);
+    const doneBefore = done;
+    done = playSlice(series, runs);
     if (series.done()) return;
     self.postMessage({ type: 'progress', id, done, runs: series.runs() });
-    const took = Math.max(performance.now() - started, 1);
-    slice = Math.max(1000, Math.round((slice * SLICE_MS) / took));
-    // The messages that arrived during the slice are handled before the next one.
+    const took = performance.now() - started;
+    runs = Math.max(MIN_SLICE, Math.round(((done - doneBefore) * SLICE_MS) / took));
     await nextTask();
+  }
+}
+
+// Calls the engine, the first time for the given runs, until a call takes long
+// enough to tell the series' pace: then the rest follows in one more call if
+// it takes less than a slice anyway. Returns the runs done so far.
+function playSlice(series, runs) {
+  for (let call = runs; ;) {
+    const started = performance.now();
+    const done = series.advance(call);
+    const took = performance.now() - started;
+    const left = series.runs() - done;
+    if (left === 0) return done;
+    if (took < TIMED_MS) call *= 2;
+    else if (left * took <= call * SLICE_MS) call = left;
+    else return done;
   }
 }
 

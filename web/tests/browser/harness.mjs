@@ -60,6 +60,19 @@ export async function startSiteWithWorker(edit) {
   };
 }
 
+// Code for the top of the engine's worker: its clock runs `times` times as
+// fast as the real one, so that every call of the engine seems that much
+// longer to it. The worker then plays slices of a few thousand runs and
+// reports each, however fast the machine, where it would otherwise play a
+// series of 10,000,000 runs in one slice or two.
+export function fastClock(times) {
+  return `{
+    const now = performance.now.bind(performance);
+    performance.now = () => now() * ${times};
+  }
+`;
+}
+
 // The site and one browser of the given kind for every test of a suite: call it inside `describe`.
 export function siteAndBrowser(kind, options) {
   const env = { site: null, browser: null };

@@ -3,17 +3,19 @@
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 import {
-  BROWSERS, PHONE, cliDistribution, expectedJson, goto, openPage, siteAndBrowser, startSiteWithWorker, waitForResult,
+  BROWSERS, PHONE, cliDistribution, expectedJson, fastClock, goto, openPage, siteAndBrowser, startSiteWithWorker, waitForResult,
 } from './harness.mjs';
 
 const MAX_TABS = 80;
 const SLICE_PAUSE_MS = 100;
+const CLOCK_TIMES = 100;
 // The space bar by its key, which puppeteer's BiDi keyboard knows; it has no name 'Space'.
 const SPACE = ' ';
 
-// A copy of the site whose worker pauses before every report of progress: the
-// worker then makes its slices smaller, and any series of more than a few
-// thousand runs outlasts half a second, however fast the machine.
+// A copy of the site whose worker's clock runs fast, so that it reports its
+// progress after a few thousand runs, and which pauses before every report of
+// progress: the worker then makes its slices smaller, and any series of more
+// than a few thousand runs outlasts half a second, however fast the machine.
 function startSlowSite() {
   const pause = `{
     const post = self.postMessage.bind(self);
@@ -23,7 +25,7 @@ function startSlowSite() {
     };
   }
 `;
-  return startSiteWithWorker((code) => pause + code);
+  return startSiteWithWorker((code) => fastClock(CLOCK_TIMES) + pause + code);
 }
 
 // What has the focus, and whether it is drawn: an outline for the page's
