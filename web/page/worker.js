@@ -2,7 +2,8 @@
 // settings, the charts, fresh seeds) and plays each series it is given (one
 // for each setup the page shows), in slices of about SLICE_MS that continue
 // the series' generator; between slices it reports progress and answers what
-// was asked meanwhile, and the slices of two series take turns.
+// was asked meanwhile, and the slices of two series take turns. Once it has
+// had nothing to do for a moment, it warms the engine's code up.
 // The page cancels a series by ending this worker.
 import createQuellstone from './quellstone.mjs';
 import { nextTask } from './next-task.js';
@@ -13,6 +14,14 @@ const MIN_SLICE = 1000;
 // A call that takes less is too quick for the clock to tell the series' pace:
 // a worker's clock moves in steps of 0.1 ms in Chromium and of 1 ms in Firefox.
 const TIMED_MS = 5;
+// The browser runs the engine's code unoptimised at first, and optimises a
+// function in the background once it has run a while: in a new worker, a
+// series of 10,000,000 bombardment runs played its first 2,500,000 at half
+// speed. So once the worker has had nothing to do for WARM_UP_IDLE_MS, it
+// plays a short series of each tool, and a long series later finds the
+// engine's code optimised.
+const WARM_UP_IDLE_MS = 100;
+const WARM_UP_RUNS = 100000;
 
 // The engine's questions, by the name the page asks them with. Each answers
 // with JSON's text: the page reads that faster than it would take apart the
@@ -33,11 +42,45 @@ const engine = new Promise((resolve) => {
   receiveCode = resolve;
 }).then(compiledCode).then(instantiate);
 
+// Until the warm-up: the engine once it runs, the warm-up's timer, and the series under way.
+let readyEngine = null;
+let warmUpTimer = null;
+let warmedUp = false;
+let playing = 0;
+
 self.addEventListener('message', ({ data }) => {
   if (data.type === 'code') receiveCode(data);
   else if (data.type === 'ask') answer(data);
-  else if (data.type === 'series') playSeries(data);
+  else if (data.type === 'series') whilePlaying(playSeries(data));
+  warmUpWhenIdle();
 });
+
+engine.then((module) => {
+  readyEngine = module;
+  warmUpWhenIdle();
+}, () => {});
+
+function warmUpWhenIdle() {
+  clearTimeout(warmUpTimer);
+  if (readyEngine && !warmedUp && playing === 0) warmUpTimer = setTimeout(warmUp, WARM_UP_IDLE_MS);
+}
+
+function whilePlaying(series) {
+  playing += 1;
+  series.finally(() => {
+    playing -= 1;
+    warmUpWhenIdle();
+  });
+}
+
+function warmUp() {
+  warmedUp = true;
+  for (const tool of JSON.parse(readyEngine.tools())) {
+    const series = new readyEngine.Series(tool, `runs=${WARM_UP_RUNS}`, 0);
+    series.advance(WARM_UP_RUNS);
+    series.delete();
+  }
+}
 
 async function compiledCode({ file, module }) {
   if (module) return module;
