@@ -1,7 +1,8 @@
 // The page's series of 10,000,000 runs in Debian's headless chromium, beside
 // the native build's. A series on the page is timed from the link's change to
 // the moment #result[data-json] appears (seen by a mutation observer in the
-// page), less the same for a series of 1 run, which leaves the series' own
+// page), less the same for a series of 1 run (the median of the repetitions:
+// it scatters more than the long series does), which leaves the series' own
 // time; native, the series' CPU time in quellstone_bench. Each repetition
 // takes the native series, then each workload's 1-run and 10,000,000-run
 // links in a tab of its own, so that the machine's changing load falls on all
@@ -166,9 +167,8 @@ async function measure(sites, nativeProgram, repetitions) {
           samples.native.push(native.get(name)[0]);
           samples.one.push(await timeOnPage(tab, 1, seed++));
           samples.full.push(await timeOnPage(tab, RUNS, seed++));
-          const own = samples.full.at(-1) - samples.one.at(-1);
-          progress(`${run}/${repetitions} ${name}, ${site.label}: native ${ms(samples.native.at(-1))}; page ${ms(samples.full.at(-1))}, `
-            + `1 run ${ms(samples.one.at(-1))}, the series ${ms(own)} = ${(own / samples.native.at(-1)).toFixed(2)} x native`);
+          progress(`${run}/${repetitions} ${name}, ${site.label}: native ${ms(samples.native.at(-1))}; `
+            + `page ${ms(samples.full.at(-1))}, 1 run ${ms(samples.one.at(-1))}`);
         }
       }
     }
@@ -184,12 +184,12 @@ function ms(value) {
 
 function tableOf(tabs) {
   const lines = [
-    ['Series', 'Native (CPU)', 'Page, 10,000,000 runs', 'Page, 1 run', 'Page, the series', '× native, each run', 'Target', 'Met'],
+    ['Series', 'Native (CPU)', 'Page, 10,000,000 runs', 'Page, 1 run', 'Page, the series', 'The series × native, each run', 'Target', 'Met'],
     ['---', '--:', '--:', '--:', '--:', '---', '---', '---'],
   ];
   for (const { title, tool, target } of WORKLOADS) {
     for (const { site, samples: { native, one, full } } of tabs.filter((tab) => tab.tool === tool)) {
-      const own = full.map((value, run) => value - one[run]);
+      const own = full.map((value) => value - median(one));
       const ratios = own.map((value, run) => value / native[run]);
       lines.push([
         site.compared ? `${title}, ${site.label}` : title, ms(median(native)), ms(median(full)), ms(median(one)), ms(median(own)),
