@@ -5,12 +5,11 @@
 //
 // QUELLSTONE_ENGINE_DIR names the folder of quellstone.mjs and quellstone.wasm
 // (default build-web). CPU time, as the native benchmark counts it, median of the repetitions.
-import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { readFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { parseArgs } from 'node:util';
+import { median, nativeTimes } from './native.mjs';
 
 const ROOT = resolve(new URL('.', import.meta.url).pathname, '../..');
 const ENGINE_DIR = process.env.QUELLSTONE_ENGINE_DIR ?? join(ROOT, 'build-web');
@@ -31,12 +30,6 @@ const repetitions = Number(options.repetitions);
 if (!Number.isInteger(repetitions) || repetitions < 1 || repetitions > 100) {
   console.error(`--repetitions: "${options.repetitions}" is not allowed; allowed values: whole numbers from 1 to 100`);
   process.exit(2);
-}
-
-function median(values) {
-  const sorted = [...values].sort((a, b) => a - b);
-  const middle = Math.floor(sorted.length / 2);
-  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 }
 
 function cpuMilliseconds(since) {
@@ -63,34 +56,10 @@ async function wasmTimes() {
   return times;
 }
 
-function nativeTimes(program) {
-  const filter = `^(${WORKLOADS.map(([name]) => name).join('|')})$`;
-  const folder = mkdtempSync(join(tmpdir(), 'quellstone-bench-'));
-  const out = join(folder, 'native.json');
-  try {
-    execFileSync(program, [
-      `--benchmark_filter=${filter}`, `--benchmark_repetitions=${repetitions}`,
-      '--benchmark_enable_random_interleaving=true', `--benchmark_out=${out}`,
-      '--benchmark_out_format=json',
-    ], { stdio: 'ignore' });
-    return mediansOf(JSON.parse(readFileSync(out, 'utf8')));
-  } finally {
-    rmSync(folder, { recursive: true, force: true });
-  }
-}
-
-function mediansOf(report) {
-  const byName = new Map();
-  for (const run of report.benchmarks) {
-    if (run.run_type !== 'iteration') continue;
-    const scale = { ns: 1e-6, us: 1e-3, ms: 1, s: 1e3 }[run.time_unit];
-    byName.set(run.run_name, [...(byName.get(run.run_name) ?? []), run.cpu_time * scale]);
-  }
-  return new Map([...byName].map(([name, times]) => [name, median(times)]));
-}
-
 const wasm = await wasmTimes();
-const native = options.native ? nativeTimes(options.native) : new Map();
+const native = new Map(options.native
+  ? [...nativeTimes(options.native, WORKLOADS.map(([name]) => name), repetitions)].map(([name, times]) => [name, median(times)])
+  : []);
 console.log(`Median CPU time of a ${RUNS.toLocaleString('en')}-run series, ${repetitions} repetitions (Node ${process.version}):`);
 for (const [name] of WORKLOADS) {
   const line = [`  ${name.padEnd(26)} WebAssembly ${wasm.get(name).toFixed(1).padStart(7)} ms`];

@@ -172,7 +172,7 @@ async function main() {
       + `load average ${loadAtStart} at the start, ${loadAverage()} at the end.)`,
   ].join('\n');
   console.log(`\n${block}`);
-  writeIntoReadme(README, block);
+  writeIntoReadme(README, block, 'startup.mjs');
   console.log(`\nwritten into ${README}`);
 }
 

@@ -2,13 +2,26 @@
 // settings, the charts, a run shown, fresh seeds) and plays each series it is given (one
 // for each setup the page shows), in slices of about SLICE_MS that continue
 // the series' generator; between slices it reports progress and answers what
-// was asked meanwhile, and the slices of two series take turns.
+// was asked meanwhile, and the slices of two series take turns. Once it has
+// had nothing to do for a moment, it warms the engine's code up.
 // The page cancels a series by ending this worker.
 import createQuellstone from './quellstone.mjs';
 import { nextTask } from './next-task.js';
 
 const SLICE_MS = 50;
-const FIRST_SLICE = 10000;
+const FIRST_CALL = 10000;
+const MIN_SLICE = 1000;
+// A call that takes less is too quick for the clock to tell the series' pace:
+// a worker's clock moves in steps of 0.1 ms in Chromium and of 1 ms in Firefox.
+const TIMED_MS = 5;
+// The browser runs the engine's code unoptimised at first, and optimises a
+// function in the background once it has run a while: in a new worker, a
+// series of 10,000,000 bombardment runs played its first 2,500,000 at half
+// speed. So once the worker has had nothing to do for WARM_UP_IDLE_MS, it
+// plays a short series of each tool, and a long series later finds the
+// engine's code optimised.
+const WARM_UP_IDLE_MS = 100;
+const WARM_UP_RUNS = 100000;
 
 // The engine's questions, by the name the page asks them with. Each answers
 // with JSON's text: the page reads that faster than it would take apart the
@@ -31,11 +44,45 @@ const engine = new Promise((resolve) => {
   receiveCode = resolve;
 }).then(compiledCode).then(instantiate);
 
+// Until the warm-up: the engine once it runs, the warm-up's timer, and the series under way.
+let readyEngine = null;
+let warmUpTimer = null;
+let warmedUp = false;
+let playing = 0;
+
 self.addEventListener('message', ({ data }) => {
   if (data.type === 'code') receiveCode(data);
   else if (data.type === 'ask') answer(data);
-  else if (data.type === 'series') playSeries(data);
+  else if (data.type === 'series') whilePlaying(playSeries(data));
+  warmUpWhenIdle();
 });
+
+engine.then((module) => {
+  readyEngine = module;
+  warmUpWhenIdle();
+}, () => {});
+
+function warmUpWhenIdle() {
+  clearTimeout(warmUpTimer);
+  if (readyEngine && !warmedUp && playing === 0) warmUpTimer = setTimeout(warmUp, WARM_UP_IDLE_MS);
+}
+
+function whilePlaying(series) {
+  playing += 1;
+  series.finally(() => {
+    playing -= 1;
+    warmUpWhenIdle();
+  });
+}
+
+function warmUp() {
+  warmedUp = true;
+  for (const tool of JSON.parse(readyEngine.tools())) {
+    const series = new readyEngine.Series(tool, `runs=${WARM_UP_RUNS}`, 0);
+    series.advance(WARM_UP_RUNS);
+    series.delete();
+  }
+}
 
 async function compiledCode({ file, module }) {
   if (module) return module;
@@ -87,18 +134,39 @@ async function playSeries({ id, tool, query, seed }) {
   }
 }
 
-// A series that one slice finishes reports nothing before its result.
+// Plays the series in slices of about SLICE_MS, each in a task of its own:
+// between slices it reports its progress, and what arrived meanwhile (the
+// page's questions, another series' slice) has its turn. A series that one
+// slice finishes reports nothing before its result, so that the page does
+// nothing on its behalf while it plays.
 async function play(series, id) {
-  let slice = FIRST_SLICE;
+  let runs = FIRST_CALL;
+  let done = 0;
   for (;;) {
     const started = performance.now();
-    const done = series.advance(slice);
+    const doneBefore = done;
+    done = playSlice(series, runs);
     if (series.done()) return;
     self.postMessage({ type: 'progress', id, done, runs: series.runs() });
-    const took = Math.max(performance.now() - started, 1);
-    slice = Math.max(1000, Math.round((slice * SLICE_MS) / took));
-    // The messages that arrived during the slice are handled before the next one.
+    const took = performance.now() - started;
+    runs = Math.max(MIN_SLICE, Math.round(((done - doneBefore) * SLICE_MS) / took));
     await nextTask();
+  }
+}
+
+// Calls the engine, the first time for the given runs, until a call takes long
+// enough to tell the series' pace: then the rest follows in one more call if
+// it takes less than a slice anyway. Returns the runs done so far.
+function playSlice(series, runs) {
+  for (let call = runs; ;) {
+    const started = performance.now();
+    const done = series.advance(call);
+    const took = performance.now() - started;
+    const left = series.runs() - done;
+    if (left === 0) return done;
+    if (took < TIMED_MS) call *= 2;
+    else if (left * took <= call * SLICE_MS) call = left;
+    else return done;
   }
 }
 

@@ -3,9 +3,6 @@
 // one Lighthouse run's blocking tasks; and their place in bench/README.md.
 import { readFileSync, writeFileSync } from 'node:fs';
 
-export const README_BEGIN = '<!-- startup.mjs: begin -->';
-export const README_END = '<!-- startup.mjs: end -->';
-
 const UNITS = {
   ms: (value) => `${Math.round(value).toLocaleString('en-US')} ms`,
   bytes: (value) => `${Math.round(value).toLocaleString('en-US')} B`,
@@ -51,10 +48,12 @@ export function blockingTable(tasks) {
   return lines.map((line) => `| ${line.join(' | ')} |`).join('\n');
 }
 
-export function writeIntoReadme(readmePath, block) {
+// The block goes between the script's markers: "<!-- startup.mjs: begin -->" and "<!-- startup.mjs: end -->" for startup.mjs.
+export function writeIntoReadme(readmePath, block, script) {
+  const [beginMarker, endMarker] = [`<!-- ${script}: begin -->`, `<!-- ${script}: end -->`];
   const text = readFileSync(readmePath, 'utf8');
-  const begin = text.indexOf(README_BEGIN);
-  const end = text.indexOf(README_END);
-  if (begin < 0 || end < begin) throw new Error(`${readmePath} has no ${README_BEGIN} ... ${README_END} markers to write the table between`);
-  writeFileSync(readmePath, `${text.slice(0, begin + README_BEGIN.length)}\n${block}\n${text.slice(end)}`);
+  const begin = text.indexOf(beginMarker);
+  const end = text.indexOf(endMarker);
+  if (begin < 0 || end < begin) throw new Error(`${readmePath} has no ${beginMarker} ... ${endMarker} markers to write the table between`);
+  writeFileSync(readmePath, `${text.slice(0, begin + beginMarker.length)}\n${block}\n${text.slice(end)}`);
 }

@@ -2,13 +2,16 @@
 // new series or its cancelling ends only that setup's, though it ends the
 // worker the other setup's series was playing in.
 import assert from 'node:assert/strict';
-import { cpSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, it } from 'node:test';
 import { PAGE_DIR } from '../../tools/build-site.mjs';
-import { BROWSERS, ENGINE_DIR, expectedJson, openPage, startBrowser, startSite } from './harness.mjs';
+import { BROWSERS, ENGINE_DIR, expectedJson, fastClock, openPage, startBrowser, startSite } from './harness.mjs';
 
+// The worker's clock runs this many times as fast as the real one, so that its
+// slices are short however fast the machine.
+const CLOCK_TIMES = 100;
 // Long enough for several slices each, so that the two series' slices take turns.
 const AIR = { tool: 'air', query: 'cv=2&runs=10000000', seed: 11 };
 const BOMB = { tool: 'bomb', query: 'repair-cost=off&runs=10000000', seed: 12 };
@@ -44,6 +47,7 @@ for (const kind of BROWSERS) {
       dir = mkdtempSync(join(tmpdir(), 'quellstone-engine-'));
       cpSync(PAGE_DIR, dir, { recursive: true });
       for (const file of ['quellstone.mjs', 'quellstone.wasm']) cpSync(join(ENGINE_DIR, file), join(dir, file));
+      writeFileSync(join(dir, 'worker.js'), fastClock(CLOCK_TIMES) + readFileSync(join(PAGE_DIR, 'worker.js'), 'utf8'));
       writeFileSync(join(dir, 'blank.html'), '<!doctype html><title>engine</title><link rel="icon" href="data:,">');
       site = await startSite(dir);
       browser = await startBrowser(kind);
@@ -71,8 +75,26 @@ for (const kind of BROWSERS) {
       `, AIR, BOMB);
       assert.deepEqual(answers, [expected(AIR), expected(BOMB)]);
       for (const [setup, other] of [['a', 'b'], ['b', 'a']]) {
-        assert.ok(reports.indexOf(setup) < reports.indexOf(`${other} done`), `${setup} reported before ${other} finished: ${reports}`);
+        assert.ok(reports.includes(setup) && reports.indexOf(setup) < reports.indexOf(`${other} done`),
+          `${setup} reported before ${other} finished: ${reports}`);
       }
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+
+    it('answers a question between the slices of a long series', ANSWERED, async () => {
+      const { page, errors } = await openBlank();
+      const events = await inPage(page, `
+        const [air] = args;
+        const events = [];
+        let asked = null;
+        await engine.run('a', air, () => {
+          asked ??= engine.ask('freshSeed').then((seed) => events.push(typeof seed));
+        }).then(() => events.push('done'));
+        await asked;
+        return events;
+      `, AIR);
+      assert.deepEqual(events, ['number', 'done']);
       assert.deepEqual(errors, []);
       await page.close();
     });

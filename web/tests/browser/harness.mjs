@@ -62,9 +62,26 @@ export async function startSiteWithWorker(edit) {
   };
 }
 
-// A copy of the site whose worker pauses before every report of progress: the
-// worker then makes its slices smaller, and any series of more than a few
-// thousand runs outlasts half a second, however fast the machine.
+// Code for the top of the engine's worker: its clock runs `times` times as
+// fast as the real one, so that every call of the engine seems that much
+// longer to it. The worker then plays slices of a few thousand runs and
+// reports each, however fast the machine, where it would otherwise play a
+// series of 10,000,000 runs in one slice or two.
+export function fastClock(times) {
+  return `{
+    const now = performance.now.bind(performance);
+    performance.now = () => now() * ${times};
+  }
+`;
+}
+
+// How much faster a slow site's worker sees its clock run.
+const SLOW_CLOCK_TIMES = 100;
+
+// A copy of the site whose worker's clock runs fast, so that it reports its
+// progress after a few thousand runs, and which pauses before every report of
+// progress: the worker then makes its slices smaller, and any series of more
+// than a few thousand runs outlasts half a second, however fast the machine.
 export function startSlowSite(pauseMs = 100) {
   const pause = `{
     const post = self.postMessage.bind(self);
@@ -74,7 +91,7 @@ export function startSlowSite(pauseMs = 100) {
     };
   }
 `;
-  return startSiteWithWorker((code) => pause + code);
+  return startSiteWithWorker((code) => fastClock(SLOW_CLOCK_TIMES) + pause + code);
 }
 
 // The site and one browser of the given kind for every test of a suite: call it inside `describe`.

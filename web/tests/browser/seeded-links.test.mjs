@@ -28,9 +28,10 @@ const CASES = [
   { tool: 'bomb', settings: { runs: '1000000', fac: '1,1,1,1,2,2,3,3,5,1' }, seed: 2024 },
 ];
 
-// The runs the worker plays in its first slice: a link's series of no more
-// runs is finished by it, and the page goes straight to the result.
-const FIRST_SLICE_RUNS = 10000;
+// The runs of the worker's first call of the engine: a link's series of no
+// more runs is finished by it, and the page goes straight to the result. A
+// longer one does too where one slice finishes it, as fast machines do.
+const FIRST_CALL_RUNS = 10000;
 
 // Keeps every text the page's status line shows, from the document's start.
 function keepStatuses() {
@@ -56,8 +57,9 @@ for (const kind of BROWSERS) {
         assert.match(shown, new RegExp(`seed ${seed}\\b`));
         const runs = Number(settings.runs ?? 10000);
         const running = `Running ${runs} runs, seed ${seed}…`;
-        assert.deepEqual(await page.evaluate(() => window.statusesShown),
-          [...(runs > FIRST_SLICE_RUNS ? [running] : []), `Finished: ${runs} runs, seed ${seed}.`],
+        const finished = `Finished: ${runs} runs, seed ${seed}.`;
+        const statuses = await page.evaluate(() => window.statusesShown);
+        assert.deepEqual(statuses, runs <= FIRST_CALL_RUNS || statuses.length === 1 ? [finished] : [running, finished],
           'a series says it runs once the engine reports on it, not when one slice finishes it');
         if (tool === 'bomb' && settings['repair-cost'] === 'off') {
           const totals = await page.$$eval('#result table.figures tbody tr', (rows) => rows.map((row) => row.lastElementChild.textContent));
