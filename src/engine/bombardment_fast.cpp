@@ -252,9 +252,10 @@ RowSums lookUpRowWasmSimd(const RowFaces& faces, std::uint32_t firstSeed, std::i
   return addRunsOneByOne(faces, tailSeed, runs - blocks * kRunsPerBlock, sums);
 }
 
-// Steps counted four lanes to a vector; rows of many steps looked up.
+// Steps counted four lanes to a vector, eight vectors at a time: WebAssembly's
+// sixteen registers hold them; rows of many steps looked up.
 RowSums sumRowWasmSimd(const RowFaces& faces, std::uint32_t firstSeed, std::int32_t runs) {
-  return sumRowCountingSteps<4, lookUpRowWasmSimd>(faces, firstSeed, runs);
+  return sumRowCountingSteps<4, lookUpRowWasmSimd, 8>(faces, firstSeed, runs);
 }
 
 #endif  // __wasm_simd128__

@@ -67,15 +67,14 @@ template <std::size_t kLanes>
   return sum;
 }
 
-// Four vectors of kLanes lanes, lane k on runs k, k + 4 kLanes, ...: per die
-// one multiply-add of the generator and, per step, a compare and a subtract.
-// Each lane's count stays below 2^31 as runs do.
-template <std::size_t kLanes, std::size_t kSteps>
+// kVectors vectors of kLanes lanes, lane k on runs k, k + kVectors kLanes,
+// ...: per die one multiply-add of the generator and, per step, a compare and
+// a subtract. Each lane's count stays below 2^31 as runs do.
+template <std::size_t kLanes, std::size_t kSteps, std::size_t kVectors>
 [[gnu::always_inline]] inline RowSums sumRowBySteps(const RowFaces& faces, const RowSteps& row,
                                                     std::uint32_t firstSeed, std::int32_t runs) {
   using Seeds = typename Lanes<kLanes>::Seeds;
   using Counts = typename Lanes<kLanes>::Counts;
-  constexpr std::size_t kVectors = 4;
   constexpr std::int32_t kRunsPerBlock = kLanes * kVectors;
   const LcgStep nextRun = LcgRandom::jump(kTargetRows);
   const LcgStep nextBlock = LcgRandom::jump(kTargetRows * kRunsPerBlock);
@@ -120,8 +119,10 @@ template <std::size_t kLanes, std::size_t kSteps>
 }
 
 // Looking a die up costs the same whatever the faces, counting a compare per
-// step: rows of more than four steps go to manySteps.
-template <std::size_t kLanes, RowKernel manySteps>
+// step: rows of more than four steps go to manySteps. More vectors give the
+// processor more multiply-adds that do not wait on each other, as far as its
+// registers hold them.
+template <std::size_t kLanes, RowKernel manySteps, std::size_t kVectors = 4>
 [[gnu::always_inline]] inline RowSums sumRowCountingSteps(const RowFaces& faces,
                                                           std::uint32_t firstSeed,
                                                           std::int32_t runs) {
@@ -131,10 +132,10 @@ template <std::size_t kLanes, RowKernel manySteps>
       const auto all = static_cast<std::uint64_t>(runs);
       return {faces.points[0] * all, faces.factories[0] * all};
     }
-    case 1: return sumRowBySteps<kLanes, 1>(faces, row, firstSeed, runs);
-    case 2: return sumRowBySteps<kLanes, 2>(faces, row, firstSeed, runs);
-    case 3: return sumRowBySteps<kLanes, 3>(faces, row, firstSeed, runs);
-    case 4: return sumRowBySteps<kLanes, 4>(faces, row, firstSeed, runs);
+    case 1: return sumRowBySteps<kLanes, 1, kVectors>(faces, row, firstSeed, runs);
+    case 2: return sumRowBySteps<kLanes, 2, kVectors>(faces, row, firstSeed, runs);
+    case 3: return sumRowBySteps<kLanes, 3, kVectors>(faces, row, firstSeed, runs);
+    case 4: return sumRowBySteps<kLanes, 4, kVectors>(faces, row, firstSeed, runs);
     default: return manySteps(faces, firstSeed, runs);
   }
 }
