@@ -3,6 +3,7 @@
 # and writes the portable zip and the installer there; prints their paths last.
 set -euo pipefail
 source "$(dirname "$0")/lib/common.sh"
+source "$(dirname "$0")/lib/release.sh"
 source "$(dirname "$0")/lib/windows.sh"
 cd "$QUELLSTONE_ROOT"
 
