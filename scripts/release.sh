@@ -20,6 +20,7 @@ source "$(dirname "$0")/lib/package.sh"
 source "$(dirname "$0")/lib/windows.sh"
 source "$(dirname "$0")/lib/web.sh"
 source "$(dirname "$0")/lib/page.sh"
+absolute_signing_paths
 cd "$QUELLSTONE_ROOT"
 
 usage() { echo "usage: scripts/release.sh   (writes dist/; see the comment at its top for the environment it reads)"; }

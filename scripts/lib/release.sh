@@ -53,7 +53,8 @@ normalize_zip() {
 # Packs the folder $2 into the zip file $1, its files in one folder named
 # after the zip; in_release_surroundings.
 zip_folder() {
-  local zip="$1" folder="$2" stage name
+  local zip folder="$2" stage name
+  zip="$(realpath -m -- "$1")"
   name="$(basename "$zip" .zip)"
   stage="$(mktemp -d)"
   cp -R "$folder" "$stage/$name"
@@ -61,6 +62,15 @@ zip_folder() {
   (cd "$stage" && zip -q -r -X -D "$zip" "$name")
   rm -rf "$stage"
   normalize_zip "$zip"
+}
+
+# Makes the key's files, if given, absolute paths: they may be given relative
+# to where a script was started, and the packing runs in the build folder.
+absolute_signing_paths() {
+  local variable
+  for variable in QUELLSTONE_SIGN_PKCS12 QUELLSTONE_SIGN_PASSWORD_FILE; do
+    if [ -n "${!variable:-}" ]; then export "$variable=$(realpath -m -- "${!variable}")"; fi
+  done
 }
 
 # Whether a key to sign the Windows programs with is given: both of
