@@ -1,4 +1,4 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2034  # the tool lists and the key variables are for the caller
 # The downloads, shared by release.sh, package.sh, windows.sh and test.sh: two
 # builds of one commit give the same bytes, whoever builds them and wherever.
 # Every time stamp is the commit's, and packing runs in the same surroundings
