@@ -5,8 +5,10 @@
 enable_language(RC)
 
 # libstdc++, libgcc and winpthread linked in: the programs import only the
-# system's DLLs.
-add_link_options(-static)
+# system's DLLs. No time of linking in the header either, so that two builds
+# of one commit are the same bytes; the strip of packing writes the commit's
+# time there instead (SOURCE_DATE_EPOCH, see scripts/lib/release.sh).
+add_link_options(-static -Wl,--no-insert-timestamp)
 
 # GCC cannot align the stack to 32 bytes on 64-bit Windows, yet upstream GCC
 # spills 256-bit vectors there with aligned moves, which fault at run time.
@@ -29,13 +31,13 @@ set(QUELLSTONE_APP_DESCRIPTION "Quellstone Simulator")
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 find_program(ICOTOOL icotool REQUIRED)
 set(QUELLSTONE_ICO ${QUELLSTONE_WINDOWS_OUT}/quellstone.ico)
-set(icon_svg ${PROJECT_SOURCE_DIR}/packaging/org.quellstone.Simulator.svg)
+set(QUELLSTONE_ICON_SVG ${PROJECT_SOURCE_DIR}/packaging/org.quellstone.Simulator.svg)
 set(render_commands "")
 set(ico_images "")
 foreach(size 16 32 48 256)
   set(png ${QUELLSTONE_WINDOWS_OUT}/icon-${size}.png)
   list(APPEND render_commands
-    COMMAND ${RSVG_CONVERT} --width ${size} --height ${size} --output ${png} ${icon_svg})
+    COMMAND ${RSVG_CONVERT} --width ${size} --height ${size} --output ${png} ${QUELLSTONE_ICON_SVG})
   if(size EQUAL 256)
     list(APPEND ico_images --raw=${png})
   else()
@@ -46,7 +48,7 @@ add_custom_command(OUTPUT ${QUELLSTONE_ICO}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${QUELLSTONE_WINDOWS_OUT}
   ${render_commands}
   COMMAND ${ICOTOOL} --create --output=${QUELLSTONE_ICO} ${ico_images}
-  DEPENDS ${icon_svg} VERBATIM)
+  DEPENDS ${QUELLSTONE_ICON_SVG} VERBATIM)
 add_custom_target(quellstone_windows_icon DEPENDS ${QUELLSTONE_ICO})
 
 # The manifest of the program with windows: sharp at any monitor's DPI, the

@@ -3,6 +3,7 @@
 # package under build/; prints the package's path last.
 set -euo pipefail
 source "$(dirname "$0")/lib/common.sh"
+source "$(dirname "$0")/lib/release.sh"
 source "$(dirname "$0")/lib/package.sh"
 cd "$QUELLSTONE_ROOT"
 

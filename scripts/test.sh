@@ -2,16 +2,22 @@
 # Installs what is missing, checks the formatting, then builds and runs every
 # test twice: in the optimised build and under address and UB sanitizers; then
 # makes the Debian package of the optimised build, installs, runs and removes it;
-# cross-builds the Windows programs and runs their tests and packages under Wine;
-# last, fuzzes quellstone-sim's argument handling for a few seconds.
+# cross-builds the Windows programs and runs their tests and packages under Wine,
+# and signs the packages with a throwaway key; fuzzes quellstone-sim's argument
+# handling for a few seconds; tests the page in the browsers; last, builds every
+# download again elsewhere with scripts/release.sh and compares them byte for byte.
 set -euo pipefail
 source "$(dirname "$0")/lib/common.sh"
+source "$(dirname "$0")/lib/release.sh"
 source "$(dirname "$0")/lib/web.sh"
 source "$(dirname "$0")/lib/page.sh"
 source "$(dirname "$0")/lib/windows.sh"
 cd "$QUELLSTONE_ROOT"
 
 ensure_packages "${QUELLSTONE_PACKAGES[@]}"
+# The signing test makes a key of its own; none of the caller's reaches the
+# packages, which the last test holds to an unsigned release.
+unset "${RELEASE_SIGN_VARIABLES[@]}"
 
 tests_passed=0
 # Runs one build's tests and adds them to the count of the closing line.
@@ -79,8 +85,9 @@ linux_sim="$QUELLSTONE_ROOT/build/src/cli/quellstone-sim"
 bash tests/windows/cli_table_test.sh "$linux_sim" "$WINDOWS_BUILD_DIR/src/cli/quellstone-sim.exe" \
   "$WINDOWS_TEST_PREFIX"
 bash tests/windows/plain_build_test.sh "$linux_sim" "$WINDOWS_TEST_PREFIX"
-build_windows_packages >/dev/null
+windows_packages="$(build_windows_packages)"
 bash tests/windows/package_test.sh "$WINDOWS_BUILD_DIR" "$linux_sim"
+bash tests/windows/signing_test.sh "$WINDOWS_BUILD_DIR"
 # The tests' Wine server, if still there, would wait a minute for more programs.
 WINEPREFIX="$WINDOWS_TEST_PREFIX" wineserver --kill 2>/dev/null || true
 kill "$XVFB_PID"
@@ -109,5 +116,17 @@ ensure_web_test_tools
 build_web_site
 QUELLSTONE_SIM="$QUELLSTONE_ROOT/build/src/cli/quellstone-sim" QUELLSTONE_ENGINE_DIR="$WEB_ENGINE_BUILD_DIR" \
   QUELLSTONE_SITE_DIR="$WEB_SITE_DIR" run_node_tests --test-concurrency=1 web/tests/browser/
+
+echo "== the downloads: built again elsewhere by scripts/release.sh, the same bytes"
+if [ -z "${deb:-}" ]; then
+  echo "skipped: a release needs the Debian package, which needs dpkg and apt-get"
+else
+  # The packages made and tested above are the first build.
+  first_downloads="$(mktemp -d)"
+  collect_downloads "$first_downloads/dist" "$deb" "$(grep '\.zip$' <<<"$windows_packages")" \
+    "$(grep '\.exe$' <<<"$windows_packages")" "$WEB_SITE_DIR"
+  bash tests/release/reproducible_test.sh "$first_downloads/dist"
+  rm -rf "$first_downloads"
+fi
 
 echo "all builds: ${tests_passed} passed, 0 failed"

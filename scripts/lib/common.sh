@@ -16,11 +16,11 @@ QUELLSTONE_PACKAGES=(
 
 # The Windows build: Debian's MinGW-w64 cross compiler, GoogleTest's sources to
 # build with it, Wine (64-bit) to run the tests, NSIS for the installer, and
-# icoutils for the icon.
+# icoutils for the icon and netpbm for the installer's picture.
 QUELLSTONE_WINDOWS_PACKAGES=(
   cmake make g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest
   libcli11-dev nlohmann-json3-dev libfmt-dev
-  wine wine64 nsis icoutils librsvg2-bin unzip
+  wine wine64 nsis icoutils librsvg2-bin netpbm unzip
   # The windows under Wine, in an X server of their own: Wine's X libraries
   # and fonts, which Debian only recommends.
   xvfb xauth xdotool x11-utils fonts-wine libxrender1 libxrandr2 libxi6 libxcursor1
@@ -47,8 +47,11 @@ jobs_count() { nproc 2>/dev/null || echo 2; }
 
 # The main build: optimised, every program, test and benchmark, warnings as errors.
 # The parts are named, so that a cache left with one of them off cannot drop it.
+# A release builds the same programs in a folder of its own, without the tests
+# and benchmarks: configure_main_build [FOLDER [ON|OFF]] (build/ and ON if not given).
 configure_main_build() {
-  cmake -S "$QUELLSTONE_ROOT" -B "$QUELLSTONE_ROOT/build" -DCMAKE_BUILD_TYPE=Release \
-    -DQUELLSTONE_WERROR=ON -DQUELLSTONE_BUILD_GUI=ON -DQUELLSTONE_BUILD_TESTS=ON \
-    -DQUELLSTONE_BUILD_BENCH=ON >/dev/null
+  local folder="${1:-$QUELLSTONE_ROOT/build}" tests="${2:-ON}"
+  cmake -S "$QUELLSTONE_ROOT" -B "$folder" -DCMAKE_BUILD_TYPE=Release \
+    -DQUELLSTONE_WERROR=ON -DQUELLSTONE_BUILD_GUI=ON -DQUELLSTONE_BUILD_TESTS="$tests" \
+    -DQUELLSTONE_BUILD_BENCH="$tests" >/dev/null
 }
