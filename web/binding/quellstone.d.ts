@@ -156,6 +156,7 @@ export interface DistributionChart {
 export interface WhatIf {
   heading: string;      // "What would change the odds"
   hint: string;         // what the figures are: the exact ones now, then each change's difference
+  applyHint: string;    // how the page's controls make the changes, by pointer and keyboard
   changeTitle: string;  // the title of the changes' column: "Change"
   // The figures, in the order of every line's cells: the air combat's eight
   // counters { "AX2", "AX2", "Active side's aircraft: Destroyed - pilot killed" } ...,
