@@ -24,6 +24,8 @@ constexpr std::string_view kBombHint =
 constexpr std::string_view kNoFigure = "-";
 // What choosing a change on the page does, before the change's own words.
 constexpr std::string_view kApplyStart = "Apply: ";
+constexpr std::string_view kApplyHint =
+    "Choose a change to make it; the up and down arrow keys move from one change to the next.";
 
 // The air combat's settings that shape its odds, in the order the list changes them.
 constexpr std::array<std::string_view, 8> kAirChanged{kCvFlag,       "--bounce",     "--night",
@@ -357,6 +359,7 @@ Json whatIfView(const Setup& setup) {
   }
   return {{"heading", capitalized(kTitle)},
           {"hint", hintOf(setup)},
+          {"applyHint", kApplyHint},
           {"changeTitle", kChangeTitle},
           {"columns", columns},
           {"now", {{"label", kNowLabel}, {"cells", texts(setup, figures.now, exactText)}}},

@@ -53,7 +53,8 @@ WhatIfFigures whatIfFigures(const Setup& setup);
 // the change's figure minus today's; as CSV a line per change.
 std::unique_ptr<SetupSection> whatIfSection(const Setup& setup);
 
-// The page's table: {"heading", "hint", "changeTitle", "columns": [{"key",
+// The page's table: {"heading", "hint", "applyHint": how the page's controls
+// make the changes, "changeTitle", "columns": [{"key",
 // "title", "description"}], "now": {"label", "cells"}, "rows": [{"label",
 // "apply", "parameter", "value", "cells"}]}, each cell a figure's text, "now"
 // the setup's own figures, a row's cells the differences, "apply" the name
