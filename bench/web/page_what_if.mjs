@@ -4,7 +4,10 @@
 // with nothing (so that the page leaves the section out), taking turns in one
 // browser. A redraw runs from the form's change event until the page has
 // answered it (its main element no longer busy: every section near the
-// screen drawn) and the next frame is painted.
+// screen drawn) and the next frame is painted. In a desktop's window the
+// bombardment's list pushes its distribution more than a screen down, where
+// it waits to be drawn; in a window tall enough for every section, both
+// pages draw everything.
 //
 //   node bench/web/page_what_if.mjs [--changes N]
 //
@@ -16,6 +19,7 @@ import {
 } from '../../web/tests/browser/harness.mjs';
 
 const TARGET_MS = 5;
+const WINDOWS = [{ name: 'desktop', viewport: DESKTOP }, { name: 'tall', viewport: { width: DESKTOP.width, height: 3000 } }];
 const WARM_UP_CHANGES = 5;
 // Each simulator's change of a setting: a control and the values it takes in turn.
 const CHANGES = [
@@ -69,9 +73,12 @@ try {
   const pages = {};
   for (const name of Object.keys(sites)) pages[name] = (await openPage(chromium, { viewport: DESKTOP })).page;
   const rows = [];
-  for (const { tool, control, values } of CHANGES) {
+  for (const { name: size, viewport } of WINDOWS) for (const { tool, control, values } of CHANGES) {
     const times = { with: [], without: [] };
-    for (const [name, page] of Object.entries(pages)) await goto(page, `${sites[name].url}#${tool}`);
+    for (const [name, page] of Object.entries(pages)) {
+      await page.setViewport(viewport);
+      await goto(page, `${sites[name].url}#${tool}`);
+    }
     for (let turn = 0; turn < WARM_UP_CHANGES + changes; turn += 1) {
       // By turns, each page first every other turn, so that neither always follows the other.
       const order = turn % 2 === 0 ? ['with', 'without'] : ['without', 'with'];
@@ -83,14 +90,14 @@ try {
     }
     const shown = await pages.with.$eval('#what-if', (node) => !node.hidden);
     const left = await pages.without.$eval('#what-if', (node) => node.hidden);
-    if (!shown || !left) throw new Error(`${tool}: the list is not on the one page and off the other`);
-    rows.push({ tool, with: median(times.with), without: median(times.without) });
+    if (!shown || !left) throw new Error(`${tool}, ${size}: the list is not on the one page and off the other`);
+    rows.push({ what: `${tool}, ${size}`, with: median(times.with), without: median(times.without) });
   }
   console.log(`Median redraw after a change of a setting, ${changes} changes each, by turns (${await chromium.browser.version()}):`);
   for (const row of rows) {
     const added = row.with - row.without;
     const met = added <= TARGET_MS ? 'met' : 'NOT MET';
-    console.log(`  ${row.tool.padEnd(5)} with the list ${row.with.toFixed(1).padStart(6)} ms   without ${row.without.toFixed(1).padStart(6)} ms`
+    console.log(`  ${row.what.padEnd(13)} with the list ${row.with.toFixed(1).padStart(6)} ms   without ${row.without.toFixed(1).padStart(6)} ms`
       + `   added ${added.toFixed(1).padStart(5)} ms   target at most ${TARGET_MS} ms: ${met}`);
   }
 } finally {

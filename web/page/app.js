@@ -28,11 +28,13 @@ const run = new RunSection(engine);
 const tools = new Tools(engine, { changed: inTurn(settingsChanged), run: inTurn(runClicked) });
 const compare = new Compare(engine, (address) => showAnswer(address, 'push'));
 // The sections that show the engine's views of the settings (and of the setup
-// pinned beside them), the charts and the list of changes each drawn once it is near the screen.
+// pinned beside them), the charts and the list of changes each drawn once it is
+// near the screen; in the order the engine answers them, the comparison, which
+// may play two series, last.
 const drawings = new Drawings(inTurn);
 const sections = [
-  compare.section, whatIfSection(drawings, (tool, settings) => tools.change(tool, settings)),
-  oddsChartSection(drawings), distributionSection(drawings), shareTitleView,
+  oddsChartSection(drawings), distributionSection(drawings), whatIfSection(drawings, (tool, settings) => tools.change(tool, settings)),
+  shareTitleView, compare.section,
 ];
 
 function start() {

@@ -34,7 +34,7 @@ export function whatIfSection(drawings, apply) {
       $('what-if-hint').textContent = view.hint;
       $('what-if-apply-hint').textContent = view.applyHint;
       section.dataset.json = JSON.stringify(view.json);
-      return drawings.show(section, {
+      return drawings.update(section, {
         clear: () => table.replaceChildren(),
         steps: function* drawn() {
           // The focus stays in its place in the list: on a change's button, or
