@@ -32,7 +32,7 @@ const SHOTS = [
   { file: 'web-air-what-if-desktop.png', viewport: DESKTOP, hash: AIR, scrollTo: '#what-if' },
   { file: 'web-air-what-if-phone.png', viewport: PHONE, hash: AIR, scrollTo: '#what-if' },
   { file: 'web-bomb-what-if-phone.png', viewport: PHONE, hash: BOMB, scrollTo: '#what-if' },
-  { file: 'web-air-compare-desktop.png', viewport: DESKTOP, hash: AIR_COMPARED, scrollTo: '#pinning' },
+  { file: 'web-air-compare-desktop.png', viewport: DESKTOP, hash: AIR_COMPARED, scrollTo: '#versus' },
   { file: 'web-air-compare-phone.png', viewport: PHONE, hash: AIR_COMPARED, scrollTo: '#versus' },
   { file: 'web-air-compare-chart-phone.png', viewport: PHONE, hash: AIR_COMPARED, scrollTo: '#chart' },
 ];
