@@ -27,15 +27,11 @@ const series = new Series(engine);
 const run = new RunSection(engine);
 const tools = new Tools(engine, { changed: inTurn(settingsChanged), run: inTurn(runClicked) });
 const compare = new Compare(engine, (address) => showAnswer(address, 'push'));
-// The sections that show the engine's views of the settings (and of the setup
-// pinned beside them), the charts and the list of changes each drawn once it is
-// near the screen; in the order the engine answers them, the comparison, which
-// may play two series, last.
+// The sections that show the engine's views of the settings and a setup pinned beside them (the charts
+// and the list of changes drawn near the screen), asked in order: last the comparison, which may play two series.
 const drawings = new Drawings(inTurn);
-const sections = [
-  oddsChartSection(drawings), distributionSection(drawings), whatIfSection(drawings, (tool, settings) => tools.change(tool, settings)),
-  shareTitleView, compare.section,
-];
+const sections = [oddsChartSection(drawings), distributionSection(drawings),
+  whatIfSection(drawings, (tool, settings) => tools.change(tool, settings)), shareTitleView, compare.section()];
 
 function start() {
   listen();

@@ -22,11 +22,11 @@ const PINNED = [...settingNames].map((name) => ownParam(PREFIX + name));
 // combat's outcomes have long names, the bombardment's settings long lists of values.
 const WRAPPED = { air: { settings: false, figures: true }, bomb: { settings: true, figures: false } };
 
-export function isPinned(address) {
+function isPinned(address) {
   return PINNED.some((name) => name in address.params);
 }
 
-export function unpinned(address) {
+function unpinned(address) {
   const params = { ...address.params };
   for (const name of PINNED) delete params[name];
   return { ...address, params };
@@ -63,7 +63,7 @@ export class Compare {
 
   // The section as the page shows the engine's views of the settings: A against B,
   // from the address's seed; the engine answers null where it pins nothing.
-  get section() {
+  section() {
     return {
       question: 'versus',
       query: (address) => linkOf(hashOf(withRun(address, null))).query,
