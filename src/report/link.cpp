@@ -125,6 +125,11 @@ void readPinned(const std::vector<Parameter>& pinned, QuerySettings& settings) {
   if (settings.problems.size() == before) settings.pinned = a;
 }
 
+std::string pinnedPair(const ValueFlag& flag, const std::string& value) {
+  std::string pair("&");
+  return pair.append(kPinnedPrefix).append(parameterName(flag)).append("=").append(value);
+}
+
 // A bad value leaves the default, even after an earlier good value of the same parameter.
 void restoreDefault(const ValueFlag& flag, Setup& setup) {
   if (flag.name == kSeedFlag) {
@@ -149,6 +154,19 @@ void readParameter(const Parameter& parameter, QuerySettings& settings) {
   restoreDefault(*flag, settings.setup);
   settings.problems.push_back(
       {name, value, std::string(parameterName(*flag)) + ": " + valueProblemText(*flag, *problem)});
+}
+
+// "&vs.KEY=VALUE" for each setting in which A differs from the link's setup;
+// for an A that differs in none, its first setting, so that the link still
+// pins it: a comparison goes on while B is set back to A on its way elsewhere.
+std::string pinnedQuery(const Setup& setup, const Setup& pinned) {
+  std::string query;
+  const std::vector<const ValueFlag*> flags = settingFlags(setup.command);
+  for (const ValueFlag* flag : flags) {
+    const std::string value = flag->show(pinned);
+    if (value != flag->show(setup)) query += pinnedPair(*flag, value);
+  }
+  return query.empty() ? pinnedPair(*flags.front(), flags.front()->show(pinned)) : query;
 }
 
 }  // namespace
@@ -216,17 +234,7 @@ std::string canonicalQuery(const QuerySettings& settings) {
   if (settings.show) {
     query.append("&").append(kShowParameter).append("=").append(runChoiceText(*settings.show));
   }
-  if (settings.pinned) {
-    for (const ValueFlag* flag : settingFlags(setup.command)) {
-      const std::string value = flag->show(*settings.pinned);
-      if (value == flag->show(setup)) continue;
-      query.append("&")
-          .append(kPinnedPrefix)
-          .append(parameterName(*flag))
-          .append("=")
-          .append(value);
-    }
-  }
+  if (settings.pinned) query += pinnedQuery(setup, *settings.pinned);
   return query;
 }
 

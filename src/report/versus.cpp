@@ -18,6 +18,12 @@ constexpr std::string_view kSettingTitle = "Setting";
 constexpr std::string_view kRunsLabel = "Runs";
 constexpr std::string_view kTotalsTitle = "Total";
 constexpr std::string_view kNoFigure = "-";
+constexpr std::string_view kSampledHint =
+    "A is the setup pinned, B the settings as they are now; each played its own series from the "
+    "same seed.";
+constexpr std::string_view kExactHint =
+    "A is the setup pinned, B the settings as they are now: their exact odds. Run a test, and each "
+    "plays its own series from the same seed.";
 
 // A table of the comparison, as people and the page read it alike.
 struct Table {
@@ -239,9 +245,23 @@ Json versusView(const Setup& a, const Setup& b, const PlayedSetup* playedA,
   const Sides sides{a, b, playedA, playedB};
   Json tables = Json::array();
   for (const Table& table : figureTables(sides)) tables.push_back(tableJson(table));
+  const Table settings = settingsTable(sides);
+  Json changed = Json::array();
+  for (const auto& row : settings.rows) changed.push_back(row[1] != row[2]);
+  Json settingsJson = tableJson(settings);
+  settingsJson["changed"] = changed;
   return {{"heading", headingOf(sides)},
-          {"settings", tableJson(settingsTable(sides))},
+          {"hint", sides.sampled() ? kSampledHint : kExactHint},
+          {"settings", settingsJson},
           {"tables", tables}};
+}
+
+Json comparingWords() {
+  return {
+      {"pin", "Pin as A"},
+      {"unpin", "Unpin"},
+      {"pinHint", "Keeps these settings as A, to compare them with the settings as changed next."},
+      {"pinnedHint", "Pinned as A: the settings as changed from here on are B."}};
 }
 
 }  // namespace quellstone::report

@@ -30,10 +30,15 @@ Json exactDifference(const Setup& a, const Setup& b);
 // CSV A's lines, then B's under the same header.
 std::unique_ptr<Answer> versusAnswer(PlayedSetup a, PlayedSetup b);
 
-// The page's: {"heading", "settings": {"titles", "rows"}, "tables": [{"caption",
-// "titles", "rows"}]}, each row its cells' texts; the series' figures only
-// where both setups have them, the exact ones always.
+// The page's: {"heading", "hint", "settings": {"caption", "titles", "rows",
+// "changed": whether A and B differ in each row's setting}, "tables":
+// [{"caption", "titles", "rows"}]}, each row its cells' texts; the series'
+// figures only where both setups have them, the exact ones always.
 Json versusView(const Setup& a, const Setup& b, const PlayedSetup* playedA,
                 const PlayedSetup* playedB);
+
+// The page's words of pinning a setup as A: {"pin", "unpin"}, the control's
+// for either state, and {"pinHint", "pinnedHint"}, what it tells beside it.
+Json comparingWords();
 
 }  // namespace quellstone::report

@@ -22,6 +22,10 @@ constexpr std::string_view kAirHint =
 constexpr std::string_view kBombHint =
     "The exact means per run now, then what each one-step change adds to them";
 constexpr std::string_view kNoFigure = "-";
+// What choosing a change on the page does, before the change's own words.
+constexpr std::string_view kApplyStart = "Apply: ";
+constexpr std::string_view kApplyHint =
+    "Choose a change to make it; the up and down arrow keys move from one change to the next.";
 
 // The air combat's settings that shape its odds, in the order the list changes them.
 constexpr std::array<std::string_view, 8> kAirChanged{kCvFlag,       "--bounce",     "--night",
@@ -346,13 +350,16 @@ Json whatIfView(const Setup& setup) {
   }
   Json rows = Json::array();
   for (const WhatIfFigures::Line& line : figures.lines) {
-    rows.push_back({{"label", labelOf(line.change)},
+    const std::string label = labelOf(line.change);
+    rows.push_back({{"label", label},
+                    {"apply", std::string(kApplyStart) + label},
                     {"parameter", parameterName(*line.change.flag)},
                     {"value", line.change.flag->show(line.change.setup)},
                     {"cells", texts(setup, line.difference, differenceText)}});
   }
   return {{"heading", capitalized(kTitle)},
           {"hint", hintOf(setup)},
+          {"applyHint", kApplyHint},
           {"changeTitle", kChangeTitle},
           {"columns", columns},
           {"now", {{"label", kNowLabel}, {"cells", texts(setup, figures.now, exactText)}}},

@@ -53,12 +53,14 @@ WhatIfFigures whatIfFigures(const Setup& setup);
 // the change's figure minus today's; as CSV a line per change.
 std::unique_ptr<SetupSection> whatIfSection(const Setup& setup);
 
-// The page's table: {"heading", "hint", "changeTitle", "columns": [{"key",
+// The page's table: {"heading", "hint", "applyHint": how the page's controls
+// make the changes, "changeTitle", "columns": [{"key",
 // "title", "description"}], "now": {"label", "cells"}, "rows": [{"label",
-// "parameter", "value", "cells"}]}, each cell a figure's text, "now" the
-// setup's own figures, a row's cells the differences and its parameter and
-// value the change in the link's words; and under "json" exactly the array
-// of the key "what_if".
+// "apply", "parameter", "value", "cells"}]}, each cell a figure's text, "now"
+// the setup's own figures, a row's cells the differences, "apply" the name
+// of the control that makes its change, and its parameter and value the
+// change in the link's words; and under "json" exactly the array of the key
+// "what_if".
 Json whatIfView(const Setup& setup);
 
 }  // namespace quellstone::report

@@ -248,5 +248,27 @@ TEST(PinnedLink, ALinksSetupAIsItsSetupWithTheVsSettings) {
   EXPECT_FALSE(bad.pinned.has_value());
 }
 
+TEST(PinnedLink, AnAThatEqualsTheSetupStaysPinnedByItsFirstSetting) {
+  const struct {
+    Command command;
+    const char* query;
+    const char* pinnedBy;
+  } cases[] = {
+      {Command::air, "cv=2&vs.cv=2", "&vs.cv=2"},
+      {Command::air, "night=on&vs.night=on&vs.hex=inactive", "&vs.cv=-1"},
+      {Command::bomb, "runs=100&vs.runs=100&seed=3", "&seed=3&vs.runs=100"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.query);
+    const QuerySettings read = readQuery(c.command, c.query);
+    ASSERT_TRUE(read.pinned.has_value());
+    const std::string query = canonicalQuery(read);
+    EXPECT_TRUE(query.ends_with(c.pinnedBy)) << query;
+    const QuerySettings again = readQuery(c.command, query);
+    ASSERT_TRUE(again.pinned.has_value());
+    EXPECT_EQ(canonicalQuery(again), query);
+  }
+}
+
 }  // namespace
 }  // namespace quellstone::cli

@@ -22,7 +22,13 @@ export interface ReadSettings {
   runs: number;                      // the runs of a series with these settings
   seed: number | null;               // the link's seed, if it held a valid one
   show: string | null;               // the run of the series that the link shows, if it named a valid one: "37", "AX2", "total:20"
-  query: Query;                      // the canonical query of the settings, the seed and the run shown
+  // A comparison's setup A, pinned by the link's "vs.KEY=VALUE" parameters (the link's
+  // own settings are B's): every setting of A, as value words; null for a link that pins nothing.
+  pinned: Record<string, string> | null;
+  // The canonical query of the settings, the seed, the run shown, and then "vs." and
+  // each setting in which A differs ("&vs.cv=-1"); for an A that differs in none, its
+  // first setting ("&vs.cv=-1" beside "cv=-1"), so that the link goes on pinning it.
+  query: Query;
   problems: Problem[];               // each bad or unknown parameter (it took its default), or the unknown tool
 }
 
@@ -105,12 +111,18 @@ export interface OddsChart {
     cv: number;
     text: string;  // the combat value as the axis tells it: "-3", "0", "+3"
     active: Chance[]; inactive: Chance[];
+    pinned?: { active: Chance[]; inactive: Chance[] };  // A's chances, in a comparison
     // By side, the sentence that reads the point out:
     // "CV +1 (chosen): Destroyed - pilot killed 16.7 %, Destroyed - pilot survives 16.3 %, ..."
     labels: { active: string; inactive: string };
   }>;
   ticks: Array<{ cv: number; text: string }>;  // the combat values that the axis labels: -9, -6, ..., +6, +8
   chanceTicks: Chance[];                       // { 0, "0 %" } to { 1, "100 %" }
+  // Only for a query that pins a setup A ("vs." parameters): each point has A's chances
+  // beside its own as "pinned": { active: Chance[]; inactive: Chance[] }, each readout
+  // tells A's beside ("16.7 % (A 15.2 %)"), and the two sets of curves are named:
+  // [{ key: "setup", label: "B, as set" }, { key: "pinned", label: "A, pinned" }].
+  curves?: Array<{ key: 'setup' | 'pinned'; label: string }>;
 }
 
 // distributionChart(tool, query), parsed from JSON: null for a tool without one;
@@ -137,6 +149,57 @@ export interface DistributionChart {
   // titles: "Destroyed", then a column per figure shown; rows: a measure's
   // title, then its value per figure ("Mean", "6.9", "2.0", "14.9").
   table: { caption: string; titles: string[]; rows: string[][] };
+}
+
+// whatIf(tool, query), parsed from JSON: every one-step change of the query's
+// settings, each worked out exactly as a setup of its own, without a series.
+export interface WhatIf {
+  heading: string;      // "What would change the odds"
+  hint: string;         // what the figures are: the exact ones now, then each change's difference
+  applyHint: string;    // how the page's controls make the changes, by pointer and keyboard
+  changeTitle: string;  // the title of the changes' column: "Change"
+  // The figures, in the order of every line's cells: the air combat's eight
+  // counters { "AX2", "AX2", "Active side's aircraft: Destroyed - pilot killed" } ...,
+  // the bombardment's run's { "points", "Points", "Points" }, factories and total.
+  columns: Array<{ key: string; title: string; description: string }>;
+  now: { label: string; cells: string[] };  // "Now" and the exact figures: "16.654 %", "6.9"; "-" for none
+  // In quellstone-sim's order of the changes: each with its words ("Combat value
+  // (active - inactive): -2", "Row 5: 14 SF, the next column's fewest"), the name
+  // of the control that makes it ("Apply: ..."), the setting it changes and its
+  // new value as a link has them ("cv", "-2"; "sf", "1,2,4,7,14,14,19,25,25,0"),
+  // and its differences from now: "+5.372", "-0.1", "0.0"; "-" for none.
+  rows: Array<{ label: string; apply: string; parameter: string; value: string; cells: string[] }>;
+  // Exactly the array under the key "what_if" of `quellstone-sim TOOL FLAGS --what-if --json`.
+  json: Array<{ change: string; row: number | null;
+                exact: Record<string, number | null>; difference: Record<string, number | null> }>;
+}
+
+// A table of a comparison: its caption ("" for none), its column titles and its rows' cells' texts.
+export interface VersusTable { caption: string; titles: string[]; rows: string[][]; }
+
+// versus(tool, query), parsed from JSON: null for a query that pins nothing. A
+// is the query's setup with its "vs." settings, B the query's own. With a seed
+// in the query both series are played whole from it, and json is exactly
+// `quellstone-sim TOOL <A's flags> --seed SEED --versus '<B's changes>' --json --exact`
+// as an object; without one, json is null and the view tells the exact odds alone.
+export interface Versus {
+  json: { a: unknown; b: unknown; difference: { exact: unknown } } | null;
+  view: {
+    heading: string;  // "Air combat, A against B, seed 5"; without a seed, no seed
+    hint: string;     // what A and B are, and whether the series were played
+    // "Setting", "A", "B": the runs, then each setting; changed: whether A and B differ in it, by row
+    settings: VersusTable & { changed: boolean[] };
+    // Air combat: one table per side, a row per outcome; bombardment: one per figure,
+    // a row per target row and the total. Titles: the row's, then "A", "exact A", "B",
+    // "exact B", "B - A" (the sampled "A" and "B" only where both series were played).
+    tables: VersusTable[];
+  };
+}
+
+// comparingTexts(), parsed from JSON: the words of pinning a setup as A.
+export interface ComparingTexts {
+  pin: string; unpin: string;           // the control's words, pinned or not: "Pin as A", "Unpin"
+  pinHint: string; pinnedHint: string;  // what it tells beside it, not pinned and pinned
 }
 
 // A line of a run's account, with the lines under it: a round's rolls under
@@ -206,6 +269,9 @@ export interface QuellstoneModule {
   distributionChart(tool: Tool, query: Query): string;
   shownRun(tool: Tool, query: Query): string;  // ShownRun as JSON, or "null"
   sharingTexts(): string;                      // SharingTexts as JSON
+  comparingTexts(): string;                    // ComparingTexts as JSON
+  whatIf(tool: Tool, query: Query): string;    // WhatIf as JSON
+  versus(tool: Tool, query: Query): string;    // Versus as JSON, or "null"
   // JSON of one string: the settings' situation in one line, for a share sheet:
   // "Quellstone Simulator: air combat at CV -1, bomber vs. fighter"
   shareTitle(tool: Tool, query: Query): string;

@@ -13,6 +13,7 @@
 #include "run_shown.h"
 #include "settings_form.h"
 #include "sharing.h"
+#include "versus.h"
 #include "what_if.h"
 
 namespace {
@@ -110,6 +111,8 @@ std::string versus(const std::string& tool, const std::string& query) {
 
 std::string sharingTexts() { return textOf(sharingWords()); }
 
+std::string comparingTexts() { return textOf(comparingWords()); }
+
 // The settings' situation in one line, for the system's share sheet.
 std::string shareTitle(const std::string& tool, const std::string& query) {
   return textOf(situationTitle(readQuery(commandOf(tool), query).setup));
@@ -160,6 +163,7 @@ EMSCRIPTEN_BINDINGS(quellstone) {
   emscripten::function("whatIf", &whatIf);
   emscripten::function("versus", &versus);
   emscripten::function("sharingTexts", &sharingTexts);
+  emscripten::function("comparingTexts", &comparingTexts);
   emscripten::function("shareTitle", &shareTitle);
   emscripten::function("freshSeed", &freshSeed);
   emscripten::class_<Series>("Series")

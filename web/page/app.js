@@ -7,14 +7,16 @@ import { $ } from './dom.js';
 import { facts } from './facts.js';
 import { Engine } from './engine.js';
 import { addressOf, hashOf, isShown, linkOf, showAddress, shownAddress } from './address.js';
-import { Series, chosenSeed, markSeedInvalid, seedOf, shownRunOf, withSeed } from './series.js';
-import { RunSection } from './run.js';
+import { Series, chosenSeed, markSeedInvalid, seedOf, withSeed } from './series.js';
+import { RunSection, isOtherRun } from './run.js';
 import { listenToSharing, shareTitleView } from './share.js';
 import { Tools } from './tools.js';
 import { showFailure, showProblems } from './status.js';
 import { Drawings } from './drawings.js';
 import { oddsChartSection } from './odds-chart.js';
 import { distributionSection } from './distribution.js';
+import { whatIfSection } from './what-if.js';
+import { Compare, comparedQuery } from './versus.js';
 import { turnQueue } from './turns.js';
 import { registerServiceWorker } from './offline.js';
 
@@ -24,12 +26,16 @@ const { inTurn, afterTurns } = turnQueue($('main'), (error) => showFailure(error
 const series = new Series(engine);
 const run = new RunSection(engine);
 const tools = new Tools(engine, { changed: inTurn(settingsChanged), run: inTurn(runClicked) });
-// The sections that show the engine's views of the settings, each drawn once it is near the screen.
+const compare = new Compare(engine, (address) => showAnswer(address, 'push'));
+// The sections that show the engine's views of the settings and a setup pinned beside them (the charts
+// and the list of changes drawn near the screen), asked in order: last the comparison, which may play two series.
 const drawings = new Drawings(inTurn);
-const sections = [oddsChartSection(drawings), distributionSection(drawings), shareTitleView];
+const sections = [oddsChartSection(drawings), distributionSection(drawings),
+  whatIfSection(drawings, (tool, settings) => tools.change(tool, settings)), shareTitleView, compare.section()];
 
 function start() {
   listen();
+  compare.listen(inTurn);
   inTurn(applyAddress)();
   // The service worker's copying of the site waits until the link's answer is drawn.
   afterTurns(registerServiceWorker);
@@ -78,40 +84,40 @@ async function applyAddress() {
   await showViews();
 }
 
+// A new setting drops the series, and keeps the setup pinned beside it as it was.
 async function settingsChanged(tool) {
-  const read = await tools.read(tool);
-  if (!read) return;
-  const { settings } = addressOf(tool, read.query);
   const shown = shownAddress();
-  if (tool === shown.tool && settings === shown.settings) return;
-  const address = { tool, settings, params: {} };
-  showAddress(address, 'push');
-  series.follow(address);
-  await run.follow(address);
-  await showViews();
+  const read = await tools.read(tool, await compare.pinnedEntries(shown));
+  if (!read) return;
+  const address = addressOf(tool, read.query);
+  if (tool === shown.tool && address.settings === shown.settings) return;
+  await showAnswer(address, 'push');
 }
 
 async function runClicked() {
   if (series.running) return;
-  const { tool } = shownAddress();
-  const read = await tools.read(tool);
-  if (!read) return;
-  const seed = await chosenSeed(engine, tool);
-  if (seed === null) return;
-  const { settings } = addressOf(tool, read.query);
   const shown = shownAddress();
-  const sameSettings = settings === shown.settings && seedOf(shown) === null;
-  showAddress(withSeed({ tool, settings, params: {} }, seed), sameSettings ? 'replace' : 'push');
+  const read = await tools.read(shown.tool, await compare.pinnedEntries(shown));
+  if (!read) return;
+  const seed = await chosenSeed(engine, shown.tool);
+  if (seed === null) return;
+  const address = addressOf(shown.tool, read.query);
+  const sameSettings = address.settings === shown.settings && seedOf(shown) === null;
+  await showAnswer(withSeed(address, seed), sameSettings ? 'replace' : 'push');
+}
+
+// Puts the address on display in the history's way, with its series, its run shown and the views.
+async function showAnswer(address, history) {
+  showAddress(address, history);
   series.follow(shownAddress());
   await run.follow(shownAddress());
   await showViews();
 }
 
+// Cancelling drops the seed alone: a setup pinned beside the settings stays.
 async function cancelClicked() {
   series.cancel();
-  showAddress(withSeed(shownAddress(), null), 'replace');
-  await run.follow(shownAddress());
-  await showViews();
+  await showAnswer(withSeed(shownAddress(), null), 'replace');
 }
 
 // The run number's field names a run to show: its address is opened as a link is.
@@ -120,24 +126,18 @@ async function runNumberChosen() {
   if (chosen) location.hash = hashOf(chosen);
 }
 
-// Whether the address shows another run of the series that the address before it showed.
-function isOtherRun(before, after) {
-  const show = shownRunOf(after);
-  return before !== null && show !== null && show !== shownRunOf(before) && before.tool === after.tool
-    && before.settings === after.settings && seedOf(before) === seedOf(after);
-}
-
-// Each section shows the engine's view of the settings shown, or nothing for a tool without one.
+// Each section shows the engine's view of the address shown as soon as it has
+// it, or nothing for a tool without one.
 async function showViews() {
-  const { tool, settings } = shownAddress();
-  const views = await Promise.all(sections.map(({ question }) => engine.ask(question, tool, settings)));
-  // Settings changed while the engine drew these: the newer ones' views follow.
-  const shown = shownAddress();
-  if (tool !== shown.tool || settings !== shown.settings) return;
-  for (const [index, section] of sections.entries()) {
-    if (views[index]) await section.show(views[index]);
+  const address = shownAddress();
+  const hash = hashOf(address);
+  await Promise.all(sections.map(async (section) => {
+    const view = await engine.ask(section.question, address.tool, (section.query ?? comparedQuery)(address));
+    // The address changed while the engine worked: the newer one's views follow.
+    if (hashOf(shownAddress()) !== hash) return;
+    if (view) await section.show(view, address);
     else section.hide();
-  }
+  }));
 }
 
 start();

@@ -15,6 +15,8 @@ export class Drawings {
   #waiting = new Map();
   // By section: a newer drawing stops an older one under way.
   #generation = new Map();
+  // The sections whose last drawing is on display, whole.
+  #drawn = new Set();
   #observer;
 
   constructor(inTurn) {
@@ -44,6 +46,20 @@ export class Drawings {
     this.#observer.observe(section);
   }
 
+  // Draws a section again as show() does, but one whose last drawing is on
+  // display at once, every step in this task: an update of what is there
+  // costs less than the frame that a new drawing waits for.
+  async update(section, drawing) {
+    if (section.hidden || !this.#drawn.has(section)) {
+      await this.show(section, drawing);
+      return;
+    }
+    this.#stop(section);
+    const steps = drawing.steps();
+    while (!steps.next().done);
+    this.#drawn.add(section);
+  }
+
   hide(section) {
     this.#stop(section);
     section.hidden = true;
@@ -51,6 +67,7 @@ export class Drawings {
 
   // Forgets the section's waiting drawing and stops one under way; returns the next drawing's generation.
   #stop(section) {
+    this.#drawn.delete(section);
     this.#waiting.delete(section);
     this.#observer.unobserve(section);
     const generation = (this.#generation.get(section) ?? 0) + 1;
@@ -72,6 +89,7 @@ export class Drawings {
       await nextTask();
       if (this.#generation.get(section) !== generation) return;
     } while (!drawing.next().done);
+    this.#drawn.add(section);
   }
 }
 

@@ -1,6 +1,8 @@
 // The odds chart's section: the exact chance of each air combat outcome
 // across the combat values, one small line chart per side, the chosen value
-// marked. The engine's chart view gives every word, value and text.
+// marked; in a comparison, the pinned setup A's curves under the setup's own,
+// drawn thinner with open markers. The engine's chart view gives every word,
+// value and text.
 import { $, markup } from './dom.js';
 import { chartPanel, panelGeometry, showLegend } from './chart-panel.js';
 
@@ -34,12 +36,15 @@ function* render(legend, container, view) {
     panels.push(panel(view, side));
     yield;
   }
-  showLegend(legend, view.outcomes.map((label, index) => ({
-    swatch: markup('line', { x1: 1, y1: 6, x2: 27, y2: 6 }) + markerShape(MARKERS[index], 14, 6),
-    swatchClass: `series s${index}`,
-    label,
-  })));
+  const outcomes = view.outcomes.map((label, index) => ({ swatch: swatchOf(MARKERS[index]), swatchClass: `series s${index}`, label }));
+  // The two setups' curves, told apart by their lines and markers whatever the outcome's colour.
+  const curves = (view.curves ?? []).map(({ key, label }) => ({ swatch: swatchOf('circle'), swatchClass: `series curve ${key}`, label }));
+  showLegend(legend, [...outcomes, ...curves]);
   container.replaceChildren(...panels);
+}
+
+function swatchOf(marker) {
+  return markup('line', { x1: 1, y1: 6, x2: 27, y2: 6 }) + markerShape(marker, 14, 6);
 }
 
 function panel(view, side) {
@@ -49,12 +54,13 @@ function panel(view, side) {
   const indexOf = (cv) => points.findIndex((point) => point.cv === cv);
   const chosenIndex = Math.max(0, indexOf(view.chosen));
   const chosen = markup('rect', { class: 'current', ...geometry.columnBox(chosenIndex) });
-  const series = view.outcomes.map((label, index) => {
-    const chanceAt = (point) => point[side.key][index].chance;
+  const curves = (chancesOf, kind) => view.outcomes.map((label, index) => {
+    const chanceAt = (point) => chancesOf(point)[side.key][index].chance;
     const line = markup('polyline', { points: points.map((point, i) => `${xOf(i)},${yOf(chanceAt(point))}`).join(' ') });
     const markers = points.map((point, i) => markerShape(MARKERS[index], xOf(i), yOf(chanceAt(point)), 2.5));
-    return markup('g', { class: `series s${index}`, 'aria-hidden': 'true' }, line + markers.join(''));
-  });
+    return markup('g', { class: `series s${index} ${kind}`, 'aria-hidden': 'true' }, line + markers.join(''));
+  }).join('');
+  const series = (view.curves ? curves((point) => point.pinned, 'pinned') : '') + curves((point) => point, 'setup');
   return chartPanel({
     geometry,
     captionId: `chart-${side.key}-caption`,
@@ -64,7 +70,7 @@ function panel(view, side) {
       valueTicks: view.ticks.map(({ cv, text }) => ({ index: indexOf(cv), text })),
       title: view.axis,
     },
-    plot: chosen + series.join(''),
+    plot: chosen + series,
     labels: points.map((point) => point.labels[side.key]),
     restingIndex: chosenIndex,
   });

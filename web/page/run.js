@@ -6,7 +6,7 @@
 // run of the series was so).
 import { $, escaped, fromMarkup, markup } from './dom.js';
 import { addressOf, hashOf, linkOf } from './address.js';
-import { SHOW, runQuery, shownRunOf } from './series.js';
+import { SHOW, runQuery, seedOf, shownRunOf } from './series.js';
 import { showRunNumberProblem } from './result.js';
 
 export class RunSection {
@@ -41,6 +41,13 @@ export class RunSection {
     showRunNumberProblem(problem?.message ?? null);
     return problem || read.problems.length > 0 ? null : addressOf(read.tool, read.query);
   }
+}
+
+// Whether the address shows another run of the series that the address before it showed.
+export function isOtherRun(before, after) {
+  const show = shownRunOf(after);
+  return before !== null && show !== null && show !== shownRunOf(before) && before.tool === after.tool
+    && before.settings === after.settings && seedOf(before) === seedOf(after);
 }
 
 function show({ run, view }) {

@@ -34,14 +34,22 @@ export class Tools {
     $('loading').hidden = true;
     $('series').hidden = false;
     $('sharing').hidden = false;
+    $('pinning').hidden = false;
     return form;
   }
 
-  // The form's settings as the engine reads them, or null (with the problems
+  // Sets the tool's settings, { name: value words }, as a change of its form does.
+  change(tool, settings) {
+    this.#formOf(tool).fill(settings);
+    this.#handlers.changed(tool);
+  }
+
+  // The form's settings as the engine reads them, with the link's parameters
+  // more ([name, value words] each) beside them; or null (with the problems
   // shown and their controls marked) when a value is not allowed.
-  async read(tool) {
+  async read(tool, more = []) {
     const form = this.#formOf(tool);
-    const read = await this.#engine.ask('readSettings', tool, queryOf(form.entries()));
+    const read = await this.#engine.ask('readSettings', tool, queryOf([...form.entries(), ...more]));
     form.markInvalid(read.problems.map((problem) => problem.param));
     showProblems(read.problems);
     return read.problems.length === 0 ? read : null;

@@ -1,5 +1,6 @@
 // The engine's own thread. It answers the page's questions (a link's
-// settings, the charts, a run shown, fresh seeds) and plays each series it is given (one
+// settings, the charts, a run shown, the changes of a setup and two setups
+// compared, fresh seeds) and plays each series it is given (one
 // for each setup the page shows), in slices of about SLICE_MS that continue
 // the series' generator; between slices it reports progress and answers what
 // was asked meanwhile, and the slices of two series take turns. Once it has
@@ -32,6 +33,9 @@ const QUESTIONS = {
   distributionChart: (module, tool, query) => module.distributionChart(tool, query),
   shownRun: (module, tool, query) => module.shownRun(tool, query),
   shareTitle: (module, tool, query) => module.shareTitle(tool, query),
+  whatIf: (module, tool, query) => module.whatIf(tool, query),
+  // A pinned setup against the link's own: with a seed, both series played whole.
+  versus: (module, tool, query) => module.versus(tool, query),
   freshSeed: (module) => String(module.freshSeed()),
 };
 

@@ -115,14 +115,16 @@ function inlineBannerIcon(outDir) {
 }
 
 // What the engine tells the same whatever the link: its tools, the settings
-// of each and the words of sharing an answer. The page has it at once, and
-// its forms and controls need not wait for the engine to start.
+// of each and the words of sharing an answer and of pinning a setup. The page
+// has it at once, and its forms and controls need not wait for the engine to start.
 async function engineFacts(engineDir) {
   const { default: createQuellstone } = await import(pathToFileURL(join(engineDir, 'quellstone.mjs')));
   const engine = await createQuellstone({ wasmBinary: readFileSync(join(engineDir, 'quellstone.wasm')) });
   const tools = JSON.parse(engine.tools());
   const settings = Object.fromEntries(tools.map((tool) => [tool, JSON.parse(engine.describeSettings(tool))]));
-  return { tools, settings, sharing: JSON.parse(engine.sharingTexts()) };
+  return {
+    tools, settings, sharing: JSON.parse(engine.sharingTexts()), comparing: JSON.parse(engine.comparingTexts()),
+  };
 }
 
 function writeEngineFacts(outDir, facts) {

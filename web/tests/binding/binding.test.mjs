@@ -362,6 +362,31 @@ test('the words of sharing, and a title of the situation in one line', () => {
     'Quellstone Simulator: strategic bombardment of 10 targets, SF 1,2,4,7,10,14,19,25,25,0', 'a bad value takes its default');
 });
 
+test('whatIf is quellstone-sim --what-if, and versus its --versus for a link that pins a setup A', () => {
+  for (const [tool, query] of [['air', 'cv=-9&night=on&hex=sea'], ['bomb', 'sf=25,0,3,5,9,12,15,20,22,25&repair-cost=off']]) {
+    const native = JSON.parse(execFileSync(SIM, [tool, ...flagsOf(query), '--what-if', '--json'], { encoding: 'utf8' }));
+    const view = JSON.parse(engine.whatIf(tool, query));
+    assert.deepEqual(view.json, native.what_if, `${tool} ${query}`);
+    assert.deepEqual(view.rows.map(({ parameter, value }) => `${parameter}=${value}`), native.what_if.map(({ change }) => change));
+  }
+  // B's settings, then A's as the link pins them; quellstone-sim plays A with B's changes.
+  const cases = [
+    ['air', 'cv=2&night=on&runs=3000', 'vs.cv=-1&vs.night=off', 'cv=-1&night=off&runs=3000', 'cv=2&night=on'],
+    ['bomb', 'fac=5,1,1,1,1,1,1,1,1,1&runs=2000', 'vs.fac=1,1,1,1,1,1,1,1,1,1&vs.runs=500', 'fac=1,1,1,1,1,1,1,1,1,1&runs=500',
+      'fac=5,1,1,1,1,1,1,1,1,1&runs=2000'],
+  ];
+  for (const [tool, b, pinned, a, changes] of cases) {
+    const versus = JSON.parse(engine.versus(tool, `${b}&seed=77&${pinned}`));
+    const native = execFileSync(SIM, [tool, ...flagsOf(a), '--seed', '77', '--versus', changes, '--json', '--exact'], { encoding: 'utf8' });
+    assert.deepEqual(versus.json, JSON.parse(native), `${tool} ${b} ${pinned}`);
+    const exactOnly = JSON.parse(engine.versus(tool, `${b}&${pinned}`));
+    assert.equal(exactOnly.json, null, 'no series without a seed');
+    assert.deepEqual(exactOnly.view.settings.changed, exactOnly.view.settings.rows.map(([, inA, inB]) => inA !== inB));
+  }
+  assert.equal(JSON.parse(engine.versus('air', 'cv=2&seed=5')), null, 'a link that pins nothing');
+  assert.deepEqual(Object.keys(JSON.parse(engine.comparingTexts())), ['pin', 'unpin', 'pinHint', 'pinnedHint']);
+});
+
 test('freshSeed is the milliseconds since midnight UTC', () => {
   const now = Date.now() % 86_400_000;
   const seed = engine.freshSeed();

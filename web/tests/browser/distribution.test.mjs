@@ -3,12 +3,14 @@
 // 10th to 90th percentile and the median where they are.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
-import { BROWSERS, cliDistribution, goto, openPage, setNumber, siteAndBrowser } from './harness.mjs';
+import { BROWSERS, cliDistribution, drawCharts, goto, openPage, setNumber, siteAndBrowser } from './harness.mjs';
 
 const DEFAULT_SF = '1,2,4,7,10,14,19,25,25,0';
 
-// The table under the chart as its cells read, header first.
-function spreadTable(page) {
+// The table under the chart as its cells read, header first, once drawn: the
+// list of changes above may hold the chart more than a screen below.
+async function spreadTable(page) {
+  await drawCharts(page);
   return page.$$eval('#distribution-table tr', (rows) => rows.map((row) => [...row.cells].map((cell) => cell.textContent)));
 }
 
@@ -58,6 +60,7 @@ for (const kind of BROWSERS) {
       const native = cliDistribution(settings);
       const { page, errors } = await openPage(env.browser);
       await goto(page, `${env.site.url}#bomb?${new URLSearchParams(settings)}`);
+      await drawCharts(page);
       const panels = await page.$$eval('#distribution-panels figure', (figures) => figures.map((figure) => {
         const box = (node) => ({ x: Number(node.getAttribute('x')), width: Number(node.getAttribute('width')) });
         return {

@@ -199,12 +199,27 @@ export async function setNumber(page, selector, value) {
   }, value);
 }
 
-// Charts wait to be drawn until they come near the screen: scrolls to the end
-// of the page and waits until every chart on display is drawn.
+// The sections drawn once they come near the screen, each with the part that then gets drawn.
+const DRAWN_SECTIONS = [['what-if', 'what-if-table'], ['chart', 'chart-panels'], ['distribution', 'distribution-panels']];
+
+// Charts and the list of changes wait to be drawn until they come near the
+// screen: scrolls to each section on display in turn, then to the end of the
+// page, and waits until every one is drawn.
 export async function drawCharts(page) {
-  await page.evaluate(() => window.scrollTo(0, document.documentElement.scrollHeight));
-  await page.waitForFunction(() => [...document.querySelectorAll('section.chart:not([hidden]) .chart-panels')]
-    .every((panels) => panels.childElementCount > 0));
+  await page.evaluate(async (sections) => {
+    for (const [section, part] of sections) {
+      const shown = document.getElementById(section);
+      if (shown.hidden) continue;
+      shown.scrollIntoView();
+      // Each section a moment at most: the wait below names one that is not drawn.
+      for (let waited = 0; waited < 100 && document.getElementById(part).childElementCount === 0; waited += 1) {
+        await new Promise((resolve) => { setTimeout(resolve, 20); });
+      }
+    }
+    window.scrollTo(0, document.documentElement.scrollHeight);
+  }, DRAWN_SECTIONS);
+  await page.waitForFunction((sections) => sections.every(([section, part]) => document.getElementById(section).hidden
+    || document.getElementById(part).childElementCount > 0), {}, DRAWN_SECTIONS);
 }
 
 export async function waitForResult(page) {
@@ -278,6 +293,24 @@ export function cliDistribution(settings) {
   const flags = Object.entries(settings).flatMap(([name, value]) => [`--${name}`, value]);
   const out = execFileSync(CLI, ['bomb', ...flags, '--distribution', '--json'], { encoding: 'utf8' });
   return JSON.parse(out).distribution;
+}
+
+// quellstone-sim's what-if list for the same settings: the array under "what_if" of
+// --what-if --json, and the cells of each line it prints for people after the
+// line's words, "Now"'s first.
+export function cliWhatIf(tool, settings) {
+  const args = [tool, ...cliFlags(settings), '--what-if'];
+  const json = JSON.parse(execFileSync(CLI, [...args, '--json'], { encoding: 'utf8' })).what_if;
+  const printed = execFileSync(CLI, args, { encoding: 'utf8' }).trimEnd().split('\n');
+  const lines = printed.slice(printed.findIndex((line) => line.startsWith('Now ')));
+  return { json, cells: lines.map((line) => line.split(/\s{2,}/).slice(1)) };
+}
+
+// quellstone-sim's comparison of setup A (its settings) with B (A with the changes,
+// in a link's words) from the seed: --versus --json --exact, parsed.
+export function cliVersus(tool, settingsA, changes, seed) {
+  const args = [tool, ...cliFlags(settingsA), '--seed', String(seed), '--versus', changes, '--json', '--exact'];
+  return JSON.parse(execFileSync(CLI, args, { encoding: 'utf8' }));
 }
 
 // quellstone-sim's one-line complaint about one bad flag value, without its program prefix.

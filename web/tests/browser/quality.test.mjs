@@ -17,6 +17,14 @@ const VIEWS = [
   // Run 8 of these two fighters has a bounce round.
   { name: 'air combat with a run shown', hash: '#air?runs=1000&active=fighter&seed=4711&show=8', result: true, run: true },
   { name: 'bombardment with a run shown', hash: '#bomb?runs=1000&seed=4711&show=total:20', result: true, run: true },
+  // A setup pinned as A beside the settings, both series played.
+  { name: 'air combat compared with a pinned setup', hash: '#air?cv=2&night=on&runs=1000&seed=4711&vs.cv=-1&vs.night=off', result: true, versus: true },
+  {
+    name: 'bombardment compared with a pinned setup',
+    hash: '#bomb?sf=25,2,4,7,10,14,19,25,25,0&repair-cost=off&runs=1000&seed=7&vs.sf=1,2,4,7,10,14,19,25,25,0&vs.repair-cost=on',
+    result: true,
+    versus: true,
+  },
   { name: 'a bad link', hash: '#air?cv=12&runs=0', result: false },
   // The widest distribution: every total from 0 to 170 a value of its own.
   { name: 'the distribution of the strongest rows', hash: '#bomb?sf=25,25,25,25,25,25,25,25,25,25&fac=5,5,5,5,5,5,5,5,5,5', result: false },
@@ -51,6 +59,7 @@ for (const kind of BROWSERS) {
             await goto(page, env.site.url + view.hash);
             if (view.result) await waitForResult(page);
             if (view.run) await page.waitForSelector('#run[data-json]');
+            if (view.versus) await page.waitForSelector('#versus[data-json]');
             await drawCharts(page);
             assert.deepEqual(await seriousViolations(page), []);
             const widths = await page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.clientWidth]);

@@ -1,0 +1,147 @@
+// Two setups side by side. "Pin as A" keeps the setup on display as A; the
+// settings as changed after it are B. The address holds both: B's settings as
+// ever, and A's as a "vs." parameter for each setting in which A differs. The
+// engine writes those (and pins an A that equals B by its first setting); the
+// page only keeps them as the settings change. The engine's view of the two
+// shows A, B and B - A, their series too where the address has a seed, both
+// played from it: the section then carries quellstone-sim's
+// --versus --json --exact object in data-json, and none without a seed, where
+// there is no series to tell. Every word is the engine's.
+import { $, escaped, fromMarkup } from './dom.js';
+import { facts } from './facts.js';
+import { addressOf, hashOf, linkOf, ownParam, shownAddress } from './address.js';
+import { cellOf, columnHead, lineHead, lineOf, wrappingTable } from './wrapping-table.js';
+import { withRun } from './series.js';
+
+const WORDS = facts.comparing;
+const PREFIX = 'vs.';
+// A's settings by their names in a link, "vs.cv", in the order a link writes them.
+const settingNames = new Set(facts.tools.flatMap((tool) => facts.settings[tool].settings.map(({ name }) => name)));
+const PINNED = [...settingNames].map((name) => ownParam(PREFIX + name));
+// On a phone, the tables whose lines wrap under their headers, by tool: the air
+// combat's outcomes have long names, the bombardment's settings long lists of values.
+const WRAPPED = { air: { settings: false, figures: true }, bomb: { settings: true, figures: false } };
+
+function isPinned(address) {
+  return PINNED.some((name) => name in address.params);
+}
+
+function unpinned(address) {
+  const params = { ...address.params };
+  for (const name of PINNED) delete params[name];
+  return { ...address, params };
+}
+
+// The query of the address's settings with the setup it pins, for the views of the settings.
+export function comparedQuery({ tool, settings, params }) {
+  return linkOf(hashOf({ tool, settings, params: pinnedParams(params) })).query;
+}
+
+export class Compare {
+  #engine;
+  #go;
+
+  // go(address): puts the address on display, as a new entry of the history.
+  constructor(engine, go) {
+    this.#engine = engine;
+    this.#go = go;
+  }
+
+  // inTurn(handler): the handler, run in the page's order of events.
+  listen(inTurn) {
+    $('pin').addEventListener('click', inTurn(() => this.#toggle()));
+    showPinned(false);
+  }
+
+  // A's settings as the address pins them, [name, value words] each as a link names
+  // them, for the form's settings to be read with: none where it pins nothing.
+  async pinnedEntries(address) {
+    if (!isPinned(address)) return [];
+    const read = await this.#engine.ask('readSettings', address.tool, comparedQuery(address));
+    return Object.entries(read.pinned ?? {}).map(([name, value]) => [PREFIX + name, value]);
+  }
+
+  // The section as the page shows the engine's views of the settings: A against B,
+  // from the address's seed; the engine answers null where it pins nothing.
+  section() {
+    return {
+      question: 'versus',
+      query: (address) => linkOf(hashOf(withRun(address, null))).query,
+      show: (view) => {
+        showPinned(true);
+        showComparison(view);
+      },
+      hide: () => {
+        showPinned(false);
+        hideComparison();
+      },
+    };
+  }
+
+  async #toggle() {
+    const address = shownAddress();
+    showPinned(!isPinned(address));
+    if (isPinned(address)) {
+      await this.#go(unpinned(address));
+      return;
+    }
+    // A is B as it is set: each setting pinned as it stands, and the engine writes the link.
+    const pinning = address.settings.split('&').map((pair) => PREFIX + pair).join('&');
+    const read = await this.#engine.ask('readSettings', address.tool, `${linkOf(hashOf(address)).query}&${pinning}`);
+    await this.#go(addressOf(read.tool, read.query));
+  }
+}
+
+function pinnedParams(params) {
+  return Object.fromEntries(Object.entries(params).filter(([name]) => PINNED.includes(name)));
+}
+
+// The control keeps the keyboard's focus as it changes its words.
+function showPinned(pinned) {
+  $('pin').textContent = pinned ? WORDS.unpin : WORDS.pin;
+  $('pin').setAttribute('aria-pressed', String(pinned));
+  $('pin-hint').textContent = pinned ? WORDS.pinnedHint : WORDS.pinHint;
+}
+
+function showComparison({ json, view }) {
+  const section = $('versus');
+  const { tool } = shownAddress();
+  const wrapped = WRAPPED[tool];
+  $('versus-heading').textContent = view.heading;
+  $('versus-hint').textContent = view.hint;
+  $('versus-settings').replaceChildren(fromMarkup(settingsTable(view.settings, wrapped.settings)));
+  $('versus-tables').replaceChildren(fromMarkup(view.tables.map((table) => figuresTable(table, tool, wrapped.figures)).join('')));
+  if (json === null) delete section.dataset.json;
+  else section.dataset.json = JSON.stringify(json);
+  section.hidden = false;
+}
+
+function hideComparison() {
+  const section = $('versus');
+  section.hidden = true;
+  delete section.dataset.json;
+  for (const part of ['versus-settings', 'versus-tables']) $(part).replaceChildren();
+}
+
+// Each setting of A and B, a line each; the lines of the settings in which they differ marked.
+function settingsTable({ titles, rows, changed }, wrapped) {
+  const head = lineOf(titles.map((title) => columnHead(escaped(title))));
+  const lines = rows.map(([label, ...values], index) => lineOf(
+    [lineHead(escaped(label)), ...values.map((value) => cellOf(breakableList(value)))],
+    changed[index] ? { class: 'changed' } : {},
+  ));
+  return wrappingTable({
+    cells: titles.length - 1, wraps: wrapped, kind: 'figures versus-settings', attributes: { 'aria-labelledby': 'versus-heading' }, head, lines,
+  });
+}
+
+function figuresTable({ caption, titles, rows }, tool, wrapped) {
+  const head = lineOf(titles.map((title) => columnHead(escaped(title))));
+  const lines = rows.map(([label, ...cells]) => lineOf([lineHead(escaped(label)), ...cells.map((cell) => cellOf(escaped(cell)))]));
+  return wrappingTable({ cells: titles.length - 1, wraps: wrapped, kind: `figures versus ${tool}`, caption: escaped(caption), head, lines });
+}
+
+// A list of values ("1,2,4,7,10,14,19,25,25,0") may break after a comma, and nowhere else.
+function breakableList(text) {
+  return escaped(text).replace(/,/g, ',<wbr>');
+}

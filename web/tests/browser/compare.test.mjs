@@ -1,0 +1,201 @@
+// What would change the odds, and two setups side by side: the list of
+// changes follows the settings at once and tells quellstone-sim's figures, a
+// change is made with one click or key, and a setup pinned as A stays A while
+// the settings change, its comparison with them being quellstone-sim's
+// --versus for the same seed.
+import assert from 'node:assert/strict';
+import { describe, it } from 'node:test';
+import {
+  BROWSERS, cliVersus, cliWhatIf, drawCharts, expectedJson, focused, goto, linkQuery, openPage, setNumber, siteAndBrowser,
+  startSlowSite, tabTo, waitForResult,
+} from './harness.mjs';
+
+const WHAT_IF_CASES = [
+  { tool: 'air', settings: {} },
+  // The combat value at its highest has no change up.
+  { tool: 'air', settings: { cv: '8', hex: 'active', night: 'on', 'active-nf': 'on', inactive: 'bomber' } },
+  { tool: 'bomb', settings: {} },
+  {
+    tool: 'bomb',
+    settings: {
+      sf: '0,3,5,9,12,15,20,22,25,25', fac: '5,4,3,2,1,0,1,2,3,5', intercepted: '1,0,1,0,1,0,1,0,1,0',
+      'factory-destruction': 'off', 'repair-cost': 'off',
+    },
+  },
+];
+
+// Seeded links that pin a setup A: b, B's settings as the link holds them; a, the
+// settings in which A differs, in a link's order; quellstone-sim plays A with the changes to B.
+const PINNED_LINKS = [
+  { tool: 'air', b: { cv: '2', night: 'on', runs: '1000' }, a: { cv: '-1', night: 'off' }, seed: 4711 },
+  { tool: 'air', b: { cv: '5', bounce: 'off', active: 'fighter', runs: '20000' }, a: { runs: '5000', active: 'bomber' }, seed: 99 },
+  {
+    tool: 'bomb',
+    b: { sf: '25,2,4,7,10,14,19,25,25,0', 'repair-cost': 'off', runs: '1000' },
+    a: { sf: '1,2,4,7,10,14,19,25,25,0', 'repair-cost': 'on' },
+    seed: 7,
+  },
+  // A pinned as B is set, by its first setting.
+  { tool: 'bomb', b: { runs: '1000' }, a: { runs: '1000' }, seed: 3 },
+];
+
+const pinnedQuery = (a) => Object.entries(a).map(([name, value]) => `vs.${name}=${value}`).join('&');
+const changesTo = (b, a) => Object.keys(a).map((name) => `${name}=${b[name]}`).join('&');
+
+const hashOf = (page) => page.evaluate(() => location.hash);
+// The address's parameters of the setup it pins, as it writes them.
+const pinnedOf = async (page) => (await hashOf(page)).split('&').filter((pair) => pair.startsWith('vs.')).join('&');
+const whatIfJson = (page) => page.$eval('#what-if', (node) => JSON.parse(node.dataset.json));
+const whatIfCells = (page) => page.$$eval('#what-if-table tbody tr', (rows) => rows.map((row) => [...row.cells].slice(1).map((cell) => cell.textContent)));
+const versusJson = async (page) => {
+  await page.waitForSelector('#versus[data-json]', { timeout: 60_000 });
+  return page.$eval('#versus', (node) => JSON.parse(node.dataset.json));
+};
+
+for (const kind of BROWSERS) {
+  describe(`what would change the odds, and two setups compared, in ${kind}`, () => {
+    const env = siteAndBrowser(kind);
+
+    for (const { tool, settings } of WHAT_IF_CASES) {
+      it(`lists quellstone-sim's changes of #${tool}?${linkQuery(settings)}, without a series`, async () => {
+        const { page, errors } = await openPage(env.browser);
+        await goto(page, `${env.site.url}#${tool}?${linkQuery(settings)}`);
+        const expected = cliWhatIf(tool, settings);
+        assert.deepEqual(await whatIfJson(page), expected.json);
+        await drawCharts(page);
+        assert.deepEqual(await whatIfCells(page), expected.cells);
+        assert.equal(await page.$('#result:not([hidden])'), null, 'no series was played');
+        assert.deepEqual(errors, []);
+        await page.close();
+      });
+    }
+
+    it('makes a change with a click or a key, and keeps the focus in the list for the next', async () => {
+      const { page, errors } = await openPage(env.browser);
+      await goto(page, `${env.site.url}#air?runs=1000&seed=5`);
+      await waitForResult(page);
+      await drawCharts(page);
+      await page.click('#what-if-table button[data-parameter="cv"][data-value="0"]');
+      await page.waitForFunction(() => location.hash.includes('cv=0&'));
+      assert.doesNotMatch(await hashOf(page), /seed=/, 'a change drops the series, as a new setting does');
+      assert.equal(await page.$eval('#air-cv', (node) => node.value), '0');
+      assert.deepEqual(await whatIfJson(page), cliWhatIf('air', { cv: '0' }).json);
+      const made = await focused(page);
+      assert.equal(made.label, 'Apply: Combat value (active - inactive): 1', 'the focus is on the change in the same place');
+      await page.keyboard.press('Enter');
+      await page.waitForFunction(() => location.hash.includes('cv=1&'));
+      assert.deepEqual(await whatIfJson(page), cliWhatIf('air', { cv: '1' }).json);
+      await page.keyboard.press('End');
+      assert.equal((await focused(page)).label, 'Apply: Inactive nightfighter: on');
+      await page.goBack();
+      await page.waitForFunction(() => location.hash.includes('cv=0&'));
+
+      await goto(page, `${env.site.url}#bomb`);
+      await drawCharts(page);
+      await page.click('#what-if-table button[data-parameter="sf"][data-value="1,2,4,7,14,14,19,25,25,0"]');
+      await page.waitForFunction(() => location.hash.includes('sf=1,2,4,7,14,14,'));
+      assert.equal(await page.$eval('#bomb-form [name="sf-5"]', (node) => node.value), '14');
+      assert.deepEqual(await whatIfJson(page), cliWhatIf('bomb', { sf: '1,2,4,7,14,14,19,25,25,0' }).json);
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+
+    it('keeps a pinned setup as A while the settings change, and plays both series from one seed', async () => {
+      const { page, errors } = await openPage(env.browser);
+      await goto(page, `${env.site.url}#air?runs=1000`);
+      await page.click('#pin');
+      assert.equal(await pinnedOf(page), 'vs.cv=-1', 'A pinned as the settings stand');
+      assert.equal(await page.$eval('#pin', (node) => [node.textContent, node.getAttribute('aria-pressed')].join()), 'Unpin,true');
+      assert.equal(await page.$('#versus[hidden]'), null);
+      assert.equal(await page.$('#versus[data-json]'), null, 'without a seed, the exact odds alone');
+      // Each change of B, and the settings in which A then differs.
+      const steps = [
+        [() => setNumber(page, '#air-cv', '2'), 'vs.cv=-1'],
+        [() => page.click('#air-night'), 'vs.cv=-1&vs.night=off'],
+        [() => setNumber(page, '#air-cv', '-1'), 'vs.night=off'],
+        [() => setNumber(page, '#air-cv', '2'), 'vs.cv=-1&vs.night=off'],
+      ];
+      for (const [change, pinned] of steps) {
+        await change();
+        assert.equal(await pinnedOf(page), pinned);
+      }
+      assert.match(await hashOf(page), /^#air\?cv=2&.*&night=on&/);
+      await page.type('#seed', '4711');
+      await page.click('#run-test');
+      assert.equal(await waitForResult(page), expectedJson('air', { cv: '2', night: 'on', runs: '1000' }, 4711));
+      const compared = await versusJson(page);
+      assert.deepEqual(compared, cliVersus('air', { cv: '-1', night: 'off', runs: '1000' }, 'cv=2&night=on', 4711));
+
+      await drawCharts(page);
+      assert.equal(await page.$$eval('#chart-panels g.series.pinned', (curves) => curves.length), 8, 'A\'s four curves in each panel');
+      const legend = await page.$$eval('#chart-legend li', (items) => items.map((item) => item.textContent));
+      assert.deepEqual(legend.slice(-2), ['B, as set', 'A, pinned']);
+      assert.match(await page.$eval('#chart-panels .readout', (node) => node.textContent), /\(A \d+\.\d %\)/);
+
+      await page.click('#pin');
+      await page.waitForSelector('#versus[hidden]');
+      assert.doesNotMatch(await hashOf(page), /vs\./);
+      assert.match(await hashOf(page), /&seed=4711$/, 'unpinning keeps the series');
+      assert.equal(await page.$('#chart-panels g.series.pinned'), null);
+      await page.goBack();
+      assert.deepEqual(await versusJson(page), compared);
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+
+    for (const { tool, b, a, seed } of PINNED_LINKS) {
+      const query = `${linkQuery({ ...b, seed })}&${pinnedQuery(a)}`;
+      it(`compares as quellstone-sim --versus for #${tool}?${query}`, async () => {
+        const { page, errors } = await openPage(env.browser);
+        await goto(page, `${env.site.url}#${tool}?${query}`);
+        assert.deepEqual(await versusJson(page), cliVersus(tool, { ...b, ...a }, changesTo(b, a), seed));
+        assert.match(await hashOf(page), new RegExp(`&${pinnedQuery(a).replace(/[.,]/g, '\\$&')}$`));
+        assert.deepEqual(errors, []);
+        await page.close();
+      });
+    }
+
+    it('cancels a long series and keeps the setup pinned', async () => {
+      const slow = await startSlowSite();
+      try {
+        const { page, errors } = await openPage(env.browser);
+        await goto(page, `${slow.url}#air?runs=10000000&seed=5&vs.cv=0`);
+        await page.waitForSelector('#progress-box:not([hidden])');
+        await page.click('#cancel');
+        await page.waitForFunction(() => !location.hash.includes('seed='));
+        assert.match(await hashOf(page), /&vs\.cv=0$/);
+        await page.waitForSelector('#versus:not([hidden])');
+        assert.equal(await page.$('#versus[data-json]'), null);
+        assert.deepEqual(errors, []);
+        await page.close();
+      } finally {
+        await slow.close();
+      }
+    });
+
+    it('pins, changes and unpins with the keyboard alone', async () => {
+      const { page, errors } = await openPage(env.browser);
+      await goto(page, `${env.site.url}#air?runs=1000`);
+      await tabTo(page, ({ id }) => id === 'pin');
+      await page.keyboard.press('Enter');
+      await page.waitForFunction(() => location.hash.includes('vs.'));
+      await tabTo(page, ({ label }) => label?.startsWith('Apply: ') ?? false);
+      await page.keyboard.press('ArrowDown');
+      await page.keyboard.press('ArrowDown');
+      await page.keyboard.press('Enter');
+      await page.waitForFunction(() => location.hash.includes('bounce=off'));
+      assert.match(await hashOf(page), /&vs\.bounce=on$/);
+      assert.equal((await focused(page)).label, 'Apply: Bounce combat allowed: on', 'the focus stays on the list');
+      const bounced = await page.$$eval('#versus-settings tr.changed th', (rows) => rows.map((row) => row.textContent));
+      assert.deepEqual(bounced, ['Bounce combat allowed']);
+      await page.keyboard.down('Shift');
+      await tabTo(page, ({ id }) => id === 'pin');
+      await page.keyboard.up('Shift');
+      await page.keyboard.press('Enter');
+      await page.waitForSelector('#versus[hidden]');
+      assert.equal((await focused(page)).id, 'pin');
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+  });
+}
