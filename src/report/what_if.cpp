@@ -15,6 +15,8 @@ namespace quellstone::report {
 namespace {
 
 constexpr std::string_view kTitle = "what would change the odds";
+// Under the page's result, of which it tells what would change it.
+constexpr std::string_view kPageHeading = "What would change it";
 constexpr std::string_view kChangeTitle = "Change";
 constexpr std::string_view kNowLabel = "Now";
 constexpr std::string_view kAirHint =
@@ -357,7 +359,7 @@ Json whatIfView(const Setup& setup) {
                     {"value", line.change.flag->show(line.change.setup)},
                     {"cells", texts(setup, line.difference, differenceText)}});
   }
-  return {{"heading", capitalized(kTitle)},
+  return {{"heading", kPageHeading},
           {"hint", hintOf(setup)},
           {"applyHint", kApplyHint},
           {"changeTitle", kChangeTitle},
