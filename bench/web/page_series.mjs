@@ -15,10 +15,9 @@
 // --compare measures a second site folder (the page before a change, say) by
 // turns with the first, in tabs of its own; its table is printed, not written.
 import { existsSync } from 'node:fs';
-import { loadavg } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { parseArgs } from 'node:util';
+import { loadAverage, readRepeatedOptions } from './options.mjs';
 import { serveSite } from '../../web/tools/serve.mjs';
 import { median, nativeTimes } from './native.mjs';
 import { launchChromium } from './startup/browser.mjs';
@@ -52,23 +51,8 @@ const TARGET_HOLDS = {
   'the median': (ratios, limit) => median(ratios) <= limit,
 };
 
-function fail(message) {
-  console.error(`page_series.mjs: ${message}`);
-  process.exit(2);
-}
-
 function readOptions(args) {
-  const allowed = `allowed options: ${Object.values(OPTIONS).map(({ usage }) => usage).join(', ')}`;
-  let values;
-  try {
-    ({ values } = parseArgs({ args, options: OPTIONS, strict: true, allowPositionals: false }));
-  } catch (error) {
-    fail(`${error.message.split('\n')[0]}; ${allowed}`);
-  }
-  const repetitions = /^[0-9]+$/.test(values.repetitions) ? Number(values.repetitions) : NaN;
-  if (!(repetitions >= 1 && repetitions <= MAX_REPETITIONS)) {
-    fail(`--repetitions: "${values.repetitions}" is not allowed; allowed values: whole numbers from 1 to ${MAX_REPETITIONS}`);
-  }
+  const { values, repetitions, fail } = readRepeatedOptions('page_series.mjs', OPTIONS, args, MAX_REPETITIONS);
   const siteDirs = [values.site, values.compare].filter((dir) => dir !== undefined).map((dir) => resolve(dir));
   for (const [index, dir] of siteDirs.entries()) {
     const problem = checkSiteDir(dir);
@@ -81,7 +65,6 @@ function readOptions(args) {
   return { siteDirs, native, repetitions };
 }
 
-const loadAverage = () => loadavg().map((load) => load.toFixed(2)).join(' ');
 const progress = (message) => console.error(`  ${message}`);
 
 // Runs in the page: changes the link and resolves with the milliseconds until

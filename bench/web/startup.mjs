@@ -7,10 +7,9 @@
 //   cd bench/web && npm ci && node startup.mjs [--site DIR] [--repetitions N]
 //
 // DIR is a built site folder (default build-web/site under the repository's root).
-import { loadavg } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { parseArgs } from 'node:util';
+import { loadAverage, readRepeatedOptions } from './options.mjs';
 import { SIZE_BUDGET } from '../../web/tools/build-site.mjs';
 import { CPU_SLOWDOWN } from './startup/browser.mjs';
 import { AUDITS, CATEGORIES, runLighthouse } from './startup/lighthouse.mjs';
@@ -32,30 +31,14 @@ const MAX_REPETITIONS = 25;
 const FIRST_LINK = '#air?runs=10000&seed=4711';
 const REPEAT_LINK = '#air?runs=10000&seed=4712';
 
-function fail(message) {
-  console.error(`startup.mjs: ${message}`);
-  process.exit(2);
-}
-
 function readOptions(args) {
-  const allowed = `allowed options: ${Object.values(OPTIONS).map(({ usage }) => usage).join(', ')}`;
-  let values;
-  try {
-    ({ values } = parseArgs({ args, options: OPTIONS, strict: true, allowPositionals: false }));
-  } catch (error) {
-    fail(`${error.message.split('\n')[0]}; ${allowed}`);
-  }
-  const repetitions = /^[0-9]+$/.test(values.repetitions) ? Number(values.repetitions) : NaN;
-  if (!(repetitions >= 1 && repetitions <= MAX_REPETITIONS)) {
-    fail(`--repetitions: "${values.repetitions}" is not allowed; allowed values: whole numbers from 1 to ${MAX_REPETITIONS}`);
-  }
+  const { values, repetitions, fail } = readRepeatedOptions('startup.mjs', OPTIONS, args, MAX_REPETITIONS);
   const siteDir = resolve(values.site);
   const problem = checkSiteDir(siteDir);
   if (problem) fail(`--site: ${problem}`);
   return { siteDir, repetitions };
 }
 
-const loadAverage = () => loadavg().map((load) => load.toFixed(2)).join(' ');
 const progress = (message) => console.error(`  ${message}`);
 
 // Each run visits the page, then each floor page, so that the machine's

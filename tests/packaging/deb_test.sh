@@ -18,7 +18,7 @@ sudo=""
 
 work="$(mktemp -d)"
 XVFB_PID="" app_pid=""
-passed=0 failures=0
+source "$(dirname "$0")/../support/checks.sh"
 installed=false
 
 finish() {
@@ -29,14 +29,6 @@ finish() {
 }
 trap finish EXIT
 
-pass() {
-  echo "ok: $*"
-  passed=$((passed + 1))
-}
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
 
 check_lintian() {
   # Errors fail; warnings are listed for the record.
@@ -200,5 +192,4 @@ if $installed; then
   check_window
   purge_package
 fi
-echo "Debian package: $passed checks passed, $failures failed"
-exit $((failures > 0))
+finish_checks "Debian package"

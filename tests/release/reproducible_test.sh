@@ -17,17 +17,9 @@ work="$(mktemp -d)"
 # Longer than the checkout's path and of another name, so that a path written
 # into a download shows.
 readonly second="$work/elsewhere/a-second-checkout-of-quellstone"
-passed=0 failures=0
+source "$(dirname "$0")/../support/checks.sh"
 trap 'rm -rf "$work"' EXIT
 
-pass() {
-  echo "ok: $*"
-  passed=$((passed + 1))
-}
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
 
 # The checkout's files as they are, committed or not, without what git ignores.
 copy_checkout() {
@@ -89,5 +81,4 @@ if [ -f "$second/dist/SHA256SUMS" ]; then
     fail "SHA256SUMS differs between the builds"
   fi
 fi
-echo "Reproducible downloads: $passed checks passed, $failures failed"
-exit $((failures > 0))
+finish_checks "Reproducible downloads"

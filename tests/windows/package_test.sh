@@ -25,7 +25,7 @@ readonly start_menu_program
 
 work="$(mktemp -d)"
 readonly prefix="$work/prefix"
-passed=0 failures=0
+source "$(dirname "$0")/../support/checks.sh"
 
 finish() {
   [ -d "$prefix" ] && WINEPREFIX="$prefix" wineserver -k 2>/dev/null
@@ -33,14 +33,6 @@ finish() {
 }
 trap finish EXIT
 
-pass() {
-  echo "ok: $*"
-  passed=$((passed + 1))
-}
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
 
 wine_run() { "$root/cmake/toolchains/wine-run.sh" "$prefix" "$@"; }
 # A Windows path in the prefix as a path of this machine, and back. Through
@@ -269,5 +261,4 @@ if [ -z "$start_menu_program" ]; then
     fail "makensis: the installer's script with a Start menu entry"
   fi
 fi
-echo "Windows packages: $passed checks passed, $failures failed"
-exit $((failures > 0))
+finish_checks "Windows packages"

@@ -22,21 +22,13 @@ readonly version zip_name="quellstone-$version-windows-x64" setup_name="quellsto
 
 work="$(mktemp -d)"
 readonly prefix="$work/prefix"
-passed=0 failures=0
+source "$(dirname "$0")/../support/checks.sh"
 finish() {
   [ -d "$prefix" ] && WINEPREFIX="$prefix" wineserver -k 2>/dev/null
   rm -rf "$work"
 }
 trap finish EXIT
 
-pass() {
-  echo "ok: $*"
-  passed=$((passed + 1))
-}
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
 
 # The key: a code-signing certificate for one day, in a PKCS#12 file under a
 # password of its own.
@@ -165,5 +157,4 @@ else
 fi
 check_wrong_password
 check_unsigned
-echo "Signing: $passed checks passed, $failures failed"
-exit $((failures > 0))
+finish_checks "Signing"
