@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "bombardment.h"
 #include "bombardment_distribution.h"
@@ -12,6 +13,10 @@
 namespace quellstone::report {
 
 inline constexpr std::size_t kTotalSlot = 0;
+// The totals' line, as the window names it.
+inline constexpr std::string_view kTotalsTitle = "Total";
+// A figure left out, as the window's total panels show it without the repair cost.
+inline constexpr std::string_view kNoFigure = "-";
 
 struct BombFigure {
   const char* name;

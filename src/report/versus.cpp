@@ -16,8 +16,6 @@ namespace {
 
 constexpr std::string_view kSettingTitle = "Setting";
 constexpr std::string_view kRunsLabel = "Runs";
-constexpr std::string_view kTotalsTitle = "Total";
-constexpr std::string_view kNoFigure = "-";
 constexpr std::string_view kSampledHint =
     "A is the setup pinned, B the settings as they are now; each played its own series from the "
     "same seed.";

@@ -23,7 +23,6 @@ constexpr std::string_view kAirHint =
     "The exact chances now, then what each one-step change adds to them, in percentage points";
 constexpr std::string_view kBombHint =
     "The exact means per run now, then what each one-step change adds to them";
-constexpr std::string_view kNoFigure = "-";
 // What choosing a change on the page does, before the change's own words.
 constexpr std::string_view kApplyStart = "Apply: ";
 constexpr std::string_view kApplyHint =
