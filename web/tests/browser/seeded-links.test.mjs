@@ -6,7 +6,8 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { describe, it } from 'node:test';
 import {
-  BROWSERS, SITE_DIR, expectedJson, goto, linkQuery, openPage, siteAndBrowser, startSite, waitForResult,
+  BROWSERS, SITE_DIR, expectedJson, fastClock, goto, linkQuery, openPage, siteAndBrowser, startSite,
+  startSiteWithWorker, waitForResult,
 } from './harness.mjs';
 
 const CASES = [
@@ -30,8 +31,10 @@ const CASES = [
 
 // The runs of the worker's first call of the engine: a link's series of no
 // more runs is finished by it, and the page goes straight to the result. A
-// longer one does too where one slice finishes it, as fast machines do.
+// longer one does too where one slice finishes it, as fast machines do; with
+// its worker's clock running fast, no machine is that fast.
 const FIRST_CALL_RUNS = 10000;
+const CLOCK_TIMES = 100;
 
 // Keeps every text the page's status line shows, from the document's start.
 function keepStatuses() {
@@ -69,6 +72,23 @@ for (const kind of BROWSERS) {
         await page.close();
       });
     }
+
+    it('a series that one slice does not finish says it runs once the engine reports on it', async () => {
+      const slowClock = await startSiteWithWorker((code) => fastClock(CLOCK_TIMES) + code);
+      try {
+        const { page, errors } = await openPage(env.browser);
+        await page.evaluateOnNewDocument(keepStatuses);
+        const settings = { runs: '1000000', fac: '1,1,1,1,2,2,3,3,5,1' };
+        await goto(page, `${slowClock.url}#bomb?${linkQuery({ ...settings, seed: 2024 })}`);
+        assert.equal(await waitForResult(page), expectedJson('bomb', settings, 2024));
+        assert.deepEqual(await page.evaluate(() => window.statusesShown),
+          ['Running 1000000 runs, seed 2024…', 'Finished: 1000000 runs, seed 2024.']);
+        assert.deepEqual(errors, []);
+        await page.close();
+      } finally {
+        await slowClock.close();
+      }
+    });
 
     it('works from a folder of a host as well as from its root', async () => {
       const hostRoot = mkdtempSync(join(tmpdir(), 'quellstone-host-'));
