@@ -35,11 +35,24 @@ trap finish EXIT
 
 
 wine_run() { "$root/cmake/toolchains/wine-run.sh" "$prefix" "$@"; }
+# What a command that should print something prints, without CRs, tried up
+# to $1 times while it prints nothing: a Wine program now and then prints
+# nothing under a heavy load, though what it reads is there.
+first_output() {
+  local tries="$1" output
+  shift
+  while ((tries-- > 0)); do
+    output="$("$@" 2>/dev/null | tr -d '\r')"
+    [ -n "$output" ] && break
+  done
+  printf '%s\n' "$output"
+}
+
 # A Windows path in the prefix as a path of this machine, and back. Through
 # wine-run.sh like every Wine program here, so that none starts a second server
 # while the last one is going away.
-unix_path() { wine_run winepath --unix "$1" 2>/dev/null | tr -d '\r'; }
-windows_path() { wine_run winepath --windows "$1" 2>/dev/null | tr -d '\r'; }
+unix_path() { first_output 3 wine_run winepath --unix "$1"; }
+windows_path() { first_output 3 wine_run winepath --windows "$1"; }
 
 # The programs a package should hold.
 programs() {
@@ -124,31 +137,37 @@ not_ours() {
   grep -v -e '^\./users/[^/]*/Temp/~nsu[^/]*\.tmp' || true
 }
 
-# The value of the uninstall entry in HKLM or HKCU.
-uninstall_value() {
-  wine_run reg query "$1\\$uninstall_key" /v "$2" 2>/dev/null | tr -d '\r' |
-    sed -n "s/^ *$2 *REG_[A-Z_]* *//p"
-}
-
 # Where Wine keeps the Start menu of the mode: all users' or the user's own.
 start_menu_dir() {
   if [ "$1" = AllUsers ]; then unix_path 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs'
-  else unix_path "$(wine_run cmd /c 'echo %APPDATA%' | tr -d '\r')\\Microsoft\\Windows\\Start Menu\\Programs"
+  else unix_path "$(first_output 3 wine_run cmd /c 'echo %APPDATA%')\\Microsoft\\Windows\\Start Menu\\Programs"
   fi
 }
 
+# The uninstall entry's values in HKLM or HKCU, as lines "name value".
+uninstall_entry() {
+  first_output 3 wine_run reg query "$1\\$uninstall_key" |
+    sed -n 's/^ *\([A-Za-z]*\) *REG_[A-Z_]* *\(.*\)$/\1 \2/p'
+}
+
+# A value of an entry that uninstall_entry read.
+entry_value() { sed -n "s/^$2 //p" <<<"$1"; }
+
 check_installed() {
-  local mode="$1" hive="$2" folder="$3" start_program="$4" name value dir listed expected link
+  local mode="$1" hive="$2" folder="$3" start_program="$4" entry name icon problems="" dir listed expected link
+  entry="$(uninstall_entry "$hive")"
   for name in DisplayName DisplayVersion Publisher DisplayIcon UninstallString QuietUninstallString; do
-    value="$(uninstall_value "$hive" "$name")"
-    [ -n "$value" ] || { fail "$mode: the uninstall entry in $hive has no $name"; return 1; }
+    [ -n "$(entry_value "$entry" "$name")" ] || problems+=" no $name;"
   done
-  if [ "$(uninstall_value "$hive" DisplayName)" = "$product" ] &&
-    [ "$(uninstall_value "$hive" DisplayVersion)" = "$version" ] &&
-    [ -f "$(unix_path "$(uninstall_value "$hive" DisplayIcon | sed 's/,0$//')")" ]; then
-    pass "$mode: uninstall entry in $hive: \"$product\" $version, publisher \"$(uninstall_value "$hive" Publisher)\", an icon that exists"
+  [ "$(entry_value "$entry" DisplayName)" = "$product" ] || problems+=" DisplayName is not \"$product\";"
+  [ "$(entry_value "$entry" DisplayVersion)" = "$version" ] || problems+=" DisplayVersion is not $version;"
+  icon="$(entry_value "$entry" DisplayIcon | sed 's/,0$//')"
+  [ -f "$(unix_path "$icon")" ] || problems+=" no file $icon for DisplayIcon;"
+  if [ -z "$problems" ]; then
+    pass "$mode: uninstall entry in $hive: \"$product\" $version, publisher \"$(entry_value "$entry" Publisher)\", an icon that exists"
   else
-    fail "$mode: uninstall entry: $(wine_run reg query "$hive\\$uninstall_key" | tr -d '\r')"
+    fail "$mode: uninstall entry in $hive:$problems read as: $entry"
+    return 1
   fi
   dir="$(unix_path "$folder")"
   listed="$(ls "$dir" 2>/dev/null | sort)"
@@ -178,13 +197,13 @@ check_installed() {
 # Removing its entry is the last but one thing it does.
 uninstall() {
   local hive="$1" command program i
-  command="$(uninstall_value "$hive" QuietUninstallString)"
+  command="$(entry_value "$(uninstall_entry "$hive")" QuietUninstallString)"
   program="${command#\"}"
   program="${program%%\"*}"
   # shellcheck disable=SC2086  # the flags are words
   wine_run "$program" ${command#\"$program\"} </dev/null
   for ((i = 0; i < 300; i++)); do
-    if [ -z "$(uninstall_value "$hive" DisplayName)" ]; then
+    if [ -z "$(entry_value "$(uninstall_entry "$hive")" DisplayName)" ]; then
       sleep 1
       return 0
     fi
@@ -211,7 +230,7 @@ install_cycle() {
     fail "$mode: $(basename "$installer") /S /$mode $* failed"
     return
   fi
-  folder="$(uninstall_value "$hive" InstallLocation)"
+  folder="$(entry_value "$(uninstall_entry "$hive")" InstallLocation)"
   pass "$mode: $(basename "$installer") /S /$mode $* installed into $folder"
   check_installed "$mode" "$hive" "$folder" "$start_program" || return
   snapshot installed
