@@ -5,6 +5,7 @@
 
 #include "figure_texts.h"
 #include "flags.h"
+#include "series_progress.h"
 #include "text_table.h"
 
 namespace quellstone::report {
@@ -60,8 +61,9 @@ void append(std::vector<std::string>& row, const std::vector<std::string>& cells
 }
 
 void printHeading(TextOut& out, const AirSeriesGrid& first, bool sweep) {
-  out << "Air combat" << (sweep ? ", every CV " + combatValueRange() : "") << ": " << first.runs
-      << " runs, seed " << first.setup.seed.value_or(0) << '\n';
+  out << "Air combat" << (sweep ? ", every CV " + combatValueRange() : "") << ": "
+      << seriesSize(std::to_string(first.runs), std::to_string(first.setup.seed.value_or(0)))
+      << '\n';
   printSettings(out, first.setup, sweep);
   out << '\n';
 }

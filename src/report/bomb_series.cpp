@@ -6,6 +6,7 @@
 #include "figure_texts.h"
 #include "flags.h"
 #include "run_shown.h"
+#include "series_progress.h"
 #include "text_table.h"
 
 namespace quellstone::report {
@@ -41,8 +42,8 @@ std::vector<std::string> peopleCells(const BombSeriesGrid& grid, const BombCell&
 }
 
 void printForPeople(TextOut& out, const BombSeriesGrid& grid, bool exact) {
-  out << "Strategic bombardment: " << grid.runs << " runs, seed " << grid.setup.seed.value_or(0)
-      << '\n';
+  out << "Strategic bombardment: "
+      << seriesSize(std::to_string(grid.runs), std::to_string(grid.setup.seed.value_or(0))) << '\n';
   printSettings(out, grid.setup);
   out << '\n';
   std::vector<Align> alignment{Align::left, Align::right, Align::right, Align::left};

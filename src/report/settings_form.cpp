@@ -63,6 +63,7 @@ Json settingsForm(Command command) {
                         {"label", flag->label},
                         {"meaning", flag->meaning},
                         {"allowed", allowedValues(*flag)},
+                        {"hint", "Allowed: " + allowedValues(*flag) + "."},
                         {"default", flag->show(defaults)},
                         {"kind", kindName(flag->kind)},
                         {"choices", wordsJson(flag->words)},

@@ -158,6 +158,9 @@ TEST(SettingsForm, TheAirCombatSettingsInTheWindowsGroups) {
     if (setting["kind"] == "switch") {
       EXPECT_EQ(namesIn(setting["choices"]), namesIn(Json{"off", "on"}));
     }
+    if (setting["name"] == "cv") {
+      EXPECT_EQ(setting["hint"], "Allowed: whole numbers from -9 to 8.");
+    }
   }
 }
 

@@ -38,6 +38,7 @@ export interface SettingInfo {
   label: string;         // the windows' caption of the setting where it has one
   meaning: string;       // as quellstone-sim's help gives it
   allowed: string;       // as quellstone-sim's help and messages give it
+  hint: string;          // what a form tells under the field: "Allowed: whole numbers from -9 to 8."
   default: string;       // value words: "-1", "on", "1,2,4,7,10,14,19,25,25,0"
   // A whole number, one of the choices, a check box (choices: unchecked, checked),
   // or a list of one of these per target row.
@@ -240,6 +241,19 @@ export interface ShownRun {
   };
 }
 
+// progressTexts(), parsed from JSON: the words of a series as it plays, with
+// gaps for the page to fill in: {runs}, {seed}, {done} and {message}.
+export interface ProgressTexts {
+  summary: string;          // the result's size and seed: "{runs} runs, seed {seed}"
+  running: string;          // the status while it plays: "Running {runs} runs, seed {seed}…"
+  finished: string;         // and once done: "Finished: {runs} runs, seed {seed}."
+  cancelled: string;        // "Cancelled: no result."
+  progress: string;         // beside the progress bar: "{done} of {runs}"
+  failed: string;           // the series failed: "The series failed: {message}"
+  engineFailed: string;     // the engine failed once it had answered
+  engineNotLoaded: string;  // the engine failed before its first answer
+}
+
 // sharingTexts(), parsed from JSON: the words of sharing an answer.
 export interface SharingTexts {
   share: string; copy: string;                    // the controls: "Share", "Copy results"
@@ -270,6 +284,7 @@ export interface QuellstoneModule {
   shownRun(tool: Tool, query: Query): string;  // ShownRun as JSON, or "null"
   sharingTexts(): string;                      // SharingTexts as JSON
   comparingTexts(): string;                    // ComparingTexts as JSON
+  progressTexts(): string;                     // ProgressTexts as JSON
   whatIf(tool: Tool, query: Query): string;    // WhatIf as JSON
   versus(tool: Tool, query: Query): string;    // Versus as JSON, or "null"
   // JSON of one string: the settings' situation in one line, for a share sheet:

@@ -11,6 +11,7 @@
 #include "link.h"
 #include "requests.h"
 #include "run_shown.h"
+#include "series_progress.h"
 #include "settings_form.h"
 #include "sharing.h"
 #include "versus.h"
@@ -113,6 +114,8 @@ std::string sharingTexts() { return textOf(sharingWords()); }
 
 std::string comparingTexts() { return textOf(comparingWords()); }
 
+std::string progressTexts() { return textOf(seriesProgressWords()); }
+
 // The settings' situation in one line, for the system's share sheet.
 std::string shareTitle(const std::string& tool, const std::string& query) {
   return textOf(situationTitle(readQuery(commandOf(tool), query).setup));
@@ -164,6 +167,7 @@ EMSCRIPTEN_BINDINGS(quellstone) {
   emscripten::function("versus", &versus);
   emscripten::function("sharingTexts", &sharingTexts);
   emscripten::function("comparingTexts", &comparingTexts);
+  emscripten::function("progressTexts", &progressTexts);
   emscripten::function("shareTitle", &shareTitle);
   emscripten::function("freshSeed", &freshSeed);
   emscripten::class_<Series>("Series")

@@ -77,7 +77,7 @@ function settingMarkup(tool, info) {
   const control = markup('input', {
     id, name: info.name, type: 'number', step: '1', autocomplete: 'off', 'aria-describedby': `${id}-hint`,
   });
-  const hint = markup('p', { id: `${id}-hint`, class: 'hint' }, escaped(`Allowed: ${info.allowed}.`));
+  const hint = markup('p', { id: `${id}-hint`, class: 'hint' }, escaped(info.hint));
   return markup('div', { class: 'field' }, label + control + hint);
 }
 

@@ -7,15 +7,12 @@
 import { $, escaped, fromMarkup, markup } from './dom.js';
 import { figuresTable, row, td, th } from './figures-table.js';
 import { offerCopy } from './share.js';
-
-export function summaryText(view) {
-  return `${view.runs} runs, seed ${view.seed}`;
-}
+import { filledIn, PROGRESS } from './status.js';
 
 // json: quellstone-sim's JSON of the series; view: the engine's view of it, parsed;
 // copy: the windows' copy text of it; runHref(show): the address that shows its run of the engine's word.
 export function showResult(json, view, { copy, runHref }) {
-  $('result-summary').textContent = summaryText(view);
+  $('result-summary').textContent = filledIn(PROGRESS.summary, view);
   // A view with sides is the air combat's, one table per side; else the bombardment's rows.
   const air = Boolean(view.sides);
   $('result-hint').textContent = air ? view.runHint : '';

@@ -7,8 +7,8 @@ import { $ } from './dom.js';
 import { Cancelled } from './engine.js';
 import { setInvalid } from './forms.js';
 import { addressOf, hashOf, linkOf, ownParam, paramOf, queryOf } from './address.js';
-import { clearResult, showResult, summaryText } from './result.js';
-import { setStatus, showMessages, showProblems } from './status.js';
+import { clearResult, showResult } from './result.js';
+import { filledIn, PROGRESS, setStatus, showMessages, showProblems } from './status.js';
 
 const PROGRESS_AFTER_MS = 500;
 const CACHED_RESULTS = 50;
@@ -155,10 +155,10 @@ export class Series {
       this.#showFinished(result, key);
     } catch (error) {
       if (this.#playing !== playing) return;
-      if (error instanceof Cancelled) setStatus('Cancelled: no result.');
+      if (error instanceof Cancelled) setStatus(PROGRESS.cancelled);
       else {
         setStatus('');
-        showMessages([`The series failed: ${error.message}`]);
+        showMessages([filledIn(PROGRESS.failed, { message: error.message })]);
       }
     } finally {
       clearTimeout(progressTimer);
@@ -191,11 +191,11 @@ function showFinished({ json, view, copy }, key) {
   const { tool, query } = linkOf(key);
   const series = addressOf(tool, query);
   showResult(json, parsed, { copy, runHref: (show) => hashOf(withRun(series, show)) });
-  setStatus(`Finished: ${summaryText(parsed)}.`);
+  setStatus(filledIn(PROGRESS.finished, parsed));
 }
 
 function showRunning(runs, seed) {
-  setStatus(`Running ${summaryText({ runs, seed })}…`);
+  setStatus(filledIn(PROGRESS.running, { runs, seed }));
   $('run-test').setAttribute('aria-disabled', 'true');
 }
 
@@ -214,5 +214,5 @@ function showProgress(visible) {
 function setProgress(done, runs) {
   $('progress').max = runs;
   $('progress').value = done;
-  $('progress-text').textContent = `${done} of ${runs}`;
+  $('progress-text').textContent = filledIn(PROGRESS.progress, { done, runs });
 }

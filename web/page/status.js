@@ -1,7 +1,17 @@
-// What the page tells in words of its own: the status line under the run
+// What the page tells beside its answers: the status line under the run
 // button, and the alert above the forms with the engine's messages about a
-// link or the form, or a failure of the engine itself.
+// link or the form, or a failure of the engine itself. The words are the
+// engine's, with gaps that the page fills in.
 import { $ } from './dom.js';
+import { facts } from './facts.js';
+
+// The words of a series as it plays: "Running {runs} runs, seed {seed}…", ...
+export const PROGRESS = facts.progress;
+
+// An engine's text with its gaps filled in from values: { runs: 10000, seed: 5 }.
+export function filledIn(text, values) {
+  return text.replace(/\{(\w+)\}/g, (gap, name) => (name in values ? String(values[name]) : gap));
+}
 
 export function setStatus(text) {
   $('status').textContent = text;
@@ -23,5 +33,6 @@ export function showProblems(problems) {
 // A failure before the engine's first answer is its failing to load.
 export function showFailure(error, engineAnswered) {
   $('loading').hidden = true;
-  showMessages([`The simulator ${engineAnswered ? 'failed' : 'could not be loaded'}: ${error?.message ?? error}`]);
+  const words = engineAnswered ? PROGRESS.engineFailed : PROGRESS.engineNotLoaded;
+  showMessages([filledIn(words, { message: error?.message ?? error })]);
 }

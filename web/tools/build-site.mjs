@@ -115,7 +115,8 @@ function inlineBannerIcon(outDir) {
 }
 
 // What the engine tells the same whatever the link: its tools, the settings
-// of each and the words of sharing an answer and of pinning a setup. The page
+// of each, the words of a series as it plays, of sharing an answer and of
+// pinning a setup. The page
 // has it at once, and its forms and controls need not wait for the engine to start.
 async function engineFacts(engineDir) {
   const { default: createQuellstone } = await import(pathToFileURL(join(engineDir, 'quellstone.mjs')));
@@ -123,7 +124,11 @@ async function engineFacts(engineDir) {
   const tools = JSON.parse(engine.tools());
   const settings = Object.fromEntries(tools.map((tool) => [tool, JSON.parse(engine.describeSettings(tool))]));
   return {
-    tools, settings, sharing: JSON.parse(engine.sharingTexts()), comparing: JSON.parse(engine.comparingTexts()),
+    tools,
+    settings,
+    progress: JSON.parse(engine.progressTexts()),
+    sharing: JSON.parse(engine.sharingTexts()),
+    comparing: JSON.parse(engine.comparingTexts()),
   };
 }
 

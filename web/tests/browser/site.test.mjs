@@ -16,13 +16,14 @@ function engineFactsOfPage() {
 }
 
 describe('the built page', () => {
-  it('carries the engine\'s tools, the settings of each and the words of its controls, as the engine tells them', async () => {
+  it('carries the engine\'s tools, the settings of each and the words of its controls and statuses, as the engine tells them', async () => {
     const { default: createQuellstone } = await import(pathToFileURL(join(ENGINE_DIR, 'quellstone.mjs')));
     const engine = await createQuellstone({ wasmBinary: readFileSync(join(ENGINE_DIR, 'quellstone.wasm')) });
     const tools = JSON.parse(engine.tools());
     const facts = engineFactsOfPage();
     assert.deepEqual(facts.tools, tools);
     for (const tool of tools) assert.deepEqual(facts.settings[tool], JSON.parse(engine.describeSettings(tool)), tool);
+    assert.deepEqual(facts.progress, JSON.parse(engine.progressTexts()));
     assert.deepEqual(facts.sharing, JSON.parse(engine.sharingTexts()));
     assert.deepEqual(facts.comparing, JSON.parse(engine.comparingTexts()));
   });
