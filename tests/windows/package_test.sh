@@ -23,18 +23,9 @@ start_menu_program="$(sed -n 's/^set(CPACK_QUELLSTONE_START_MENU_PROGRAM "\(.*\)
   "$build/CPackConfig.cmake")"
 readonly start_menu_program
 
-work="$(mktemp -d)"
-readonly prefix="$work/prefix"
-source "$(dirname "$0")/../support/checks.sh"
+source "$root/tests/support/wine_prefix.sh"
+source "$root/tests/support/checks.sh"
 
-finish() {
-  [ -d "$prefix" ] && WINEPREFIX="$prefix" wineserver -k 2>/dev/null
-  rm -rf "$work"
-}
-trap finish EXIT
-
-
-wine_run() { "$root/cmake/toolchains/wine-run.sh" "$prefix" "$@"; }
 # What a command that should print something prints, without CRs, tried up
 # to $1 times while it prints nothing: a Wine program now and then prints
 # nothing under a heavy load, though what it reads is there.

@@ -20,15 +20,8 @@ source "$root/scripts/lib/windows.sh"
 version="$(project_version)"
 readonly version zip_name="quellstone-$version-windows-x64" setup_name="quellstone-$version-setup.exe"
 
-work="$(mktemp -d)"
-readonly prefix="$work/prefix"
-source "$(dirname "$0")/../support/checks.sh"
-finish() {
-  [ -d "$prefix" ] && WINEPREFIX="$prefix" wineserver -k 2>/dev/null
-  rm -rf "$work"
-}
-trap finish EXIT
-
+source "$root/tests/support/wine_prefix.sh"
+source "$root/tests/support/checks.sh"
 
 # The key: a code-signing certificate for one day, in a PKCS#12 file under a
 # password of its own.
@@ -91,8 +84,6 @@ check_no_password() {
     pass "the password is on none of the $signing_runs osslsigncode sign command lines (each reads it from its file), in no output and in no file packing left"
   fi
 }
-
-wine_run() { "$root/cmake/toolchains/wine-run.sh" "$prefix" "$@"; }
 
 # Installs for the current user into C:\Signed, checks what was installed,
 # uninstalls and waits for the folder to go.

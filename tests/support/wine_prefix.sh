@@ -1,0 +1,14 @@
+# shellcheck shell=bash
+# A shell test's own Wine prefix: $work, a folder that the test's end removes
+# with the prefix in it and the prefix's server; and wine_run, which runs a
+# Windows program there. Needs $root, the checkout.
+work="$(mktemp -d)"
+readonly prefix="$work/prefix"
+
+finish() {
+  [ -d "$prefix" ] && WINEPREFIX="$prefix" wineserver -k 2>/dev/null
+  rm -rf "$work"
+}
+trap finish EXIT
+
+wine_run() { "$root/cmake/toolchains/wine-run.sh" "$prefix" "$@"; }
