@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,13 +82,12 @@ void registerAnswer(const std::string& name, std::function<Request()> request) {
 void printRatios(const TimesCollector& times) {
   std::printf("\nAnswer CPU time / compared CPU time (medians):\n");
   for (const Comparison& comparison : kComparisons) {
-    const double answered = times.median(comparison.name);
-    const double reference = times.median(comparison.reference);
-    if (answered == 0 || reference == 0) continue;
-    const double ratio = answered / reference;
-    std::printf("  %-22s / %-14s %7.3f   target at most %.1f: %s   (%zu repetitions)\n",
-                comparison.name.c_str(), comparison.reference.c_str(), ratio, comparison.target,
-                ratio <= comparison.target ? "met" : "NOT MET", times.repetitions(comparison.name));
+    const std::optional<double> ratio = times.medianRatio(comparison.name, comparison.reference);
+    if (!ratio) continue;
+    std::printf("  %-22s / %-14s %7.3f   %s   (%zu repetitions)\n", comparison.name.c_str(),
+                comparison.reference.c_str(), *ratio,
+                targetVerdict(*ratio, comparison.target).c_str(),
+                times.repetitions(comparison.name));
   }
 }
 

@@ -1,11 +1,14 @@
 // What the benchmark programs share: the CPU time of every repetition, kept by
-// benchmark name beside the console report, and their medians.
+// benchmark name beside the console report, their medians and the ratio of
+// two, and the words that tell whether a ratio met its target.
 #pragma once
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +37,13 @@ class TimesCollector : public benchmark::ConsoleReporter {
     const std::size_t middle = times.size() / 2;
     return times.size() % 2 == 1 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
   }
+  // The ratio of two benchmarks' median CPU times, or nothing if either did not run.
+  std::optional<double> medianRatio(const std::string& name, const std::string& reference) const {
+    const double measured = median(name);
+    const double compared = median(reference);
+    if (measured == 0 || compared == 0) return std::nullopt;
+    return measured / compared;
+  }
   std::size_t repetitions(const std::string& name) const {
     const auto found = m_times.find(name);
     return found == m_times.end() ? 0 : found->second.size();
@@ -42,5 +52,13 @@ class TimesCollector : public benchmark::ConsoleReporter {
  private:
   std::map<std::string, std::vector<double>> m_times;
 };
+
+// "target at most 1.5: met", as a ratio's line ends.
+inline std::string targetVerdict(double ratio, double target) {
+  char text[64];
+  std::snprintf(text, sizeof text, "target at most %.1f: %s", target,
+                ratio <= target ? "met" : "NOT MET");
+  return text;
+}
 
 }  // namespace quellstone

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -148,15 +149,10 @@ std::string generatorName(const Workload& workload) { return "Generator/" + work
 void printRatios(const std::vector<Workload>& all, const TimesCollector& times) {
   std::printf("\nSeries CPU time / bare generator CPU time for the same dice (medians):\n");
   for (const Workload& workload : all) {
-    const double series = times.median(workload.name);
-    const double generator = times.median(generatorName(workload));
-    if (series == 0 || generator == 0) continue;
-    const double ratio = series / generator;
-    std::printf("  %-34s %6.3f", workload.name.c_str(), ratio);
-    if (workload.target > 0) {
-      std::printf("   target at most %.1f: %s", workload.target,
-                  ratio <= workload.target ? "met" : "NOT MET");
-    }
+    const std::optional<double> ratio = times.medianRatio(workload.name, generatorName(workload));
+    if (!ratio) continue;
+    std::printf("  %-34s %6.3f", workload.name.c_str(), *ratio);
+    if (workload.target > 0) std::printf("   %s", targetVerdict(*ratio, workload.target).c_str());
     std::printf("   (%zu repetitions)\n", times.repetitions(workload.name));
   }
 }
