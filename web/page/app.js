@@ -71,8 +71,9 @@ async function applyAddress() {
   const read = await reading;
   engineAnswered = true;
   const address = addressOf(read.tool, read.query);
-  // Nothing runs with a bad value: the seed of such a link is dropped too.
-  showAddress(read.problems.length === 0 ? address : { ...address, params: {} }, 'replace');
+  // Nothing runs with a bad value: the seed of such a link and its run shown are dropped
+  // too; a setup pinned beside it stays.
+  showAddress(read.problems.length === 0 ? address : withSeed(address, null), 'replace');
   // A short series' result and the link's settings come on display together.
   await series.follow(shownAddress());
   const form = tools.show(read.tool);

@@ -6,7 +6,7 @@
 import { $ } from './dom.js';
 import { Cancelled } from './engine.js';
 import { setInvalid } from './forms.js';
-import { addressOf, hashOf, linkOf, ownParam, paramOf, queryOf } from './address.js';
+import { hashOf, linkOf, ownParam, paramOf, queryOf } from './address.js';
 import { clearResult, showResult } from './result.js';
 import { filledIn, PROGRESS, setStatus, showMessages, showProblems } from './status.js';
 
@@ -78,10 +78,11 @@ export class Series {
   #engine;
   // The results played, by their address ({ json, view } texts), the oldest first.
   #results = new Map();
-  // A token of the play under way, until it ends or another takes its place: { key }.
+  // A token of the play under way, until it ends or another takes its place:
+  // { key, address }, the address the latest that follows the series.
   #playing = null;
-  // The address of the series whose result is on display, or null.
-  #shownKey = null;
+  // The address whose result is on display, without its run shown, or null.
+  #shown = null;
 
   constructor(engine) {
     this.#engine = engine;
@@ -97,14 +98,17 @@ export class Series {
   follow(address) {
     if (seedOf(address) === null) {
       this.cancel();
-      clearResult();
-      this.#shownKey = null;
-      setStatus('');
+      this.#clear();
       return Promise.resolve();
     }
-    // Another run of the series on display, or of the one under way, leaves the series as it is.
-    const key = seriesKey(address);
-    if (key === this.#shownKey || key === this.#playing?.key) return Promise.resolve();
+    // Another run of the series on display, or of the one under way, leaves
+    // the series as it is. The result's offers of its runs keep the address's
+    // other parameters, such as a setup pinned beside it.
+    if (shownKey(address) === this.#shown) return Promise.resolve();
+    if (seriesKey(address) === this.#playing?.key) {
+      this.#playing.address = address;
+      return Promise.resolve();
+    }
     let told;
     const firstTold = new Promise((resolve) => {
       told = resolve;
@@ -122,18 +126,16 @@ export class Series {
     const { tool, settings } = address;
     const seed = seedOf(address);
     const key = seriesKey(address);
-    clearResult();
-    this.#shownKey = null;
-    setStatus('');
+    this.#clear();
     const known = this.#results.get(key);
     if (known) {
       this.#playing = null;
       this.cancel();
       endRunning();
-      this.#showFinished(known, key);
+      this.#showFinished(known, address);
       return;
     }
-    const playing = { key };
+    const playing = { key, address };
     this.#playing = playing;
     setProgress(0, Number(paramOf(settings, RUNS)));
     const progressTimer = setTimeout(() => showProgress(true), PROGRESS_AFTER_MS);
@@ -152,7 +154,7 @@ export class Series {
       });
       if (this.#playing !== playing) return;
       this.#remember(key, result);
-      this.#showFinished(result, key);
+      this.#showFinished(result, playing.address);
     } catch (error) {
       if (this.#playing !== playing) return;
       if (error instanceof Cancelled) setStatus(PROGRESS.cancelled);
@@ -169,9 +171,15 @@ export class Series {
     }
   }
 
-  #showFinished(result, key) {
-    showFinished(result, key);
-    this.#shownKey = key;
+  #clear() {
+    clearResult();
+    this.#shown = null;
+    setStatus('');
+  }
+
+  #showFinished(result, address) {
+    showFinished(result, address);
+    this.#shown = shownKey(address);
   }
 
   #remember(key, result) {
@@ -185,12 +193,15 @@ function seriesKey({ tool, settings, params }) {
   return hashOf({ tool, settings, params: { [SEED]: params[SEED] } });
 }
 
-// key: the series' own address; its runs are offered by their addresses.
-function showFinished({ json, view, copy }, key) {
+// The address as a result on display shows it: whatever run of it is shown.
+function shownKey(address) {
+  return hashOf(withRun(address, null));
+}
+
+// The series' runs are offered by the addresses that show them.
+function showFinished({ json, view, copy }, address) {
   const parsed = JSON.parse(view);
-  const { tool, query } = linkOf(key);
-  const series = addressOf(tool, query);
-  showResult(json, parsed, { copy, runHref: (show) => hashOf(withRun(series, show)) });
+  showResult(json, parsed, { copy, runHref: (show) => hashOf(withRun(address, show)) });
   setStatus(filledIn(PROGRESS.finished, parsed));
 }
 

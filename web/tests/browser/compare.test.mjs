@@ -155,6 +155,30 @@ for (const kind of BROWSERS) {
       });
     }
 
+    it('keeps the pinned setup in the result\'s offers of its runs, and in a link with a bad value', async () => {
+      const { page, errors } = await openPage(env.browser);
+      await goto(page, `${env.site.url}#air?cv=2&runs=1000&seed=4711`);
+      await waitForResult(page);
+      const runLinks = () => page.$$eval('#result-tables a[data-show]', (links) => links.map((link) => link.getAttribute('href')));
+      assert.ok((await runLinks()).length > 0);
+      for (const href of await runLinks()) assert.doesNotMatch(href, /vs\./);
+      await page.click('#pin');
+      await page.waitForFunction(() => location.hash.includes('vs.cv=2'));
+      for (const href of await runLinks()) assert.match(href, /^#air\?cv=2&.*&seed=4711&show=[^&]+&vs\.cv=2$/);
+      await page.click('#result-tables a[data-show]');
+      await page.waitForSelector('#run:not([hidden])');
+      assert.match(await hashOf(page), /show=/);
+      assert.equal(await pinnedOf(page), 'vs.cv=2', 'a run of the series keeps A');
+      assert.equal(await page.$('#versus[hidden]'), null);
+
+      await goto(page, `${env.site.url}#air?cv=12&runs=1000&seed=4711&vs.cv=0`);
+      await page.waitForFunction(() => !location.hash.includes('seed='));
+      assert.equal(await pinnedOf(page), 'vs.cv=0', 'a bad value drops the series, not A');
+      await page.waitForSelector('#versus:not([hidden])');
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+
     it('cancels a long series and keeps the setup pinned', async () => {
       const slow = await startSlowSite();
       try {
