@@ -39,9 +39,14 @@ export function addressOf(tool, query) {
   return { tool, settings: pairs.filter((pair) => !isOwn(pair)).join('&'), params };
 }
 
-export function hashOf({ tool, settings, params }) {
+export function hashOf(address) {
+  return fragmentOf(address.tool, queryOfAddress(address));
+}
+
+// The address's query as the engine reads it: its settings, then its own parameters.
+export function queryOfAddress({ settings, params }) {
   const own = ownNames.filter((name) => name in params).map((name) => `&${name}=${params[name]}`);
-  return fragmentOf(tool, settings + own.join(''));
+  return settings + own.join('');
 }
 
 // The address on display, or null before the first.

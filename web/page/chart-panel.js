@@ -3,7 +3,7 @@
 // column for each value, which the pointer and the keyboard's focus read out
 // under the drawing; and a chart's legend. Drawn by hand: a few dozen SVG
 // elements need no library. Every word and text comes from the engine's view.
-import { escaped, fromMarkup, markup } from './dom.js';
+import { escaped, fromMarkup, markup, moveFocus } from './dom.js';
 
 // Where a panel's values stand in its box: count values side by side, each a
 // column of the plot's height, a chance from 0 at the foot of the plot to 1 at its top.
@@ -92,20 +92,9 @@ function followPointerAndFocus(svg, readout, labels, firstResting, onSelect) {
   svg.addEventListener('focusout', (event) => {
     if (!svg.contains(event.relatedTarget)) show(restingIndex);
   });
-  svg.addEventListener('keydown', (event) => moveFocus(event, columns));
+  svg.addEventListener('keydown', (event) => moveFocus(event, columns, STEPS));
   show(restingIndex);
 }
 
 // One tab stop per chart; the arrow keys, Home and End move along the values.
-function moveFocus(event, columns) {
-  const from = columns.indexOf(document.activeElement);
-  if (from < 0) return;
-  const last = columns.length - 1;
-  const targets = { ArrowLeft: from - 1, ArrowDown: from - 1, ArrowRight: from + 1, ArrowUp: from + 1, Home: 0, End: last };
-  if (!(event.key in targets)) return;
-  event.preventDefault();
-  const to = Math.min(last, Math.max(0, targets[event.key]));
-  columns[from].setAttribute('tabindex', '-1');
-  columns[to].setAttribute('tabindex', '0');
-  columns[to].focus();
-}
+const STEPS = { ArrowLeft: -1, ArrowDown: -1, ArrowRight: 1, ArrowUp: 1 };

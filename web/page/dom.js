@@ -1,6 +1,6 @@
-// Finding the page's elements, and making elements from markup: the browser
+// Finding the page's elements, making elements from markup (the browser
 // parses a piece of markup far faster than it runs the calls that would make
-// its elements one by one.
+// its elements one by one), and moving the focus along a list of controls.
 
 const ENTITIES = { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' };
 
@@ -24,3 +24,18 @@ export function fromMarkup(text) {
 
 // The page's element of the id.
 export const $ = (id) => document.getElementById(id);
+
+// A list of controls as one tab stop: the keys of steps (by how far each
+// moves: -1, +1), Home and End move the focus along them.
+export function moveFocus(event, items, steps) {
+  const from = items.indexOf(document.activeElement);
+  if (from < 0) return;
+  const last = items.length - 1;
+  const target = event.key in steps ? from + steps[event.key] : { Home: 0, End: last }[event.key];
+  if (target === undefined) return;
+  event.preventDefault();
+  const to = Math.min(last, Math.max(0, target));
+  items[from].setAttribute('tabindex', '-1');
+  items[to].setAttribute('tabindex', '0');
+  items[to].focus();
+}

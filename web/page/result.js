@@ -6,6 +6,7 @@
 // series as quellstone-sim's JSON in data-json.
 import { $, escaped, fromMarkup, markup } from './dom.js';
 import { figuresTable, row, td, th } from './figures-table.js';
+import { setInvalid } from './forms.js';
 import { offerCopy } from './share.js';
 import { filledIn, PROGRESS } from './status.js';
 
@@ -36,8 +37,7 @@ export function clearResult() {
 export function showRunNumberProblem(message) {
   const field = $('run-number');
   if (!field) return;
-  if (message === null) field.removeAttribute('aria-invalid');
-  else field.setAttribute('aria-invalid', 'true');
+  setInvalid(field, message !== null);
   $('run-number-problem').textContent = message ?? '';
 }
 

@@ -5,8 +5,8 @@
 // section carries quellstone-sim's "run" object in data-json ("null" where no
 // run of the series was so).
 import { $, escaped, fromMarkup, markup } from './dom.js';
-import { addressOf, hashOf, linkOf } from './address.js';
-import { SHOW, runQuery, seedOf, shownRunOf } from './series.js';
+import { addressOf, queryOfAddress } from './address.js';
+import { SHOW, runQuery, seriesKey, shownRunOf } from './series.js';
 import { showRunNumberProblem } from './result.js';
 
 export class RunSection {
@@ -23,8 +23,7 @@ export class RunSection {
       hide();
       return;
     }
-    const hash = hashOf(address);
-    const shown = await this.#engine.ask('shownRun', address.tool, linkOf(hash).query);
+    const shown = await this.#engine.ask('shownRun', address.tool, queryOfAddress(address));
     if (shown === null) {
       hide();
       return;
@@ -39,15 +38,14 @@ export class RunSection {
     const read = await this.#engine.ask('readSettings', address.tool, runQuery(address, words));
     const problem = read.problems.find((each) => each.param === SHOW);
     showRunNumberProblem(problem?.message ?? null);
-    return problem || read.problems.length > 0 ? null : addressOf(read.tool, read.query);
+    return read.problems.length > 0 ? null : addressOf(read.tool, read.query);
   }
 }
 
 // Whether the address shows another run of the series that the address before it showed.
 export function isOtherRun(before, after) {
   const show = shownRunOf(after);
-  return before !== null && show !== null && show !== shownRunOf(before) && before.tool === after.tool
-    && before.settings === after.settings && seedOf(before) === seedOf(after);
+  return before !== null && show !== null && show !== shownRunOf(before) && seriesKey(before) === seriesKey(after);
 }
 
 function show({ run, view }) {

@@ -6,7 +6,7 @@
 import { $ } from './dom.js';
 import { Cancelled } from './engine.js';
 import { setInvalid } from './forms.js';
-import { hashOf, linkOf, ownParam, paramOf, queryOf } from './address.js';
+import { hashOf, ownParam, paramOf, queryOf, queryOfAddress } from './address.js';
 import { clearResult, showResult } from './result.js';
 import { filledIn, PROGRESS, setStatus, showMessages, showProblems } from './status.js';
 
@@ -47,9 +47,14 @@ export function withRun(address, show) {
   return { ...address, params };
 }
 
+// The query of the address without its run shown: its series, and what else it holds.
+export function seriesQuery(address) {
+  return queryOfAddress(withRun(address, null));
+}
+
 // The query that asks the engine to read the words as a run of the address's series.
 export function runQuery(address, words) {
-  return `${linkOf(hashOf(withRun(address, null))).query}&${queryOf([[SHOW, words]])}`;
+  return `${seriesQuery(address)}&${queryOf([[SHOW, words]])}`;
 }
 
 // The seed field's seed, a fresh one when it is empty, or null (with the
@@ -189,7 +194,7 @@ export class Series {
 }
 
 // The series' own address: its settings and seed alone.
-function seriesKey({ tool, settings, params }) {
+export function seriesKey({ tool, settings, params }) {
   return hashOf({ tool, settings, params: { [SEED]: params[SEED] } });
 }
 

@@ -9,9 +9,9 @@
 // there is no series to tell. Every word is the engine's.
 import { $, escaped, fromMarkup } from './dom.js';
 import { facts } from './facts.js';
-import { addressOf, hashOf, linkOf, ownParam, shownAddress } from './address.js';
+import { addressOf, ownParam, queryOfAddress, shownAddress } from './address.js';
 import { cellOf, columnHead, lineHead, lineOf, wrappingTable } from './wrapping-table.js';
-import { withRun } from './series.js';
+import { seriesQuery } from './series.js';
 
 const WORDS = facts.comparing;
 const PREFIX = 'vs.';
@@ -33,8 +33,8 @@ function unpinned(address) {
 }
 
 // The query of the address's settings with the setup it pins, for the views of the settings.
-export function comparedQuery({ tool, settings, params }) {
-  return linkOf(hashOf({ tool, settings, params: pinnedParams(params) })).query;
+export function comparedQuery({ settings, params }) {
+  return queryOfAddress({ settings, params: pinnedParams(params) });
 }
 
 export class Compare {
@@ -66,7 +66,7 @@ export class Compare {
   section() {
     return {
       question: 'versus',
-      query: (address) => linkOf(hashOf(withRun(address, null))).query,
+      query: seriesQuery,
       show: (view) => {
         showPinned(true);
         showComparison(view);
@@ -87,7 +87,7 @@ export class Compare {
     }
     // A is B as it is set: each setting pinned as it stands, and the engine writes the link.
     const pinning = address.settings.split('&').map((pair) => PREFIX + pair).join('&');
-    const read = await this.#engine.ask('readSettings', address.tool, `${linkOf(hashOf(address)).query}&${pinning}`);
+    const read = await this.#engine.ask('readSettings', address.tool, `${queryOfAddress(address)}&${pinning}`);
     await this.#go(addressOf(read.tool, read.query));
   }
 }

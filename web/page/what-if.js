@@ -6,7 +6,7 @@
 // the new list, so that a change can be made again and again. The list is one
 // tab stop, the arrow keys move along it. For tools and tests the section
 // carries quellstone-sim's "what_if" array in data-json.
-import { $, escaped, fromMarkup, markup } from './dom.js';
+import { $, escaped, fromMarkup, markup, moveFocus } from './dom.js';
 import { cellOf, columnHead, lineHead, lineOf, wrappingTable } from './wrapping-table.js';
 
 // Figures few enough to stand beside a change's words on a phone.
@@ -24,7 +24,7 @@ export function whatIfSection(drawings, apply) {
     madeIndex = Number(button.dataset.index);
     apply(shownTool, { [button.dataset.parameter]: button.dataset.value });
   });
-  table.addEventListener('keydown', (event) => moveFocus(event, [...table.querySelectorAll('button[data-parameter]')]));
+  table.addEventListener('keydown', (event) => moveFocus(event, [...table.querySelectorAll('button[data-parameter]')], STEPS));
   return {
     question: 'whatIf',
     show: (view, { tool }) => {
@@ -55,17 +55,8 @@ export function whatIfSection(drawings, apply) {
   };
 }
 
-// The changes' buttons are one tab stop: the arrow keys, Home and End move the focus along them.
-function moveFocus(event, buttons) {
-  const from = buttons.indexOf(document.activeElement);
-  const targets = { ArrowUp: from - 1, ArrowDown: from + 1, Home: 0, End: buttons.length - 1 };
-  if (from < 0 || !(event.key in targets)) return;
-  event.preventDefault();
-  const to = Math.min(buttons.length - 1, Math.max(0, targets[event.key]));
-  buttons[from].setAttribute('tabindex', '-1');
-  buttons[to].setAttribute('tabindex', '0');
-  buttons[to].focus();
-}
+// The changes' buttons are one tab stop: the up and down arrows, Home and End move the focus along them.
+const STEPS = { ArrowUp: -1, ArrowDown: 1 };
 
 // focusIndex: the change whose button is the list's tab stop, the last where there are fewer.
 function listMarkup(view, focusIndex) {
