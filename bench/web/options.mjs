@@ -1,6 +1,6 @@
 // What the page's benchmarks share in reading their command line: each
-// option's usage in the messages, a count of repetitions within a range, and
-// the machine's load average to print beside the figures.
+// option's usage in the messages, counts within a range (such as the
+// repetitions), and the machine's load average to print beside the figures.
 import { loadavg } from 'node:os';
 import { parseArgs } from 'node:util';
 
@@ -13,22 +13,30 @@ export function failing(script) {
 }
 
 // The values of options given as parseArgs takes them, each with its usage
-// ("--site DIR"), and --repetitions read as a whole number from 1 to
-// mostRepetitions; a bad option or count ends the script.
-export function readRepeatedOptions(script, options, args, mostRepetitions) {
+// ("--site DIR"); a bad option ends the script.
+export function readOptions(script, options, args) {
   const fail = failing(script);
   const allowed = `allowed options: ${Object.values(options).map(({ usage }) => usage).join(', ')}`;
-  let values;
   try {
-    ({ values } = parseArgs({ args, options, strict: true, allowPositionals: false }));
+    return { values: parseArgs({ args, options, strict: true, allowPositionals: false }).values, fail };
   } catch (error) {
-    fail(`${error.message.split('\n')[0]}; ${allowed}`);
+    return fail(`${error.message.split('\n')[0]}; ${allowed}`);
   }
-  const repetitions = /^[0-9]+$/.test(values.repetitions) ? Number(values.repetitions) : NaN;
-  if (!(repetitions >= 1 && repetitions <= mostRepetitions)) {
-    fail(`--repetitions: "${values.repetitions}" is not allowed; allowed values: whole numbers from 1 to ${mostRepetitions}`);
+}
+
+// The option's value read as a whole number from 1 to most; any other ends the script.
+export function readCount(fail, name, text, most) {
+  const count = /^[0-9]+$/.test(text) ? Number(text) : NaN;
+  if (!(count >= 1 && count <= most)) {
+    fail(`--${name}: "${text}" is not allowed; allowed values: whole numbers from 1 to ${most}`);
   }
-  return { values, repetitions, fail };
+  return count;
+}
+
+// readOptions, and --repetitions read as a count from 1 to mostRepetitions.
+export function readRepeatedOptions(script, options, args, mostRepetitions) {
+  const { values, fail } = readOptions(script, options, args);
+  return { values, repetitions: readCount(fail, 'repetitions', values.repetitions, mostRepetitions), fail };
 }
 
 export const loadAverage = () => loadavg().map((load) => load.toFixed(2)).join(' ');

@@ -13,7 +13,8 @@
 //
 // Needs the built site (QUELLSTONE_SITE_DIR, default build-web/site) and the
 // page's test tools (web/node_modules); medians of performance.now() in the page.
-import { parseArgs } from 'node:util';
+import { median } from './native.mjs';
+import { readCount, readOptions } from './options.mjs';
 import {
   DESKTOP, goto, openPage, startBrowser, startSite, startSiteWithWorker,
 } from '../../web/tests/browser/harness.mjs';
@@ -37,12 +38,9 @@ const WITHOUT_WHAT_IF = `{
 }
 `;
 
-const { values: options } = parseArgs({ options: { changes: { type: 'string', default: '60' } } });
-const changes = Number(options.changes);
-if (!/^\d+$/.test(options.changes) || changes < 1 || changes > 10000) {
-  console.error(`--changes: "${options.changes}" is not allowed; allowed values: whole numbers from 1 to 10000`);
-  process.exit(2);
-}
+const { values: options, fail } = readOptions('page_what_if.mjs',
+  { changes: { type: 'string', default: '60', usage: '--changes N' } }, process.argv.slice(2));
+const changes = readCount(fail, 'changes', options.changes, 10000);
 
 // One change of the setting to the value, timed in the page to the first frame painted after its answer.
 function timeChange(selector, value) {
@@ -64,8 +62,6 @@ function timeChange(selector, value) {
     control.dispatchEvent(new Event('change', { bubbles: true }));
   });
 }
-
-const median = (samples) => [...samples].sort((a, b) => a - b)[Math.floor(samples.length / 2)];
 
 const sites = { with: await startSite(), without: await startSiteWithWorker((code) => WITHOUT_WHAT_IF + code) };
 const chromium = await startBrowser();
