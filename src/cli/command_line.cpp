@@ -262,7 +262,7 @@ struct SetupSectionFlag {
   std::string_view what;  // "the distribution"
 };
 
-// The sections asked for, in the order of the help.
+// The sections asked for, in the order the messages name them: the list first.
 std::vector<SetupSectionFlag> sectionsAsked(const Request& request) {
   std::vector<SetupSectionFlag> asked;
   if (request.whatIf) asked.push_back({kWhatIfFlag, "the list"});

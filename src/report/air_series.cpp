@@ -61,7 +61,7 @@ void append(std::vector<std::string>& row, const std::vector<std::string>& cells
 }
 
 void printHeading(TextOut& out, const AirSeriesGrid& first, bool sweep) {
-  out << "Air combat" << (sweep ? ", every CV " + combatValueRange() : "") << ": "
+  out << commandTitle(Command::air) << (sweep ? ", every CV " + combatValueRange() : "") << ": "
       << seriesSize(std::to_string(first.runs), std::to_string(first.setup.seed.value_or(0)))
       << '\n';
   printSettings(out, first.setup, sweep);

@@ -13,6 +13,11 @@ void addAttachmentsToJson(Json& object, const Attachments& attachments) {
   for (const auto& attachment : attachments) object[attachment->key()] = attachment->json();
 }
 
+void SetupSection::printForPeople(TextOut& out) const {
+  out << capitalized(title()) << '\n';
+  printBody(out);
+}
+
 namespace {
 
 // The target rows as a series' JSON starts each of its own.

@@ -34,10 +34,11 @@ class Attachment {
 using Attachments = std::vector<std::unique_ptr<Attachment>>;
 
 // An answer about the setup itself, told without a series or beside one: the
-// exact distribution, what would change the odds. Beside a series its
-// printForPeople heads its body with its title.
+// exact distribution, what would change the odds. Beside a series it is its
+// body headed by its title.
 class SetupSection : public Attachment {
  public:
+  void printForPeople(TextOut& out) const final;
   virtual std::string title() const = 0;           // "exact distribution per run"
   virtual void printBody(TextOut& out) const = 0;  // for people, under the title
   virtual void printCsv(TextOut& out) const = 0;

@@ -42,7 +42,7 @@ std::vector<std::string> peopleCells(const BombSeriesGrid& grid, const BombCell&
 }
 
 void printForPeople(TextOut& out, const BombSeriesGrid& grid, bool exact) {
-  out << "Strategic bombardment: "
+  out << commandTitle(Command::bomb) << ": "
       << seriesSize(std::to_string(grid.runs), std::to_string(grid.setup.seed.value_or(0))) << '\n';
   printSettings(out, grid.setup);
   out << '\n';

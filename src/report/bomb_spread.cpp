@@ -147,11 +147,6 @@ class SpreadSection : public SetupSection {
   std::string key() const override { return "distribution"; }
   std::string title() const override { return std::string(kDistributionTitle); }
 
-  void printForPeople(TextOut& out) const override {
-    out << capitalized(kDistributionTitle) << '\n';
-    printBody(out);
-  }
-
   void printBody(TextOut& out) const override { printGridForPeople(out, m_grid); }
   Json json() const override { return gridJson(m_grid); }
   void printCsv(TextOut& out) const override { report::printCsv(out, m_grid); }

@@ -165,8 +165,10 @@ std::string meanMarginText(const FigureOdds& exact, std::int32_t runs, Telling t
   return plusMinus(fixedText(meanMargin(exact.standardDeviation(), runs), kMeanDecimals), telling);
 }
 
-std::string exactMeanText(const FigureOdds& exact) {
-  return std::to_string(exact.meanTenths / 10) + "." + std::to_string(exact.meanTenths % 10);
+std::string exactMeanText(const FigureOdds& exact) { return tenthsText(exact.meanTenths); }
+
+std::string tenthsText(std::int64_t tenths) {
+  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
 }
 
 std::string chanceChangeText(double probabilityDifference) {
@@ -178,8 +180,7 @@ std::string chanceChangeText(double probabilityDifference) {
 }
 
 std::string meanChangeText(std::int64_t tenths) {
-  const std::int64_t size = tenths < 0 ? -tenths : tenths;
-  const std::string text = std::to_string(size / 10) + "." + std::to_string(size % 10);
+  const std::string text = tenthsText(tenths < 0 ? -tenths : tenths);
   if (tenths == 0) return text;
   return std::string(tenths > 0 ? "+" : "-").append(text);
 }

@@ -41,6 +41,8 @@ std::string boundedChanceText(double probability, Telling telling);
 std::string sampledMeanText(std::int32_t sum, std::int32_t runs, Telling telling);
 std::string meanMarginText(const FigureOdds& exact, std::int32_t runs, Telling telling);
 std::string exactMeanText(const FigureOdds& exact);
+// A whole number of tenths, 0 or more, with its one decimal: 69 is "6.9".
+std::string tenthsText(std::int64_t tenths);
 
 // What a change adds to an exact chance, in percentage points, and to an exact
 // mean, a whole number of tenths: "+1.234", "-0.050", "0.000"; "+0.3", "0.0".

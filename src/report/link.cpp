@@ -33,13 +33,19 @@ std::string percentDecoded(std::string_view text) {
   return decoded;
 }
 
-std::string allowedParameters(Command command) {
+// "cv, runs, ...": the flags' names in a link, in their order.
+std::string parameterNames(const std::vector<const ValueFlag*>& flags) {
   std::string text;
-  for (const ValueFlag* flag : queryFlags(command)) {
+  for (const ValueFlag* flag : flags) {
     if (!text.empty()) text += ", ";
     text += parameterName(*flag);
   }
-  return text + ", " + std::string(kShowParameter) + ", " + std::string(kPinnedPrefix) + "SETTING";
+  return text;
+}
+
+std::string allowedParameters(Command command) {
+  return parameterNames(queryFlags(command)) + ", " + std::string(kShowParameter) + ", " +
+         std::string(kPinnedPrefix) + "SETTING";
 }
 
 // What a query holds, each pair split and percent-decoded.
@@ -66,8 +72,7 @@ void readShow(const Parameter& show, QuerySettings& settings) {
     return;
   }
   settings.problems.push_back(
-      {show.name, show.value,
-       show.name + ": " + *problem + "; allowed values: " + allowedRunChoices(settings.setup)});
+      {show.name, show.value, show.name + ": " + runChoiceProblemText(*problem, settings.setup)});
 }
 
 const ValueFlag* flagNamed(const std::vector<const ValueFlag*>& flags, std::string_view name) {
@@ -88,14 +93,6 @@ std::vector<Parameter> parametersOf(std::string_view query) {
   return parameters;
 }
 
-std::string allowedSettings(Command command) {
-  std::string text;
-  for (const ValueFlag* flag : settingFlags(command)) {
-    text += (text.empty() ? "" : ", ") + std::string(parameterName(*flag));
-  }
-  return text;
-}
-
 // One setting, and no seed: a change of a setup, named as the link names it.
 void readSetting(const Parameter& parameter, const std::string& named, Setup& setup,
                  std::vector<QueryProblem>& problems) {
@@ -103,7 +100,7 @@ void readSetting(const Parameter& parameter, const std::string& named, Setup& se
   if (!flag) {
     problems.push_back({named, parameter.value,
                         "unknown setting " + inQuotes(named) +
-                            "; allowed settings: " + allowedSettings(setup.command)});
+                            "; allowed settings: " + parameterNames(settingFlags(setup.command))});
     return;
   }
   const Problem problem =

@@ -17,7 +17,7 @@ constexpr std::string_view kShowMeaning =
 Problem readShow(std::string_view value, Request& request) {
   RunChoice choice;
   const Problem problem = readRunChoice(value, request.setup, choice);
-  if (problem) return *problem + "; allowed values: " + allowedRunChoices(request.setup);
+  if (problem) return runChoiceProblemText(*problem, request.setup);
   request.show = choice;
   return std::nullopt;
 }

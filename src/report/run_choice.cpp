@@ -27,17 +27,12 @@ bool boundable(const Setup& setup, std::size_t figure) {
   return kBombFigures[figure].shownWith(setup.bomb);
 }
 
-Problem notAllowed(std::string_view text) { return inQuotes(text) + " is not allowed"; }
-
+// The problem names the text as given, not as its upper case was read.
 Problem readCounter(std::string_view text, RunChoice& into) {
-  const std::string upper = upperCase(text);
-  for (std::size_t i = 0; i < kTallyNames.size(); ++i) {
-    if (upper == kTallyNames[i]) {
-      into = {RunChoice::Kind::counter, 1, static_cast<TallyIndex>(i), 0, 0};
-      return std::nullopt;
-    }
-  }
-  return notAllowed(text);
+  std::int32_t counter = 0;
+  if (readChoice(upperCase(text), kTallyNames, counter)) return notAllowed(text);
+  into = {RunChoice::Kind::counter, 1, static_cast<TallyIndex>(counter), 0, 0};
+  return std::nullopt;
 }
 
 Problem readBound(std::string_view text, const Setup& setup, RunChoice& into) {
@@ -83,6 +78,10 @@ std::string allowedRunChoices(const Setup& setup) {
     text.append(std::to_string(mostOf(setup, f))).append(")");
   }
   return text;
+}
+
+std::string runChoiceProblemText(const std::string& problem, const Setup& setup) {
+  return problem + "; allowed values: " + allowedRunChoices(setup);
 }
 
 std::string runChoiceText(const RunChoice& choice) {

@@ -31,6 +31,10 @@ Problem readRunChoice(std::string_view text, const Setup& setup, RunChoice& into
 // DC (any case)"; for the bombardment "..., or points:K (K from 0 to 30), ...".
 std::string allowedRunChoices(const Setup& setup);
 
+// A problem of readRunChoice with the setup's allowed values: '"0" is not
+// allowed; allowed values: whole numbers from 1 to 10000, or a counter: ...'.
+std::string runChoiceProblemText(const std::string& problem, const Setup& setup);
+
 // As the flag and the link take it: "37", "AX2", "total:20".
 std::string runChoiceText(const RunChoice& choice);
 

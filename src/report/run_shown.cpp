@@ -269,7 +269,8 @@ Account bombAccount(const Setup& setup, const RunChoice& choice, const RunStart&
   }
   std::string destroyed = "Destroyed in the run: " + damageText({trace.points, trace.factories});
   if (const auto total = runTotal(settings, trace)) {
-    destroyed += ", total " + std::to_string(*total) + " (4 points a factory)";
+    destroyed += ", total " + std::to_string(*total) + " (" + std::to_string(kFactoryRepairCost) +
+                 " points a factory)";
   }
   account.outcome = {destroyed};
   return account;
@@ -354,6 +355,17 @@ class RunAttachment : public Attachment {
   std::optional<ShownRun> m_shown;
 };
 
+// Plays the air series up to the start of the run chosen: the run, if the
+// series has one so, and the runs played before it (all of them if none).
+FirstRunSearch playToAirRun(AirCombatState& state, LcgRandom& random, std::int32_t runs,
+                            const RunChoice& choice) {
+  if (choice.kind == RunChoice::Kind::counter) {
+    return addTestRunsUntil(state, random, runs, choice.counter);
+  }
+  addTestRuns(state, random, choice.number - 1);
+  return {RunStart{choice.number, random.seed()}, choice.number - 1};
+}
+
 }  // namespace
 
 AirSeriesShowing playAirSeriesShowing(const Setup& setup, std::uint32_t seed, bool exact,
@@ -361,20 +373,9 @@ AirSeriesShowing playAirSeriesShowing(const Setup& setup, std::uint32_t seed, bo
   AirCombatState state{setup.air, {}, {}};
   LcgRandom random(seed);
   const std::int32_t runs = setup.air.runs;
-  AirSeriesShowing played;
-  std::int32_t done = 0;
-  if (choice.kind == RunChoice::Kind::counter) {
-    const FirstRunSearch search = addTestRunsUntil(state, random, runs, choice.counter);
-    played.run = search.first;
-    done = search.played;
-  } else {
-    addTestRuns(state, random, choice.number - 1);
-    played.run = RunStart{choice.number, random.seed()};
-    done = choice.number - 1;
-  }
-  addTestRuns(state, random, runs - done);
-  played.result = airResultOf(setup.air, seed, state.tallies, exact);
-  return played;
+  const FirstRunSearch search = playToAirRun(state, random, runs, choice);
+  addTestRuns(state, random, runs - search.played);
+  return {airResultOf(setup.air, seed, state.tallies, exact), search.first};
 }
 
 BombSeriesShowing playBombSeriesShowing(const Setup& setup, std::uint32_t seed,
@@ -386,11 +387,7 @@ std::optional<RunStart> findRun(const Setup& setup, std::uint32_t seed, const Ru
   if (setup.command == Command::air) {
     AirCombatState state{setup.air, {}, {}};
     LcgRandom random(seed);
-    if (choice.kind == RunChoice::Kind::counter) {
-      return addTestRunsUntil(state, random, setup.air.runs, choice.counter).first;
-    }
-    addTestRuns(state, random, choice.number - 1);
-    return RunStart{choice.number, random.seed()};
+    return playToAirRun(state, random, setup.air.runs, choice).first;
   }
   std::optional<std::int32_t> number = choice.number;
   if (choice.kind == RunChoice::Kind::bound) {

@@ -10,8 +10,6 @@ namespace {
 
 constexpr std::size_t kLongestQuotedValue = 40;
 
-Problem notAllowed(std::string_view text) { return inQuotes(text) + " is not allowed"; }
-
 std::vector<std::string_view> splitAtCommas(std::string_view text) {
   std::vector<std::string_view> items;
   for (std::size_t start = 0;;) {
@@ -23,6 +21,8 @@ std::vector<std::string_view> splitAtCommas(std::string_view text) {
 }
 
 }  // namespace
+
+Problem notAllowed(std::string_view text) { return inQuotes(text) + " is not allowed"; }
 
 std::optional<std::int64_t> wholeNumber(std::string_view text, std::int64_t lowest,
                                         std::int64_t highest) {

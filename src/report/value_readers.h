@@ -13,6 +13,9 @@ namespace quellstone::report {
 
 using Problem = std::optional<std::string>;
 
+// '"12" is not allowed', the problem of a value that no reader takes.
+Problem notAllowed(std::string_view text);
+
 // Plain decimal digits with an optional leading minus sign, nothing else.
 std::optional<std::int64_t> wholeNumber(std::string_view text, std::int64_t lowest,
                                         std::int64_t highest);

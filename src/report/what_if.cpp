@@ -203,7 +203,7 @@ bool isAir(const Setup& setup) { return setup.command == Command::air; }
 std::string exactText(const Setup& setup, const std::optional<double>& value) {
   if (!value) return std::string(kNoFigure);
   if (isAir(setup)) return chanceText(*value, Telling::table);
-  return exactMeanText(FigureOdds{std::llround(*value * 10), 0});
+  return tenthsText(std::llround(*value * 10));
 }
 
 std::string differenceText(const Setup& setup, const std::optional<double>& value) {
@@ -311,11 +311,6 @@ class WhatIfSection : public SetupSection {
 
   std::string key() const override { return "what_if"; }
   std::string title() const override { return std::string(kTitle); }
-
-  void printForPeople(TextOut& out) const override {
-    out << capitalized(kTitle) << '\n';
-    printBody(out);
-  }
 
   void printBody(TextOut& out) const override { report::printBody(out, m_setup, m_figures); }
   Json json() const override { return listJson(m_setup, m_figures); }

@@ -38,22 +38,18 @@ std::string tools() {
   return textOf(names);
 }
 
-// The settings of a link's pinned setup A, as value words, or null.
-Json pinnedJson(const QuerySettings& read) {
-  if (!read.pinned) return nullptr;
+// Every setting of the setup, as value words by its name in a link.
+Json settingWords(const Setup& setup) {
   Json settings = Json::object();
-  for (const ValueFlag* flag : settingFlags(read.setup.command)) {
-    settings[std::string(parameterName(*flag))] = flag->show(*read.pinned);
+  for (const ValueFlag* flag : settingFlags(setup.command)) {
+    settings[std::string(parameterName(*flag))] = flag->show(setup);
   }
   return settings;
 }
 
 std::string readSettings(const std::string& tool, const std::string& query) {
   const QuerySettings read = readLink(tool, query);
-  Json settings = Json::object();
-  for (const ValueFlag* flag : settingFlags(read.setup.command)) {
-    settings[std::string(parameterName(*flag))] = flag->show(read.setup);
-  }
+  const Json settings = settingWords(read.setup);
   Json problems = Json::array();
   for (const QueryProblem& problem : read.problems) {
     problems.push_back(
@@ -64,7 +60,7 @@ std::string readSettings(const std::string& tool, const std::string& query) {
                  {"runs", runsOf(read.setup)},
                  {"seed", read.setup.seed ? Json(*read.setup.seed) : Json(nullptr)},
                  {"show", read.show ? Json(runChoiceText(*read.show)) : Json(nullptr)},
-                 {"pinned", pinnedJson(read)},
+                 {"pinned", read.pinned ? settingWords(*read.pinned) : Json(nullptr)},
                  {"query", canonicalQuery(read)},
                  {"problems", problems}});
 }
