@@ -1,6 +1,6 @@
 # shellcheck shell=bash
 # A shell test's own Wine prefix: $work, a folder that the test's end removes
-# with the prefix in it and the prefix's server; and wine_run, which runs a
+# with the prefix in it and the prefix's server; and in_prefix, which runs a
 # Windows program there. Needs $root, the checkout.
 work="$(mktemp -d)"
 readonly prefix="$work/prefix"
@@ -11,4 +11,4 @@ finish() {
 }
 trap finish EXIT
 
-wine_run() { "$root/cmake/toolchains/wine-run.sh" "$prefix" "$@"; }
+in_prefix() { "$root/cmake/toolchains/wine-run.sh" "$prefix" "$@"; }

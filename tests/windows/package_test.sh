@@ -16,7 +16,9 @@ build="$(realpath "$1")" linux_sim="$(realpath "$2")"
 readonly root build linux_sim
 readonly product="Quellstone Simulator"
 readonly uninstall_key='Software\Microsoft\Windows\CurrentVersion\Uninstall\QuellstoneSimulator'
-version="$(sed -n 's/^project(Quellstone VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")"
+source "$root/scripts/lib/common.sh"
+source "$root/scripts/lib/release.sh"
+version="$(project_version)"
 readonly version zip="$build/quellstone-$version-windows-x64.zip" setup="$build/quellstone-$version-setup.exe"
 # The program of the Start menu entry, if the build has one, as CPack was told.
 start_menu_program="$(sed -n 's/^set(CPACK_QUELLSTONE_START_MENU_PROGRAM "\(.*\)")$/\1/p' \
@@ -42,8 +44,8 @@ first_output() {
 # A Windows path in the prefix as a path of this machine, and back. Through
 # wine-run.sh like every Wine program here, so that none starts a second server
 # while the last one is going away.
-unix_path() { first_output 3 wine_run winepath --unix "$1"; }
-windows_path() { first_output 3 wine_run winepath --windows "$1"; }
+unix_path() { first_output 3 in_prefix winepath --unix "$1"; }
+windows_path() { first_output 3 in_prefix winepath --windows "$1"; }
 
 # The programs a package should hold.
 programs() {
@@ -62,7 +64,7 @@ crlf_text() {
 check_sim_runs() {
   local exe="$1" where="$2" expected actual
   expected="$("$linux_sim" bomb --seed 4711 --json | perl -pe 's/\n/\r\n/' | od -An -tx1)"
-  actual="$(wine_run "$exe" bomb --seed 4711 --json </dev/null 2>&1 | od -An -tx1)"
+  actual="$(in_prefix "$exe" bomb --seed 4711 --json </dev/null 2>&1 | od -An -tx1)"
   if [ -n "$expected" ] && [ "$expected" = "$actual" ]; then
     pass "$where: quellstone-sim.exe bomb --seed 4711 --json prints the Linux build's output"
   else
@@ -103,7 +105,7 @@ check_zip() {
 # fills it in as it goes (the display when a program opens its first window).
 registry_lines() {
   local file="$work/export.reg"
-  wine_run regedit /E "$(windows_path "$file")"
+  in_prefix regedit /E "$(windows_path "$file")"
   iconv -f UTF-16LE -t UTF-8 "$file" | tr -d '\r' |
     awk '/\\$/ { sub(/\\$/, ""); held = held $0; next }
          { line = held $0; held = "" }
@@ -131,22 +133,23 @@ not_ours() {
 # Where Wine keeps the Start menu of the mode: all users' or the user's own.
 start_menu_dir() {
   if [ "$1" = AllUsers ]; then unix_path 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs'
-  else unix_path "$(first_output 3 wine_run cmd /c 'echo %APPDATA%')\\Microsoft\\Windows\\Start Menu\\Programs"
+  else unix_path "$(first_output 3 in_prefix cmd /c 'echo %APPDATA%')\\Microsoft\\Windows\\Start Menu\\Programs"
   fi
 }
 
 # The uninstall entry's values in HKLM or HKCU, as lines "name value".
 uninstall_entry() {
-  first_output 3 wine_run reg query "$1\\$uninstall_key" |
+  first_output 3 in_prefix reg query "$1\\$uninstall_key" |
     sed -n 's/^ *\([A-Za-z]*\) *REG_[A-Z_]* *\(.*\)$/\1 \2/p'
 }
 
 # A value of an entry that uninstall_entry read.
 entry_value() { sed -n "s/^$2 //p" <<<"$1"; }
 
+# Checks the install in mode $1 whose uninstall entry in hive $2 uninstall_entry read as $3.
 check_installed() {
-  local mode="$1" hive="$2" folder="$3" start_program="$4" entry name icon problems="" dir listed expected link
-  entry="$(uninstall_entry "$hive")"
+  local mode="$1" hive="$2" entry="$3" start_program="$4" folder name icon problems="" dir listed expected link
+  folder="$(entry_value "$entry" InstallLocation)"
   for name in DisplayName DisplayVersion Publisher DisplayIcon UninstallString QuietUninstallString; do
     [ -n "$(entry_value "$entry" "$name")" ] || problems+=" no $name;"
   done
@@ -183,16 +186,16 @@ check_installed() {
   fi
 }
 
-# Runs the uninstall entry's quiet command, "program" and its flags, and waits
+# Runs the quiet command of the uninstall entry $2 (of hive $1), "program" and its flags, and waits
 # for it: the uninstaller hands over to its copy in Temp and returns at once.
 # Removing its entry is the last but one thing it does.
 uninstall() {
-  local hive="$1" command program i
-  command="$(entry_value "$(uninstall_entry "$hive")" QuietUninstallString)"
+  local hive="$1" entry="$2" command program i
+  command="$(entry_value "$entry" QuietUninstallString)"
   program="${command#\"}"
   program="${program%%\"*}"
   # shellcheck disable=SC2086  # the flags are words
-  wine_run "$program" ${command#\"$program\"} </dev/null
+  in_prefix "$program" ${command#\"$program\"} </dev/null
   for ((i = 0; i < 300; i++)); do
     if [ -z "$(entry_value "$(uninstall_entry "$hive")" DisplayName)" ]; then
       sleep 1
@@ -206,7 +209,7 @@ uninstall() {
 # One install and uninstall in mode $1 (AllUsers or CurrentUser) with the
 # installer $2, whose Start menu entry opens $3; further arguments go to it.
 install_cycle() {
-  local mode="$1" installer="$2" start_program="$3" hive folder leftovers
+  local mode="$1" installer="$2" start_program="$3" hive entry folder leftovers
   shift 3
   hive=HKLM
   [ "$mode" = CurrentUser ] && hive=HKCU
@@ -217,15 +220,16 @@ install_cycle() {
   else
     snapshot before
   fi
-  if ! wine_run "$installer" /S "/$mode" "$@" </dev/null; then
+  if ! in_prefix "$installer" /S "/$mode" "$@" </dev/null; then
     fail "$mode: $(basename "$installer") /S /$mode $* failed"
     return
   fi
-  folder="$(entry_value "$(uninstall_entry "$hive")" InstallLocation)"
+  entry="$(uninstall_entry "$hive")"
+  folder="$(entry_value "$entry" InstallLocation)"
   pass "$mode: $(basename "$installer") /S /$mode $* installed into $folder"
-  check_installed "$mode" "$hive" "$folder" "$start_program" || return
+  check_installed "$mode" "$hive" "$entry" "$start_program" || return
   snapshot installed
-  if ! uninstall "$hive"; then
+  if ! uninstall "$hive" "$entry"; then
     fail "$mode: the uninstaller did not remove its entry within 30 s"
     return
   fi
@@ -252,7 +256,7 @@ for package in "$zip" "$setup"; do
   [ -f "$package" ] || { echo "no $package: run scripts/windows.sh" >&2; exit 1; }
 done
 echo "zip $(stat -c %s "$zip") bytes, installer $(stat -c %s "$setup") bytes"
-wine_run wineboot --init >"$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log"; exit 1; }
+in_prefix wineboot --init >"$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log"; exit 1; }
 # One Wine session for the whole test: Wine writes some keys of its own at the
 # start of each, which would look like an installer's.
 WINEPREFIX="$prefix" wineserver --wait

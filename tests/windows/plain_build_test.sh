@@ -10,7 +10,9 @@ root="$(cd "$(dirname "$0")/../.." && pwd)"
 linux_sim="$1" prefix="$2"
 readonly root linux_sim prefix
 readonly compiler=x86_64-w64-mingw32-g++-posix
-version="$(sed -n 's/^project(Quellstone VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")"
+source "$root/scripts/lib/common.sh"
+source "$root/scripts/lib/release.sh"
+version="$(project_version)"
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT

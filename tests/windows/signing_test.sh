@@ -89,15 +89,15 @@ check_no_password() {
 # uninstalls and waits for the folder to go.
 check_install_cycle() {
   local folder="$prefix/drive_c/Signed" i
-  wine_run wineboot --init >"$work/wineboot.log" 2>&1 || { fail "wineboot: $(cat "$work/wineboot.log")"; return; }
-  if ! wine_run "$work/signed/$setup_name" /S /CurrentUser '/D=C:\Signed' </dev/null >/dev/null 2>&1 ||
+  in_prefix wineboot --init >"$work/wineboot.log" 2>&1 || { fail "wineboot: $(cat "$work/wineboot.log")"; return; }
+  if ! in_prefix "$work/signed/$setup_name" /S /CurrentUser '/D=C:\Signed' </dev/null >/dev/null 2>&1 ||
     [ ! -f "$folder/quellstone-sim.exe" ]; then
     fail "the signed installer did not install into C:\\Signed"
     return
   fi
   pass "the signed installer installs silently"
   check_signed "installed" "$folder"/*.exe
-  wine_run "$folder/Uninstall.exe" /CurrentUser /S </dev/null >/dev/null 2>&1
+  in_prefix "$folder/Uninstall.exe" /CurrentUser /S </dev/null >/dev/null 2>&1
   for ((i = 0; i < 300; i++)); do
     [ -e "$folder" ] || break
     sleep 0.1
