@@ -126,12 +126,17 @@ inline constexpr AirCombatSide kInactiveSide{kDX2,
                                              &AirCombatSettings::inactiveBomber,
                                              &AirCombatSettings::inactiveNightfighter};
 
-inline bool changed(const AirCombatState& state, const AirCombatSide& side) {
+// The side's counter that the engagement has added to so far, or kNoTally.
+inline TallyIndex changedCounter(const AirCombatState& state, const AirCombatSide& side) {
   for (const TallyIndex counter :
        {side.pilotKilled, side.pilotSurvives, side.aborted, side.clearedThrough}) {
-    if (tally(state.tallies, counter) != tally(state.snapshot, counter)) return true;
+    if (tally(state.tallies, counter) != tally(state.snapshot, counter)) return counter;
   }
-  return false;
+  return kNoTally;
+}
+
+inline bool changed(const AirCombatState& state, const AirCombatSide& side) {
+  return changedCounter(state, side) != kNoTally;
 }
 
 // What one roll does: the counter it adds one to (an outcome at the target, or
@@ -167,7 +172,6 @@ struct ObservedRoll {
   int column = 0;         // as given to the table, before grouping
   AirCombatRoll roll;
   detail::RollEffect effect;  // its code after any night shift, and the counter it added to
-  bool startsBounce = false;
 };
 
 // What the rules tell whoever watches a run: every round, every roll and the
@@ -205,9 +209,17 @@ void fireAt(AirCombatState& state, D& dice, const AirCombatSide& firer, const Ai
   const bool startsBounce =
       effect.callsForBounce && bounceAllowed == 1 && state.tallies == state.snapshot;
   if constexpr (O::kObserves) {
-    observer.rolled({&target == &kActiveSide, column, roll, effect, startsBounce});
+    observer.rolled({&target == &kActiveSide, column, roll, effect});
   }
   if (startsBounce) fightRoundObserved(state, dice, 0, bounceShift, observer);
+}
+
+// A side that the engagement left untouched has cleared through.
+template <AirCombatObserver O>
+void clearThroughIfUntouched(AirCombatState& state, const AirCombatSide& side, O& observer) {
+  if (changed(state, side)) return;
+  ++tally(state.tallies, side.clearedThrough);
+  if constexpr (O::kObserves) observer.clearedThrough(side.clearedThrough);
 }
 
 }  // namespace detail
@@ -246,11 +258,8 @@ void runEngagementObserved(AirCombatState& state, D& dice, O& observer) {
   state.snapshot = state.tallies;
   while (fightRoundObserved(state, dice, state.settings.bounceAllowed, 0, observer) == 0) {
   }
-  for (const detail::AirCombatSide* side : {&detail::kActiveSide, &detail::kInactiveSide}) {
-    if (detail::changed(state, *side)) continue;
-    ++tally(state.tallies, side->clearedThrough);
-    if constexpr (O::kObserves) observer.clearedThrough(side->clearedThrough);
-  }
+  detail::clearThroughIfUntouched(state, detail::kActiveSide, observer);
+  detail::clearThroughIfUntouched(state, detail::kInactiveSide, observer);
 }
 
 // One test run: rounds until one affects an aircraft; a side left untouched
@@ -264,6 +273,18 @@ void RunEngagement(AirCombatState& state, D& dice) {
 // Two bombers never meet in combat: both clear through and no dice are rolled.
 inline bool bothBombers(const AirCombatSettings& settings) {
   return settings.activeBomber == 1 && settings.inactiveBomber == 1;
+}
+
+// One more test run, by the rules, as a series plays it: without the fast
+// path's set-up, for a run at a time.
+template <Dice D>
+void addTestRun(AirCombatState& state, D& dice) {
+  if (bothBombers(state.settings)) {
+    ++state.tallies.AC;
+    ++state.tallies.DC;
+    return;
+  }
+  RunEngagement(state, dice);
 }
 
 // Plays `runs` more test runs from the dice's current state, adding to the

@@ -33,14 +33,8 @@ void TraceRecorder::rolled(const ObservedRoll& roll) {
 }
 
 void recordOutcomes(const AirCombatState& state, AirRunTrace& trace) {
-  const auto changedCounter = [&](std::initializer_list<TallyIndex> counters) {
-    for (const TallyIndex counter : counters) {
-      if (tally(state.tallies, counter) != tally(state.snapshot, counter)) return counter;
-    }
-    return kNoTally;
-  };
-  trace.activeOutcome = changedCounter({kAX2, kAX1, kAA, kAC});
-  trace.inactiveOutcome = changedCounter({kDX2, kDX1, kDA, kDC});
+  trace.activeOutcome = changedCounter(state, kActiveSide);
+  trace.inactiveOutcome = changedCounter(state, kInactiveSide);
 }
 
 }  // namespace detail
@@ -68,7 +62,7 @@ FirstRunSearch addTestRunsUntil(AirCombatState& state, LcgRandom& random, std::i
       LcgRandom replay(sliceSeed);
       for (std::int32_t run = 1; !search.first; ++run) {
         const std::uint32_t runSeed = replay.seed();
-        addTestRuns(again, replay, 1);
+        addTestRun(again, replay);
         if (tally(again.tallies, counter) != 0)
           search.first = RunStart{search.played + run, runSeed};
       }
