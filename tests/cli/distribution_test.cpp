@@ -11,6 +11,7 @@
 
 #include "bombardment_odds.h"
 #include "command_line.h"
+#include "run_simulator.h"
 #include "simulator.h"
 
 namespace quellstone::cli {
@@ -23,11 +24,6 @@ std::string simulate(const Args& args) {
   std::ostringstream out, err;
   EXPECT_EQ(runSimulator(args, out, err), 0) << err.str();
   return out.str();
-}
-
-json simulateJson(Args args) {
-  args.push_back("--json");
-  return json::parse(simulate(args));
 }
 
 std::vector<std::string> lines(const std::string& text) {
@@ -119,7 +115,7 @@ TEST(Distribution, JsonHoldsEachFiguresChancesMeanSpreadAndPercentiles) {
     SCOPED_TRACE(c.name);
     Args args{"bomb", "--distribution"};
     args.insert(args.end(), c.flags.begin(), c.flags.end());
-    const json document = simulateJson(args);
+    const json document = testing::simulateWithJson(args);
     const json& distribution = document["distribution"];
     std::vector<std::string> keys;
     for (const auto& [key, value] : distribution.items()) keys.push_back(key);
@@ -139,7 +135,7 @@ TEST(Distribution, JsonHoldsEachFiguresChancesMeanSpreadAndPercentiles) {
 
 // As worked out for the window's defaults: 9 or less in 10.6 % of runs, 21 or more in 10.1 %.
 TEST(Distribution, TheDefaultsTotal) {
-  const json total = simulateJson({"bomb", "--distribution"})["distribution"]["total"];
+  const json total = testing::simulateWithJson({"bomb", "--distribution"})["distribution"]["total"];
   EXPECT_EQ(total["mean"], 14.9);
   EXPECT_EQ(total["p10"], 9);
   EXPECT_EQ(total["median"], 15);
@@ -153,7 +149,7 @@ TEST(Distribution, CsvHasAHeaderThenALinePerFigureAndValue) {
     SCOPED_TRACE(c.name);
     Args args{"bomb", "--distribution"};
     args.insert(args.end(), c.flags.begin(), c.flags.end());
-    const json distribution = simulateJson(args)["distribution"];
+    const json distribution = testing::simulateWithJson(args)["distribution"];
     args.push_back("--csv");
     const auto csv = lines(simulate(args));
     ASSERT_FALSE(csv.empty());
@@ -208,7 +204,7 @@ TEST(Distribution, ForPeopleATablePerFigureAndItsSummary) {
 // Without the runs or the seed nothing is played; with either, the series
 // prints as it would alone, and the distribution follows.
 TEST(Distribution, ASeriesOnlyWhenTheRunsOrTheSeedAreGiven) {
-  const json alone = simulateJson({"bomb", "--distribution"});
+  const json alone = testing::simulateWithJson({"bomb", "--distribution"});
   EXPECT_FALSE(alone.contains("seed"));
   EXPECT_FALSE(alone.contains("runs"));
   EXPECT_EQ(simulate({"bomb", "--distribution"}), simulate({"bomb", "--distribution"}));
@@ -218,14 +214,14 @@ TEST(Distribution, ASeriesOnlyWhenTheRunsOrTheSeedAreGiven) {
     SCOPED_TRACE(::testing::PrintToString(series));
     Args withDistribution = series;
     withDistribution.push_back("--distribution");
-    json both = simulateJson(withDistribution);
+    json both = testing::simulateWithJson(withDistribution);
     EXPECT_EQ(both["distribution"], alone["distribution"]);
     both.erase("distribution");
-    EXPECT_EQ(both, simulateJson(series));
+    EXPECT_EQ(both, testing::simulateWithJson(series));
     const std::string people = simulate(withDistribution);
     EXPECT_TRUE(people.starts_with(simulate(series) + "\nExact distribution per run\n"));
   }
-  const json onlyRuns = simulateJson({"bomb", "--runs", "10", "--distribution"});
+  const json onlyRuns = testing::simulateWithJson({"bomb", "--runs", "10", "--distribution"});
   EXPECT_EQ(onlyRuns["runs"], 10);
   EXPECT_TRUE(onlyRuns.contains("seed"));
 }
