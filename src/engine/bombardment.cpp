@@ -30,11 +30,11 @@ std::array<BombardmentLineTexts, kTargetRows + 1> DeriveBombardmentFigures(Bomba
   state.FacDestr[0] = 0;
   for (std::size_t row = 1; row <= kTargetRows; ++row) {
     if (includeRepairCost)
-      state.Destr[row] = state.BPdestr[row] + kFactoryRepairCost * state.FacDestr[row];
+      state.Destr[row] = totalWithRepairCost(state.BPdestr[row], state.FacDestr[row]);
     state.BPdestr[0] += state.BPdestr[row];
     state.FacDestr[0] += state.FacDestr[row];
   }
-  if (includeRepairCost) state.Destr[0] = state.BPdestr[0] + kFactoryRepairCost * state.FacDestr[0];
+  if (includeRepairCost) state.Destr[0] = totalWithRepairCost(state.BPdestr[0], state.FacDestr[0]);
 
   std::array<BombardmentLineTexts, kTargetRows + 1> texts;
   for (std::size_t slot = 0; slot <= kTargetRows; ++slot) {

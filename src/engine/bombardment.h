@@ -20,6 +20,11 @@ inline constexpr std::int32_t kMaxFactories = 5;
 inline constexpr std::int32_t kMaxBombardmentRuns = 10'000'000;
 inline constexpr std::int32_t kFactoryRepairCost = 4;  // points per factory destroyed
 
+// What a row or a run destroys in all: its points plus the repair cost of its factories.
+constexpr std::int32_t totalWithRepairCost(std::int32_t points, std::int32_t factories) {
+  return points + kFactoryRepairCost * factories;
+}
+
 struct BombardmentTarget {
   std::int32_t SF = 0;           // strategic factors, 0 .. 25
   std::int32_t Intercepted = 0;  // 0 or 1

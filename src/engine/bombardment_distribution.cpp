@@ -1,5 +1,9 @@
 #include "bombardment_distribution.h"
 
+#include <cstddef>
+
+#include "bombardment_faces.h"
+
 namespace quellstone {
 namespace {
 
@@ -36,12 +40,9 @@ struct RowOutcomes {
 };
 
 RowOutcomes outcomesOf(const BombardmentTarget& target, bool allowFactoryDestruction) {
+  const RowFaces faces = rowFaces(target, allowFactoryDestruction);
   RowOutcomes outcomes;
-  for (int face = 0; face < kDieSides; ++face) {
-    BombingDamage damage = bombingDamage(face, target.SF, target.Intercepted, target.Fac);
-    if (!allowFactoryDestruction) damage.factories = 0;
-    outcomes.add(damage);
-  }
+  for (std::size_t die = 0; die < kDieSides; ++die) outcomes.add(faces.damageOf(die));
   return outcomes;
 }
 
@@ -149,7 +150,7 @@ FigureDistribution RunDistribution::factories() const {
 }
 
 FigureDistribution RunDistribution::total() const {
-  return figure([](int points, int factories) { return points + kFactoryRepairCost * factories; });
+  return figure([](int points, int factories) { return totalWithRepairCost(points, factories); });
 }
 
 }  // namespace quellstone

@@ -17,7 +17,7 @@ inline constexpr std::uint64_t kRunDiceOutcomes = 10'000'000'000;
 
 inline constexpr int kMostRunPoints = kTargetRows * kMostPointsPerRoll;
 inline constexpr int kMostRunFactories = kTargetRows * kMostFactoriesPerRoll;
-inline constexpr int kMostRunTotal = kMostRunPoints + kFactoryRepairCost * kMostRunFactories;
+inline constexpr int kMostRunTotal = totalWithRepairCost(kMostRunPoints, kMostRunFactories);
 
 // A percentile as a fraction, so that it is compared with whole counts exactly.
 struct Quantile {

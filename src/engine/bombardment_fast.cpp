@@ -25,22 +25,9 @@ namespace quellstone {
 namespace {
 
 using row_kernels::addRunsOneByOne;
-using row_kernels::RowFaces;
 using row_kernels::RowKernel;
 using row_kernels::RowSums;
 using row_kernels::sumRowCountingSteps;
-
-RowFaces facesOf(const BombardmentTarget& target, bool allowFactoryDestruction) {
-  RowFaces faces;
-  for (std::uint32_t die = 0; die < kDieSides; ++die) {
-    const BombingDamage damage =
-        bombingDamage(static_cast<int>(die), target.SF, target.Intercepted, target.Fac);
-    faces.points[die] = static_cast<std::uint8_t>(damage.points);
-    faces.factories[die] =
-        static_cast<std::uint8_t>(allowFactoryDestruction ? damage.factories : 0);
-  }
-  return faces;
-}
 
 bool destroysNothing(const RowFaces& faces) {
   return faces.points == RowFaces{}.points && faces.factories == RowFaces{}.factories;
@@ -279,7 +266,7 @@ void addRuns(RowKernel sumRow, BombardmentState& state, LcgRandom& random, std::
   if (runs <= 0) return;
   const std::uint32_t start = random.seed();
   for (int row = 1; row <= kTargetRows; ++row) {
-    const RowFaces faces = facesOf(state.target(row), allowFactoryDestruction);
+    const RowFaces faces = rowFaces(state.target(row), allowFactoryDestruction);
     if (destroysNothing(faces)) continue;  // its dice add nothing, wherever they fall
     const RowSums sums =
         sumRow(faces, LcgRandom::jump(static_cast<std::uint64_t>(row))(start), runs);

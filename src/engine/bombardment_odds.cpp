@@ -1,6 +1,9 @@
 #include "bombardment_odds.h"
 
 #include <cmath>
+#include <cstddef>
+
+#include "bombardment_faces.h"
 
 namespace quellstone {
 namespace {
@@ -21,13 +24,13 @@ struct FaceSums {
 }  // namespace
 
 BombardmentLineOdds exactRowOdds(const BombardmentTarget& target, bool allowFactoryDestruction) {
+  const RowFaces faces = rowFaces(target, allowFactoryDestruction);
   FaceSums points, factories, total;
-  for (int face = 0; face < kDieSides; ++face) {
-    const BombingDamage damage = bombingDamage(face, target.SF, target.Intercepted, target.Fac);
-    const std::int32_t counted = allowFactoryDestruction ? damage.factories : 0;
+  for (std::size_t die = 0; die < kDieSides; ++die) {
+    const BombingDamage damage = faces.damageOf(die);
     points.add(damage.points);
-    factories.add(counted);
-    total.add(damage.points + kFactoryRepairCost * counted);
+    factories.add(damage.factories);
+    total.add(totalWithRepairCost(damage.points, damage.factories));
   }
   return {points.odds(), factories.odds(), total.odds()};
 }

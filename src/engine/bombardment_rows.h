@@ -1,21 +1,15 @@
-// What the bombardment's kernels share: a row's faces and sums, and the runs
-// that no block of lanes covers. For the engine's own kernels only.
+// What the bombardment's kernels share: a row's sums and the runs that no
+// block of lanes covers. For the engine's own kernels only.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
 #include "bombardment.h"
+#include "bombardment_faces.h"
 #include "lcg_random.h"
 
 namespace quellstone::row_kernels {
-
-// What each face of a row's die (DieRoll 0 .. 9) destroys. Sixteen bytes per
-// table, so that one byte shuffle looks up eight dice; faces 10 .. 15 never come up.
-struct RowFaces {
-  std::array<std::uint8_t, 16> points{};
-  std::array<std::uint8_t, 16> factories{};
-};
 
 // Wider than the 32-bit columns: a row's sums fit them whenever the literal
 // series' own 32-bit sums do not overflow.

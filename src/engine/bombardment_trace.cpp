@@ -1,6 +1,9 @@
 #include "bombardment_trace.h"
 
-#include <algorithm>
+#include <array>
+#include <cstddef>
+
+#include "bombardment_faces.h"
 
 namespace quellstone {
 namespace {
@@ -8,17 +11,21 @@ namespace {
 // What each face of each row's die (DieRoll 0 .. 9) adds to the figure.
 using FigureFaces = std::array<std::array<std::int32_t, kDieSides>, kTargetRows>;
 
+std::int32_t figureOf(RunFigure figure, const BombingDamage& damage) {
+  switch (figure) {
+    case RunFigure::points: return damage.points;
+    case RunFigure::factories: return damage.factories;
+    case RunFigure::total: return totalWithRepairCost(damage.points, damage.factories);
+  }
+  return 0;
+}
+
 FigureFaces facesOf(const BombardmentSettings& settings, RunFigure figure) {
   FigureFaces faces{};
   for (std::size_t row = 0; row < kTargetRows; ++row) {
-    const BombardmentTarget& target = settings.targets[row];
-    for (int die = 0; die < kDieSides; ++die) {
-      const BombingDamage damage = bombingDamage(die, target.SF, target.Intercepted, target.Fac);
-      const std::int32_t factories = settings.allowFactoryDestruction ? damage.factories : 0;
-      faces[row][static_cast<std::size_t>(die)] =
-          figure == RunFigure::points      ? damage.points
-          : figure == RunFigure::factories ? factories
-                                           : damage.points + kFactoryRepairCost * factories;
+    const RowFaces dieFaces = rowFaces(settings.targets[row], settings.allowFactoryDestruction);
+    for (std::size_t die = 0; die < kDieSides; ++die) {
+      faces[row][die] = figureOf(figure, dieFaces.damageOf(die));
     }
   }
   return faces;

@@ -255,7 +255,7 @@ std::string rowText(std::size_t row, const BombardmentTarget& target, const Bomb
 std::optional<std::int32_t> runTotal(const BombardmentSettings& settings,
                                      const BombardmentRunTrace& trace) {
   if (!settings.includeRepairCost) return std::nullopt;
-  return trace.points + kFactoryRepairCost * trace.factories;
+  return totalWithRepairCost(trace.points, trace.factories);
 }
 
 Account bombAccount(const Setup& setup, const RunChoice& choice, const RunStart& run,
