@@ -25,9 +25,12 @@ namespace quellstone {
 namespace {
 
 using row_kernels::addRunsOneByOne;
+using row_kernels::kPlainLanes;
+using row_kernels::LaneSeeds;
 using row_kernels::RowKernel;
 using row_kernels::RowSums;
 using row_kernels::sumRowCountingSteps;
+using row_kernels::walkPlainLanes;
 
 bool destroysNothing(const RowFaces& faces) {
   return faces.points == RowFaces{}.points && faces.factories == RowFaces{}.factories;
@@ -44,26 +47,17 @@ std::array<std::uint64_t, kDieSides> packedFaces(const RowFaces& faces) {
   return packed;
 }
 
-// Four runs at a time, each lane striding forty draws: the lanes' multiply-adds
-// do not wait on each other, so the processor overlaps them.
+// Four runs at a time, each die looked up.
 RowSums sumRowInLanes(const RowFaces& faces, std::uint32_t firstSeed, std::int32_t runs) {
-  constexpr std::int32_t kLanes = 4;
-  const LcgStep nextRun = LcgRandom::jump(kTargetRows);
-  const LcgStep nextBlock = LcgRandom::jump(kTargetRows * kLanes);
-  std::array<std::uint32_t, kLanes> seeds{firstSeed};
-  for (std::size_t lane = 1; lane < seeds.size(); ++lane) seeds[lane] = nextRun(seeds[lane - 1]);
-
   const std::array<std::uint64_t, kDieSides> packed = packedFaces(faces);
   std::uint64_t both = 0;
-  const std::int32_t blocks = runs / kLanes;
-  for (std::int32_t block = 0; block < blocks; ++block) {
-    for (std::uint32_t& seed : seeds) {
-      both += packed[LcgRandom::scale(seed, kDieSides)];
-      seed = nextBlock(seed);
-    }
-  }
+  const std::int32_t blocks = runs / kPlainLanes;
+  const LaneSeeds tail = walkPlainLanes<0>(firstSeed, blocks, [&](const LaneSeeds& seeds) {
+    for (const std::uint32_t seed : seeds) both += packed[LcgRandom::scale(seed, kDieSides)];
+    return true;
+  });
   const RowSums sums{both & 0xFFFFFFFFu, both >> 32};
-  return addRunsOneByOne(faces, seeds[0], runs - blocks * kLanes, sums);
+  return addRunsOneByOne(faces, tail[0], runs - blocks * kPlainLanes, sums);
 }
 
 // Four lanes of whatever vectors the target has by default. Not the dispatch's

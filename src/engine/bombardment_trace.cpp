@@ -4,9 +4,14 @@
 #include <cstddef>
 
 #include "bombardment_faces.h"
+#include "bombardment_rows.h"
 
 namespace quellstone {
 namespace {
+
+using row_kernels::kPlainLanes;
+using row_kernels::LaneSeeds;
+using row_kernels::walkPlainLanes;
 
 // What each face of each row's die (DieRoll 0 .. 9) adds to the figure.
 using FigureFaces = std::array<std::array<std::int32_t, kDieSides>, kTargetRows>;
@@ -31,9 +36,6 @@ FigureFaces facesOf(const BombardmentSettings& settings, RunFigure figure) {
   return faces;
 }
 
-// Runs side by side, each lane a run of its own: their dice do not wait on each other.
-constexpr std::int32_t kLanes = 4;
-
 }  // namespace
 
 BombardmentRunTrace traceBombardmentRun(const BombardmentSettings& settings, std::uint32_t seed) {
@@ -52,25 +54,27 @@ std::optional<std::int32_t> firstBombardmentRunReaching(const BombardmentSetting
                                                         std::uint32_t seriesSeed, RunFigure figure,
                                                         std::int32_t bound) {
   const FigureFaces faces = facesOf(settings, figure);
-  const LcgStep nextBlock = LcgRandom::jump(kTargetRows * (kLanes - 1));
-  std::array<std::uint32_t, kLanes> seeds{};
-  for (std::int32_t lane = 0; lane < kLanes; ++lane) {
-    seeds[static_cast<std::size_t>(lane)] = bombardmentRunSeed(seriesSeed, lane + 1);
-  }
-  for (std::int32_t first = 1; first <= settings.runs; first += kLanes) {
-    std::array<std::int32_t, kLanes> sums{};
+  std::optional<std::int32_t> found;
+  std::int32_t first = 1;  // the number of the block's run in lane 0
+  const std::int32_t blocks = (settings.runs + kPlainLanes - 1) / kPlainLanes;
+  walkPlainLanes<kTargetRows>(bombardmentRunSeed(seriesSeed, 1), blocks, [&](LaneSeeds& seeds) {
+    std::array<std::int32_t, kPlainLanes> sums{};
     for (std::size_t row = 0; row < kTargetRows; ++row) {
-      for (std::size_t lane = 0; lane < kLanes; ++lane) {
+      for (std::size_t lane = 0; lane < kPlainLanes; ++lane) {
         seeds[lane] = LcgRandom::kStep(seeds[lane]);
         sums[lane] += faces[row][LcgRandom::scale(seeds[lane], kDieSides)];
       }
     }
-    for (std::int32_t lane = 0; lane < kLanes && first + lane <= settings.runs; ++lane) {
-      if (sums[static_cast<std::size_t>(lane)] >= bound) return first + lane;
+    for (std::int32_t lane = 0; lane < kPlainLanes && first + lane <= settings.runs; ++lane) {
+      if (sums[static_cast<std::size_t>(lane)] >= bound) {
+        found = first + lane;
+        return false;
+      }
     }
-    for (std::uint32_t& seed : seeds) seed = nextBlock(seed);
-  }
-  return std::nullopt;
+    first += kPlainLanes;
+    return true;
+  });
+  return found;
 }
 
 }  // namespace quellstone

@@ -362,5 +362,23 @@ TEST(BombardmentRunTrace, TheFirstRunReachingABoundIsTheFirstThatDid) {
   EXPECT_FALSE(firstBombardmentRunReaching(settings, kSeed, RunFigure::points, 50).has_value());
 }
 
+// Four runs are searched side by side: the last four of a series whose runs
+// are no multiple of four reach past its end.
+TEST(BombardmentRunTrace, TheSearchForABoundEndsWithTheSeriesLastRun) {
+  for (std::int32_t runs = 1; runs <= 9; ++runs) {
+    const BombardmentSettings settings = bombardment(runs);
+    for (std::int32_t bound = 0; bound <= kTargetRows * kMostPointsPerRoll; ++bound) {
+      std::optional<std::int32_t> expected;
+      for (std::int32_t run = 1; run <= runs && !expected; ++run) {
+        if (traceBombardmentRun(settings, bombardmentRunSeed(kSeed, run)).points >= bound) {
+          expected = run;
+        }
+      }
+      EXPECT_EQ(firstBombardmentRunReaching(settings, kSeed, RunFigure::points, bound), expected)
+          << runs << " runs, bound " << bound;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quellstone
