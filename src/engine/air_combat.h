@@ -165,6 +165,34 @@ constexpr int columnAtInactive(int cv, int shift) { return cv + shift; }
 
 }  // namespace detail
 
+// Whether a roll started a bounce round, and if not, why not: its code calls
+// for none, bounce combat is not allowed, the roll is one of a bounce round
+// (which starts none of its own), or an aircraft was affected already.
+enum class BounceStart : std::uint8_t {
+  notCalledFor,
+  started,
+  notAllowed,
+  insideBounceRound,
+  afterAnEffect
+};
+
+namespace detail {
+
+// A roll's call for a bounce round starts one where bounce combat may start
+// and the engagement has affected neither aircraft yet. A bounce round is
+// played with bounce combat off: that is how it starts none of its own.
+inline BounceStart bounceStartOf(const AirCombatState& state, const RollEffect& effect,
+                                 int bounceAllowed, int shift) {
+  if (!effect.callsForBounce) return BounceStart::notCalledFor;
+  if (bounceAllowed != 1) {
+    return shift == 0 ? BounceStart::notAllowed : BounceStart::insideBounceRound;
+  }
+  if (state.tallies != state.snapshot) return BounceStart::afterAnEffect;
+  return BounceStart::started;
+}
+
+}  // namespace detail
+
 // One roll as an observer of the rules sees it. A bounce round that the roll
 // starts begins right after it and ends before the next roll of its round.
 struct ObservedRoll {
@@ -172,24 +200,31 @@ struct ObservedRoll {
   int column = 0;         // as given to the table, before grouping
   AirCombatRoll roll;
   detail::RollEffect effect;  // its code after any night shift, and the counter it added to
+  BounceStart bounce = BounceStart::notCalledFor;  // whether it started a bounce round, or why not
 };
 
-// What the rules tell whoever watches a run: every round, every roll and the
+// What the rules tell whoever watches a run: that two bombers fight no round;
+// else every round, every roll, the round's roll at the inactive aircraft where
+// it is not made (its bounce round has affected that aircraft), and the
 // cleared-through counters added at the end. The observer that watches
 // nothing compiles away, so that the series pay nothing for it.
 template <class T>
 concept AirCombatObserver = requires(T& observer, const ObservedRoll& roll, TallyIndex counter) {
   { T::kObserves } -> std::convertible_to<bool>;
+  observer.bombersFightNoRound();
   observer.roundBegins();
   observer.rolled(roll);
+  observer.rollAtInactiveNotMade();
   observer.roundEnds();
   observer.clearedThrough(counter);
 };
 
 struct NoAirCombatObserver {
   static constexpr bool kObserves = false;
+  void bombersFightNoRound() {}
   void roundBegins() {}
   void rolled(const ObservedRoll&) {}
+  void rollAtInactiveNotMade() {}
   void roundEnds() {}
   void clearedThrough(TallyIndex) {}
 };
@@ -199,19 +234,19 @@ int fightRoundObserved(AirCombatState& state, D& dice, int bounceAllowed, int sh
 
 namespace detail {
 
-// One aircraft fires at the other, in the steps of a roll.
+// One aircraft fires at the other, in the steps of a roll, in a round of the
+// shift `shift`; a bounce round that the roll starts is played at bounceShift.
 template <Dice D, AirCombatObserver O>
 void fireAt(AirCombatState& state, D& dice, const AirCombatSide& firer, const AirCombatSide& target,
-            int column, int bounceAllowed, int bounceShift, O& observer) {
+            int column, int bounceAllowed, int shift, int bounceShift, O& observer) {
   const AirCombatRoll roll = rollAirCombatDice(dice, column);
   const RollEffect effect = rollEffect(state.settings, firer, target, roll.code);
   if (effect.counter != kNoTally) ++tally(state.tallies, effect.counter);
-  const bool startsBounce =
-      effect.callsForBounce && bounceAllowed == 1 && state.tallies == state.snapshot;
+  const BounceStart bounce = bounceStartOf(state, effect, bounceAllowed, shift);
   if constexpr (O::kObserves) {
-    observer.rolled({&target == &kActiveSide, column, roll, effect});
+    observer.rolled({&target == &kActiveSide, column, roll, effect, bounce});
   }
-  if (startsBounce) fightRoundObserved(state, dice, 0, bounceShift, observer);
+  if (bounce == BounceStart::started) fightRoundObserved(state, dice, 0, bounceShift, observer);
 }
 
 // A side that the engagement left untouched has cleared through.
@@ -233,10 +268,12 @@ int fightRoundObserved(AirCombatState& state, D& dice, int bounceAllowed, int sh
   const int cv = state.settings.combatValue;
   // Not symmetric in shift: see columnAtActive.
   detail::fireAt(state, dice, kInactiveSide, kActiveSide, detail::columnAtActive(cv, shift),
-                 bounceAllowed, +1, observer);
+                 bounceAllowed, shift, +1, observer);
   if (!detail::changed(state, kInactiveSide)) {
     detail::fireAt(state, dice, kActiveSide, kInactiveSide, detail::columnAtInactive(cv, shift),
-                   bounceAllowed, -1, observer);
+                   bounceAllowed, shift, -1, observer);
+  } else if constexpr (O::kObserves) {
+    observer.rollAtInactiveNotMade();
   }
   if constexpr (O::kObserves) observer.roundEnds();
   if (detail::changed(state, kActiveSide)) return 2;
@@ -275,16 +312,24 @@ inline bool bothBombers(const AirCombatSettings& settings) {
   return settings.activeBomber == 1 && settings.inactiveBomber == 1;
 }
 
-// One more test run, by the rules, as a series plays it: without the fast
-// path's set-up, for a run at a time.
-template <Dice D>
-void addTestRun(AirCombatState& state, D& dice) {
-  if (bothBombers(state.settings)) {
-    ++state.tallies.AC;
-    ++state.tallies.DC;
+// One more test run, by the rules, as a series plays it, told to an observer.
+template <Dice D, AirCombatObserver O>
+void addTestRunObserved(AirCombatState& state, D& dice, O& observer) {
+  if (!bothBombers(state.settings)) {
+    runEngagementObserved(state, dice, observer);
     return;
   }
-  RunEngagement(state, dice);
+  state.snapshot = state.tallies;
+  if constexpr (O::kObserves) observer.bombersFightNoRound();
+  detail::clearThroughIfUntouched(state, detail::kActiveSide, observer);
+  detail::clearThroughIfUntouched(state, detail::kInactiveSide, observer);
+}
+
+// The same watched by nobody: without the fast path's set-up, for a run at a time.
+template <Dice D>
+void addTestRun(AirCombatState& state, D& dice) {
+  NoAirCombatObserver nobody;
+  addTestRunObserved(state, dice, nobody);
 }
 
 // Plays `runs` more test runs from the dice's current state, adding to the

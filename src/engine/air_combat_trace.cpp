@@ -29,7 +29,7 @@ void TraceRecorder::rolled(const ObservedRoll& roll) {
   trace.code = roll.roll.code;
   if (roll.effect.shifted) trace.shifted = roll.effect.code;
   trace.counts = roll.effect.counter;
-  trace.callsForBounce = roll.effect.callsForBounce;
+  trace.bounceStart = roll.bounce;
 }
 
 void recordOutcomes(const AirCombatState& state, AirRunTrace& trace) {

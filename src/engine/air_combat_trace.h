@@ -23,16 +23,20 @@ struct AirRollTrace {
   AirCombatResult code = AirCombatResult::none;
   std::optional<AirCombatResult> shifted;  // where the night mission shifts the roll
   TallyIndex counts = kNoTally;            // the counter it added one to
-  bool callsForBounce = false;             // its code would start a bounce round where one may
-  std::vector<AirRoundTrace> bounce;       // the bounce round it started, if any: one at most
+  BounceStart bounceStart = BounceStart::notCalledFor;
+  std::vector<AirRoundTrace> bounce;  // the bounce round it started, if any: one at most
 };
 
 struct AirRoundTrace {
   std::vector<AirRollTrace> rolls;
+  // The round's roll at the inactive aircraft was not made: its bounce round
+  // had affected that aircraft.
+  bool rollAtInactiveNotMade = false;
 };
 
 struct AirRunTrace {
-  std::uint32_t seed = 0;  // the generator's when the run began
+  std::uint32_t seed = 0;             // the generator's when the run began
+  bool bombersFoughtNoRound = false;  // two bombers: no round, no die
   std::vector<AirRoundTrace> rounds;
   std::vector<TallyIndex> cleared;  // AC, DC: added when the run ended, in that order
   TallyIndex activeOutcome = kNoTally;
@@ -49,8 +53,10 @@ class TraceRecorder {
 
   explicit TraceRecorder(AirRunTrace& trace) : m_trace(trace) {}
 
+  void bombersFightNoRound() { m_trace.bombersFoughtNoRound = true; }
   void roundBegins();
   void rolled(const ObservedRoll& roll);
+  void rollAtInactiveNotMade() { m_open.back()->rollAtInactiveNotMade = true; }
   void roundEnds() { m_open.pop_back(); }
   void clearedThrough(TallyIndex counter) { m_trace.cleared.push_back(counter); }
 
@@ -67,19 +73,13 @@ void recordOutcomes(const AirCombatState& state, AirRunTrace& trace);
 }  // namespace detail
 
 // The run that the dice play next, by the rules: the very code that plays a
-// series, watched. Two bombers draw no die: they clear through without a round.
+// series, watched.
 template <Dice D>
 AirRunTrace traceAirRunOn(const AirCombatSettings& settings, D& dice) {
   AirRunTrace trace;
   AirCombatState state{settings, {}, {}};
-  if (bothBombers(settings)) {
-    trace.cleared = {kAC, kDC};
-    trace.activeOutcome = kAC;
-    trace.inactiveOutcome = kDC;
-    return trace;
-  }
   detail::TraceRecorder recorder(trace);
-  runEngagementObserved(state, dice, recorder);
+  addTestRunObserved(state, dice, recorder);
   detail::recordOutcomes(state, trace);
   return trace;
 }

@@ -105,7 +105,20 @@ std::string dx2Ground(const AirCombatSettings& settings, bool atActive) {
   return settings.hexControl == own ? "over its own side's hex" : "over the other side's hex";
 }
 
-std::string effectText(const AirRollTrace& roll, const AirCombatSettings& settings, bool inBounce) {
+// What a roll that affected no aircraft did: whether it started a bounce round, or why not.
+std::string_view noEffectText(BounceStart bounce) {
+  switch (bounce) {
+    case BounceStart::notCalledFor: return "no effect";
+    case BounceStart::started: return "a bounce round begins";
+    case BounceStart::notAllowed: return "no effect: bounce combat is not allowed";
+    case BounceStart::insideBounceRound: return "no effect: a bounce round starts none of its own";
+    case BounceStart::afterAnEffect:
+      return "no effect: an aircraft was affected already, so no bounce round begins";
+  }
+  return "";
+}
+
+std::string effectText(const AirRollTrace& roll, const AirCombatSettings& settings) {
   const AirCombatResult code = roll.shifted.value_or(roll.code);
   if (roll.counts != kNoTally) {
     std::string label = outcomeRowOf(roll.counts).label;
@@ -115,35 +128,29 @@ std::string effectText(const AirRollTrace& roll, const AirCombatSettings& settin
       text += " (" + codeText(code) + " " + dx2Ground(settings, roll.atActive) + ")";
     return text;
   }
-  if (!roll.bounce.empty()) return "a bounce round begins";
-  if (!roll.callsForBounce) return "no effect";
-  if (settings.bounceAllowed == 0) return "no effect: bounce combat is not allowed";
-  if (inBounce) return "no effect: a bounce round starts none of its own";
-  return "no effect: an aircraft was affected already, so no bounce round begins";
+  return std::string(noEffectText(roll.bounceStart));
 }
 
-std::string rollText(const AirRollTrace& roll, const AirCombatSettings& settings, bool inBounce) {
+std::string rollText(const AirRollTrace& roll, const AirCombatSettings& settings) {
   std::string text = aircraft(!roll.atActive) + " fires at " + aircraft(roll.atActive) + ": " +
                      std::to_string(roll.firstDie) + " + " + std::to_string(roll.secondDie) +
                      " = " + std::to_string(roll.firstDie + roll.secondDie) + " in column " +
                      signedText(roll.column) + " gives " + codeText(roll.code);
   if (roll.shifted) text += ", after the night shift " + codeText(*roll.shifted);
-  text += ": " + effectText(roll, settings, inBounce);
+  text += ": " + effectText(roll, settings);
   return capitalized(text);
 }
 
-std::vector<Line> rollLines(const AirRoundTrace& round, const AirCombatSettings& settings,
-                            bool inBounce) {
+std::vector<Line> rollLines(const AirRoundTrace& round, const AirCombatSettings& settings) {
   std::vector<Line> lines;
   for (const AirRollTrace& roll : round.rolls) {
-    Line line{rollText(roll, settings, inBounce), {}};
+    Line line{rollText(roll, settings), {}};
     for (const AirRoundTrace& bounce : roll.bounce) {
-      line.lines.push_back({"Bounce round", rollLines(bounce, settings, true)});
+      line.lines.push_back({"Bounce round", rollLines(bounce, settings)});
     }
     lines.push_back(std::move(line));
   }
-  // A round's roll at the inactive aircraft is skipped once a bounce round has affected it.
-  if (!inBounce && round.rolls.size() == 1) {
+  if (round.rollAtInactiveNotMade) {
     lines.push_back(
         {"The active aircraft does not fire: the bounce round has affected the "
          "inactive aircraft",
@@ -167,9 +174,9 @@ Account airAccount(const Setup& setup, const RunChoice& choice, const RunStart& 
   Account account = accountHeading(choice, run, setup);
   for (std::size_t i = 0; i < trace.rounds.size(); ++i) {
     account.lines.push_back(
-        {"Round " + std::to_string(i + 1), rollLines(trace.rounds[i], setup.air, false)});
+        {"Round " + std::to_string(i + 1), rollLines(trace.rounds[i], setup.air)});
   }
-  if (trace.rounds.empty()) {
+  if (trace.bombersFoughtNoRound) {
     account.lines.push_back({"No round: two bombers never meet in combat", {}});
   }
   account.outcome = {outcomeText(true, trace), outcomeText(false, trace)};

@@ -128,21 +128,30 @@ struct ExpectedRoll {
   AirCombatResult code;
   std::optional<AirCombatResult> shifted;
   TallyIndex counts;
+  BounceStart bounceStart;
   std::vector<ExpectedRoll> bounce;  // the rolls of the bounce round it starts
 };
 
-void expectRolls(const AirRoundTrace& round, const std::vector<ExpectedRoll>& expected) {
-  ASSERT_EQ(round.rolls.size(), expected.size());
-  for (std::size_t i = 0; i < expected.size(); ++i) {
+struct ExpectedRound {
+  std::vector<ExpectedRoll> rolls;  // none: not looked at
+  bool rollAtInactiveNotMade = false;
+};
+
+void expectRound(const AirRoundTrace& round, const ExpectedRound& expected) {
+  EXPECT_EQ(round.rollAtInactiveNotMade, expected.rollAtInactiveNotMade);
+  ASSERT_EQ(round.rolls.size(), expected.rolls.size());
+  for (std::size_t i = 0; i < expected.rolls.size(); ++i) {
     SCOPED_TRACE(::testing::Message() << "roll " << i + 1);
     const AirRollTrace& roll = round.rolls[i];
-    EXPECT_EQ(roll.atActive, expected[i].atActive);
-    EXPECT_EQ(roll.column, expected[i].column);
-    EXPECT_EQ(roll.code, expected[i].code);
-    EXPECT_EQ(roll.shifted, expected[i].shifted);
-    EXPECT_EQ(roll.counts, expected[i].counts);
-    ASSERT_EQ(roll.bounce.size(), expected[i].bounce.empty() ? 0u : 1u);
-    if (!roll.bounce.empty()) expectRolls(roll.bounce.front(), expected[i].bounce);
+    const ExpectedRoll& want = expected.rolls[i];
+    EXPECT_EQ(roll.atActive, want.atActive);
+    EXPECT_EQ(roll.column, want.column);
+    EXPECT_EQ(roll.code, want.code);
+    EXPECT_EQ(roll.shifted, want.shifted);
+    EXPECT_EQ(roll.counts, want.counts);
+    EXPECT_EQ(roll.bounceStart, want.bounceStart);
+    ASSERT_EQ(roll.bounce.size(), want.bounce.empty() ? 0u : 1u);
+    if (!roll.bounce.empty()) expectRound(roll.bounce.front(), {want.bounce});
   }
 }
 
@@ -150,13 +159,14 @@ struct TraceCase {
   const char* behaviour;
   AirCombatSettings settings;
   std::vector<int> totals;
-  std::vector<std::vector<ExpectedRoll>> rounds;
+  std::vector<ExpectedRound> rounds;
   TallyIndex active;
   TallyIndex inactive;
   std::vector<TallyIndex> cleared;
 };
 
 using R = AirCombatResult;
+using B = BounceStart;
 constexpr auto kNone = std::nullopt;
 
 // Two fighters at CV 0 in the sea area unless a case says otherwise. Column 0
@@ -167,75 +177,112 @@ const TraceCase kTraceCases[] = {
      "its round skips the roll at the inactive aircraft",
      {.bounceAllowed = 1},
      {10, 6, 7},
-     {{{true,
-        0,
-        R::dc,
-        kNone,
-        kNoTally,
-        {{true, 0, R::aa, kNone, kAA, {}}, {false, 1, R::aa, kNone, kDA, {}}}}}},
+     {{{{true,
+         0,
+         R::dc,
+         kNone,
+         kNoTally,
+         B::started,
+         {{true, 0, R::aa, kNone, kAA, B::notCalledFor, {}},
+          {false, 1, R::aa, kNone, kDA, B::notCalledFor, {}}}}},
+       true}},
      kAA,
      kDA,
      {}},
     {"the roll at the inactive aircraft starts a bounce round in columns -CV + 1 and CV - 1",
      {.bounceAllowed = 1},
      {13, 10, 13, 6},
-     {{{true, 0, R::none, kNone, kNoTally, {}},
-       {false,
-        0,
-        R::dc,
-        kNone,
-        kNoTally,
-        {{true, 1, R::none, kNone, kNoTally, {}}, {false, -1, R::aa, kNone, kDA, {}}}}}},
+     {{{{true, 0, R::none, kNone, kNoTally, B::notCalledFor, {}},
+        {false,
+         0,
+         R::dc,
+         kNone,
+         kNoTally,
+         B::started,
+         {{true, 1, R::none, kNone, kNoTally, B::notCalledFor, {}},
+          {false, -1, R::aa, kNone, kDA, B::notCalledFor, {}}}}}}},
      kAC,
      kDA,
      {kAC}},
+    {"a bounce round starts none of its own: its \"dc\" does nothing, and its round goes on",
+     {.bounceAllowed = 1},
+     {10, 10, 13, 16},
+     {{{{true,
+         0,
+         R::dc,
+         kNone,
+         kNoTally,
+         B::started,
+         {{true, 0, R::dc, kNone, kNoTally, B::insideBounceRound, {}},
+          {false, 1, R::none, kNone, kNoTally, B::notCalledFor, {}}}},
+        {false, 0, R::dx2, kNone, kDX2, B::notCalledFor, {}}}}},
+     kAC,
+     kDX2,
+     {kAC}},
+    {"once an aircraft was affected a \"dc\" starts no bounce round",
+     {.bounceAllowed = 1},
+     {6, 10},
+     {{{{true, 0, R::aa, kNone, kAA, B::notCalledFor, {}},
+        {false, 0, R::dc, kNone, kNoTally, B::afterAnEffect, {}}}}},
+     kAA,
+     kDC,
+     {kDC}},
     {"without bounce combat a \"dc\" does nothing and the run goes on",
      {.bounceAllowed = 0},
      {10, 10, 16, 13},
-     {{{true, 0, R::dc, kNone, kNoTally, {}}, {false, 0, R::dc, kNone, kNoTally, {}}},
-      {{true, 0, R::dx2, kNone, kAX2, {}}, {false, 0, R::none, kNone, kNoTally, {}}}},
+     {{{{true, 0, R::dc, kNone, kNoTally, B::notAllowed, {}},
+        {false, 0, R::dc, kNone, kNoTally, B::notAllowed, {}}}},
+      {{{true, 0, R::dx2, kNone, kAX2, B::notCalledFor, {}},
+        {false, 0, R::none, kNone, kNoTally, B::notCalledFor, {}}}}},
      kAX2,
      kDC,
      {kDC}},
     {"a night mission shifts the fire of both aircraft that are no nightfighters",
      {.nightMission = 1},
      {7, 13},
-     {{{true, 0, R::da, R::none, kNoTally, {}}, {false, 0, R::none, R::ac, kNoTally, {}}}, {}},
+     {{{{true, 0, R::da, R::none, kNoTally, B::notCalledFor, {}},
+        {false, 0, R::none, R::ac, kNoTally, B::notCalledFor, {}}}},
+      {}},
      kNoTally,
      kNoTally,
      {}},
     {"the inactive nightfighter's fire is not shifted, the active aircraft's is",
      {.nightMission = 1, .inactiveNightfighter = 1},
      {6, 6},
-     {{{true, 0, R::aa, kNone, kAA, {}}, {false, 0, R::aa, R::da, kDA, {}}}},
+     {{{{true, 0, R::aa, kNone, kAA, B::notCalledFor, {}},
+        {false, 0, R::aa, R::da, kDA, B::notCalledFor, {}}}}},
      kAA,
      kDA,
      {}},
     {"\"dx2\" at the active aircraft over the active side's hex: its pilot survives",
      {.hexControl = kActiveSideHex},
      {16, 16},
-     {{{true, 0, R::dx2, kNone, kAX1, {}}, {false, 0, R::dx2, kNone, kDX2, {}}}},
+     {{{{true, 0, R::dx2, kNone, kAX1, B::notCalledFor, {}},
+        {false, 0, R::dx2, kNone, kDX2, B::notCalledFor, {}}}}},
      kAX1,
      kDX2,
      {}},
     {"\"dx2\" over the inactive side's hex: the inactive pilot survives",
      {.hexControl = kInactiveSideHex},
      {16, 16},
-     {{{true, 0, R::dx2, kNone, kAX2, {}}, {false, 0, R::dx2, kNone, kDX1, {}}}},
+     {{{{true, 0, R::dx2, kNone, kAX2, B::notCalledFor, {}},
+        {false, 0, R::dx2, kNone, kDX1, B::notCalledFor, {}}}}},
      kAX2,
      kDX1,
      {}},
     {"\"dx2\" over the sea: both pilots are killed",
      {.hexControl = kSeaArea},
      {16, 16},
-     {{{true, 0, R::dx2, kNone, kAX2, {}}, {false, 0, R::dx2, kNone, kDX2, {}}}},
+     {{{{true, 0, R::dx2, kNone, kAX2, B::notCalledFor, {}},
+        {false, 0, R::dx2, kNone, kDX2, B::notCalledFor, {}}}}},
      kAX2,
      kDX2,
      {}},
     {"an \"ac\" at a bomber clears it through in the roll itself",
      {.activeBomber = 1},
      {9, 13},
-     {{{true, 0, R::ac, kNone, kAC, {}}, {false, 0, R::none, kNone, kNoTally, {}}}},
+     {{{{true, 0, R::ac, kNone, kAC, B::notCalledFor, {}},
+        {false, 0, R::none, kNone, kNoTally, B::notCalledFor, {}}}}},
      kAC,
      kDC,
      {kDC}},
@@ -250,9 +297,10 @@ TEST(AirRunTrace, ScriptedRoundsAreTracedAsTheRulesPlayThem) {
     ScriptedDice dice(diceForTotals(totals));
     const AirRunTrace trace = traceAirRunOn(c.settings, dice);
     EXPECT_TRUE(dice.allDrawn());
+    EXPECT_FALSE(trace.bombersFoughtNoRound);
     ASSERT_EQ(trace.rounds.size(), c.active == kNoTally ? 2u : c.rounds.size());
     for (std::size_t i = 0; i < c.rounds.size(); ++i) {
-      if (!c.rounds[i].empty()) expectRolls(trace.rounds[i], c.rounds[i]);
+      if (!c.rounds[i].rolls.empty()) expectRound(trace.rounds[i], c.rounds[i]);
     }
     if (c.active != kNoTally) {
       EXPECT_EQ(trace.activeOutcome, c.active);
@@ -267,6 +315,7 @@ TEST(AirRunTrace, TwoBombersClearThroughWithoutARoundOrADie) {
   settings.inactiveBomber = 1;
   ScriptedDice dice({});
   const AirRunTrace trace = traceAirRunOn(settings, dice);
+  EXPECT_TRUE(trace.bombersFoughtNoRound);
   EXPECT_TRUE(trace.rounds.empty());
   EXPECT_EQ(trace.cleared, (std::vector<TallyIndex>{kAC, kDC}));
   EXPECT_EQ(trace.activeOutcome, kAC);
