@@ -249,12 +249,14 @@ void fireAt(AirCombatState& state, D& dice, const AirCombatSide& firer, const Ai
   if (bounce == BounceStart::started) fightRoundObserved(state, dice, 0, bounceShift, observer);
 }
 
-// A side that the engagement left untouched has cleared through.
+// A side that the engagement left untouched has cleared through: the active side first.
 template <AirCombatObserver O>
-void clearThroughIfUntouched(AirCombatState& state, const AirCombatSide& side, O& observer) {
-  if (changed(state, side)) return;
-  ++tally(state.tallies, side.clearedThrough);
-  if constexpr (O::kObserves) observer.clearedThrough(side.clearedThrough);
+void clearThroughUntouchedSides(AirCombatState& state, O& observer) {
+  for (const AirCombatSide* side : {&kActiveSide, &kInactiveSide}) {
+    if (changed(state, *side)) continue;
+    ++tally(state.tallies, side->clearedThrough);
+    if constexpr (O::kObserves) observer.clearedThrough(side->clearedThrough);
+  }
 }
 
 }  // namespace detail
@@ -295,8 +297,7 @@ void runEngagementObserved(AirCombatState& state, D& dice, O& observer) {
   state.snapshot = state.tallies;
   while (fightRoundObserved(state, dice, state.settings.bounceAllowed, 0, observer) == 0) {
   }
-  detail::clearThroughIfUntouched(state, detail::kActiveSide, observer);
-  detail::clearThroughIfUntouched(state, detail::kInactiveSide, observer);
+  detail::clearThroughUntouchedSides(state, observer);
 }
 
 // One test run: rounds until one affects an aircraft; a side left untouched
@@ -321,8 +322,7 @@ void addTestRunObserved(AirCombatState& state, D& dice, O& observer) {
   }
   state.snapshot = state.tallies;
   if constexpr (O::kObserves) observer.bombersFightNoRound();
-  detail::clearThroughIfUntouched(state, detail::kActiveSide, observer);
-  detail::clearThroughIfUntouched(state, detail::kInactiveSide, observer);
+  detail::clearThroughUntouchedSides(state, observer);
 }
 
 // The same watched by nobody: without the fast path's set-up, for a run at a time.
