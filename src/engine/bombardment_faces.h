@@ -13,8 +13,8 @@
 
 namespace quellstone {
 
-// Faces DieRoll 0 .. 9. Sixteen bytes per table, so that one byte shuffle
-// looks up sixteen dice; faces 10 .. 15 never come up and destroy nothing.
+// Faces DieRoll 0 .. 9. Sixteen bytes per table, so that a byte shuffle looks
+// up a vector of dice at once; faces 10 .. 15 never come up and destroy nothing.
 struct RowFaces {
   std::array<std::uint8_t, 16> points{};
   std::array<std::uint8_t, 16> factories{};  // none where factory destruction is not allowed
