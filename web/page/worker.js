@@ -1,11 +1,10 @@
 // The engine's own thread. It answers the page's questions (a link's
 // settings, the charts, a run shown, the changes of a setup and two setups
-// compared, fresh seeds) and plays each series it is given (one
-// for each setup the page shows), in slices of about SLICE_MS that continue
-// the series' generator; between slices it reports progress and answers what
-// was asked meanwhile, and the slices of two series take turns. Once it has
-// had nothing to do for a moment, it warms the engine's code up.
-// The page cancels a series by ending this worker.
+// compared, fresh seeds) and plays the series it is given, one at a time, in
+// slices of about SLICE_MS that continue the series' generator; between
+// slices it reports progress and answers what was asked meanwhile. Once it
+// has had nothing to do for a moment, it warms the engine's code up. The
+// page cancels a series by ending this worker.
 import createQuellstone from './quellstone.mjs';
 import { nextTask } from './next-task.js';
 
@@ -48,11 +47,11 @@ const engine = new Promise((resolve) => {
   receiveCode = resolve;
 }).then(compiledCode).then(instantiate);
 
-// Until the warm-up: the engine once it runs, the warm-up's timer, and the series under way.
+// Until the warm-up: the engine once it runs, the warm-up's timer, and whether a series is under way.
 let readyEngine = null;
 let warmUpTimer = null;
 let warmedUp = false;
-let playing = 0;
+let playing = false;
 
 self.addEventListener('message', ({ data }) => {
   if (data.type === 'code') receiveCode(data);
@@ -68,13 +67,13 @@ engine.then((module) => {
 
 function warmUpWhenIdle() {
   clearTimeout(warmUpTimer);
-  if (readyEngine && !warmedUp && playing === 0) warmUpTimer = setTimeout(warmUp, WARM_UP_IDLE_MS);
+  if (readyEngine && !warmedUp && !playing) warmUpTimer = setTimeout(warmUp, WARM_UP_IDLE_MS);
 }
 
 function whilePlaying(series) {
-  playing += 1;
+  playing = true;
   series.finally(() => {
-    playing -= 1;
+    playing = false;
     warmUpWhenIdle();
   });
 }
@@ -139,10 +138,10 @@ async function playSeries({ id, tool, query, seed }) {
 }
 
 // Plays the series in slices of about SLICE_MS, each in a task of its own:
-// between slices it reports its progress, and what arrived meanwhile (the
-// page's questions, another series' slice) has its turn. A series that one
-// slice finishes reports nothing before its result, so that the page does
-// nothing on its behalf while it plays.
+// between slices it reports its progress, and the page's questions that
+// arrived meanwhile have their turn. A series that one slice finishes reports
+// nothing before its result, so that the page does nothing on its behalf
+// while it plays.
 async function play(series, id) {
   let runs = FIRST_CALL;
   let done = 0;
