@@ -61,7 +61,7 @@ export async function chosenSeed(engine, tool) {
   const text = $('seed').value.trim();
   if (text === '') {
     markSeedInvalid(false);
-    return engine.ask('freshSeed');
+    return engine.ask('seriesSeed', tool, '');
   }
   const read = await engine.ask('readSettings', tool, queryOf([[SEED, text]]));
   const bad = read.problems.filter((problem) => problem.param === SEED);

@@ -1,7 +1,7 @@
 // The page's engine plays a series at a time and answers questions between
 // its slices: a new series or a cancel ends the one under way, and the worker
 // it played in, and whatever that worker had still to answer is asked again
-// of the next.
+// of the next. The worker hands on the engine's questions and nothing else.
 import assert from 'node:assert/strict';
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -88,7 +88,7 @@ for (const kind of BROWSERS) {
         const events = [];
         let asked = null;
         await engine.run(air, () => {
-          asked ??= engine.ask('freshSeed').then((seed) => events.push(typeof seed));
+          asked ??= engine.ask('seriesSeed', 'air', '').then((seed) => events.push(typeof seed));
         }).then(() => events.push('done'));
         await asked;
         return events;
@@ -116,6 +116,17 @@ for (const kind of BROWSERS) {
         return [await first, second, await third, await asked];
       `, AIR, SHORT_AIR);
       assert.deepEqual(answers, ['cancelled', expected(SHORT_AIR), 'cancelled', '3']);
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+
+    it('hands on the engine\'s questions and nothing else it has', ANSWERED, async () => {
+      const { page, errors } = await openBlank();
+      const answers = await inPage(page, `
+        const asked = (name, ...rest) => engine.ask(name, ...rest).then((answer) => typeof answer, (error) => error.message);
+        return Promise.all([asked('Series', 'air', ''), asked('questions'), asked('shareTitle', 'air', 'cv=2')]);
+      `);
+      assert.deepEqual(answers, ['the engine has no question "Series"', 'the engine has no question "questions"', 'string']);
       assert.deepEqual(errors, []);
       await page.close();
     });
