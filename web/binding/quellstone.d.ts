@@ -103,6 +103,8 @@ export interface Chance { chance: number; text: string; }
 // for the air combat the exact chance of each outcome per side for every combat
 // value from -9 to 8, the other settings as in the query.
 export interface OddsChart {
+  heading: string;     // "Exact odds across combat values"
+  hint: string;        // what the chart shows, and how to read it by pointer and keyboard
   axis: string;        // the combat value's caption
   valueName: string;   // "CV"
   chosen: number;      // the query's own combat value

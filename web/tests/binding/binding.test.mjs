@@ -240,8 +240,10 @@ test('the odds chart gives each side\'s four chances, summing to 1, for every CV
   assert.equal(JSON.parse(engine.oddsChart('bomb', '')), null);
 });
 
-test('the odds chart tells its axes and reads each point out, the chosen combat value marked', () => {
+test('the odds chart tells its heading and axes and reads each point out, the chosen combat value marked', () => {
   const chart = JSON.parse(engine.oddsChart('air', 'cv=0'));
+  assert.equal(chart.heading, 'Exact odds across combat values');
+  assert.match(chart.hint, /^The chance of each outcome .* arrow keys\.$/);
   assert.deepEqual(chart.ticks.map(({ cv, text }) => [cv, text]),
     [[-9, '-9'], [-6, '-6'], [-3, '-3'], [0, '0'], [3, '+3'], [6, '+6'], [8, '+8']]);
   assert.deepEqual(chart.chanceTicks, [0, 0.25, 0.5, 0.75, 1].map((chance) => ({ chance, text: `${chance * 100} %` })));
