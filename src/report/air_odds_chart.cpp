@@ -5,7 +5,6 @@
 #include "figure_texts.h"
 
 namespace quellstone::report {
-namespace {}  // namespace
 
 std::vector<OddsChartPoint> oddsChartGrid(AirCombatSettings settings) {
   std::vector<OddsChartPoint> points;
@@ -25,6 +24,11 @@ std::vector<OddsChartPoint> oddsChartGrid(AirCombatSettings settings) {
 
 namespace {
 
+// The chart's heading, and what it shows and how to read it.
+constexpr std::string_view kHeading = "Exact odds across combat values";
+constexpr std::string_view kHint =
+    "The chance of each outcome for each side's aircraft at every combat value, the other settings "
+    "as chosen. Point at a combat value, or move along them with the arrow keys.";
 // The words of a comparison's curves: the setup as set, and the one pinned.
 constexpr std::string_view kSetupCurves = "B, as set";
 constexpr std::string_view kPinnedCurves = "A, pinned";
@@ -75,7 +79,9 @@ Json airChartView(const AirCombatSettings& settings, const AirCombatSettings* pi
       ticks.push_back({{"cv", cv}, {"text", signedText(cv)}});
     }
   }
-  Json view{{"axis", valueFlag(Command::air, kCvFlag)->label},
+  Json view{{"heading", kHeading},
+            {"hint", kHint},
+            {"axis", valueFlag(Command::air, kCvFlag)->label},
             {"valueName", kCvTitle},
             {"chosen", chosen},
             {"outcomes", outcomes},

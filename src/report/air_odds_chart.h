@@ -19,11 +19,12 @@ struct OddsChartPoint {
 // One point per combat value from -9 to 8.
 std::vector<OddsChartPoint> oddsChartGrid(AirCombatSettings settings);
 
-// {"axis", "valueName", "chosen": the settings' own CV, "outcomes": [labels],
-// "sides": [{"key", "caption"}], "points": [{"cv", "text": "+1", "labels":
-// {"active", "inactive"}: each side's readout, "active": [{"chance", "text"},
-// ... per outcome], "inactive": ...}, ...], "ticks": [{"cv", "text"}]: the
-// values the axis labels, "chanceTicks": [{"chance", "text"}]}.
+// {"heading", "hint": the chart's words, "axis", "valueName", "chosen": the
+// settings' own CV, "outcomes": [labels], "sides": [{"key", "caption"}],
+// "points": [{"cv", "text": "+1", "labels": {"active", "inactive"}: each
+// side's readout, "active": [{"chance", "text"}, ... per outcome], "inactive":
+// ...}, ...], "ticks": [{"cv", "text"}]: the values the axis labels,
+// "chanceTicks": [{"chance", "text"}]}.
 // In a comparison, with a pinned setup A's chances beside: each point's
 // "pinned": {"active", "inactive"} chances, A's text in each readout, and
 // "curves": [{"key": "setup", "label"}, {"key": "pinned", "label"}] to tell

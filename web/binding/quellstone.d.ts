@@ -103,6 +103,8 @@ export interface Chance { chance: number; text: string; }
 // for the air combat the exact chance of each outcome per side for every combat
 // value from -9 to 8, the other settings as in the query.
 export interface OddsChart {
+  heading: string;     // "Exact odds across combat values"
+  hint: string;        // what the chart shows, and how to read it by pointer and keyboard
   axis: string;        // the combat value's caption
   valueName: string;   // "CV"
   chosen: number;      // the query's own combat value
@@ -275,22 +277,31 @@ export interface Series {
   delete(): void;        // frees the engine's side of it
 }
 
-export interface QuellstoneModule {
-  tools(): string;  // JSON: the tools, in quellstone-sim's order of its commands
-  readSettings(tool: string, query: Query): string;
-  describeSettings(tool: Tool): string;
-  oddsChart(tool: Tool, query: Query): string;
-  distributionChart(tool: Tool, query: Query): string;
-  shownRun(tool: Tool, query: Query): string;  // ShownRun as JSON, or "null"
-  sharingTexts(): string;                      // SharingTexts as JSON
-  comparingTexts(): string;                    // ComparingTexts as JSON
-  progressTexts(): string;                     // ProgressTexts as JSON
-  whatIf(tool: Tool, query: Query): string;    // WhatIf as JSON
-  versus(tool: Tool, query: Query): string;    // Versus as JSON, or "null"
-  // JSON of one string: the settings' situation in one line, for a share sheet:
+// The page's questions, in the order questions() names them: each is asked of
+// a tool and a link's query, and answers with JSON's text, which the page's
+// worker hands on as it is.
+export interface Questions {
+  readSettings(tool: string, query: Query): string;     // ReadSettings, for any tool the link names
+  oddsChart(tool: Tool, query: Query): string;          // OddsChart, or null
+  distributionChart(tool: Tool, query: Query): string;  // DistributionChart, or null
+  shownRun(tool: Tool, query: Query): string;           // ShownRun, or null
+  whatIf(tool: Tool, query: Query): string;             // WhatIf
+  versus(tool: Tool, query: Query): string;             // Versus, or null
+  // One string: the settings' situation in one line, for a share sheet:
   // "Quellstone Simulator: air combat at CV -1, bomber vs. fighter"
   shareTitle(tool: Tool, query: Query): string;
-  freshSeed(): number;  // the time-of-day seed that quellstone-sim takes without --seed
+  // One number: the seed that a series of the query plays from, its own seed where it
+  // holds a valid one, else the time-of-day seed that quellstone-sim takes without --seed.
+  seriesSeed(tool: Tool, query: Query): string;
+}
+
+export interface QuellstoneModule extends Questions {
+  questions(): string;                  // JSON: the names of the members of Questions, in its order
+  tools(): string;                      // JSON: the tools, in quellstone-sim's order of its commands
+  describeSettings(tool: Tool): string;  // SettingsForm as JSON
+  progressTexts(): string;              // ProgressTexts as JSON
+  sharingTexts(): string;               // SharingTexts as JSON
+  comparingTexts(): string;             // ComparingTexts as JSON
   // The settings from the query (a bad value takes its default, as readSettings
   // reports); the seed is the one given (0 .. 4294967295), whatever the query holds.
   Series: new (tool: Tool, query: Query, seed: number) => Series;

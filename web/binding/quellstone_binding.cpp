@@ -3,6 +3,7 @@
 // this file only translates between it and JavaScript.
 #include <emscripten/bind.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -117,7 +118,37 @@ std::string shareTitle(const std::string& tool, const std::string& query) {
   return textOf(situationTitle(readQuery(commandOf(tool), query).setup));
 }
 
-std::uint32_t freshSeed() { return chooseSeed(Setup{}); }
+// The seed that a series of the link plays from: the link's own, else the
+// time-of-day seed that quellstone-sim takes without --seed.
+std::string seriesSeed(const std::string& tool, const std::string& query) {
+  return textOf(chooseSeed(readQuery(commandOf(tool), query).setup));
+}
+
+// The page's questions, by the names it asks them with: each is asked of a
+// tool and a link's query, and answers with JSON's text, which the page's
+// worker hands on as it is. This one table registers them and lists them for
+// the worker (questions()); the binding's test holds quellstone.d.ts to it.
+struct Question {
+  const char* name;
+  std::string (*answer)(const std::string& tool, const std::string& query);
+};
+
+constexpr std::array kQuestions{
+    Question{"readSettings", &readSettings},
+    Question{"oddsChart", &oddsChart},
+    Question{"distributionChart", &distributionChart},
+    Question{"shownRun", &shownRun},
+    Question{"whatIf", &whatIf},
+    Question{"versus", &versus},
+    Question{"shareTitle", &shareTitle},
+    Question{"seriesSeed", &seriesSeed},
+};
+
+std::string questions() {
+  Json names = Json::array();
+  for (const Question& question : kQuestions) names.push_back(question.name);
+  return textOf(names);
+}
 
 // The settings come from the query (bad values take their defaults, as
 // readSettings reports); the seed is the one given, whatever the query holds.
@@ -153,19 +184,13 @@ class Series {
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(quellstone) {
+  for (const Question& question : kQuestions) emscripten::function(question.name, question.answer);
+  emscripten::function("questions", &questions);
   emscripten::function("tools", &tools);
-  emscripten::function("readSettings", &readSettings);
   emscripten::function("describeSettings", &describeSettings);
-  emscripten::function("oddsChart", &oddsChart);
-  emscripten::function("distributionChart", &distributionChart);
-  emscripten::function("shownRun", &shownRun);
-  emscripten::function("whatIf", &whatIf);
-  emscripten::function("versus", &versus);
   emscripten::function("sharingTexts", &sharingTexts);
   emscripten::function("comparingTexts", &comparingTexts);
   emscripten::function("progressTexts", &progressTexts);
-  emscripten::function("shareTitle", &shareTitle);
-  emscripten::function("freshSeed", &freshSeed);
   emscripten::class_<Series>("Series")
       .constructor<const std::string&, const std::string&, std::uint32_t>()
       .function("advance", &Series::advance)

@@ -29,6 +29,8 @@ const tools = new Tools(engine, { changed: inTurn(settingsChanged), run: inTurn(
 const compare = new Compare(engine, (address) => showAnswer(address, 'push'));
 // The sections that show the engine's views of the settings and a setup pinned beside them (the charts
 // and the list of changes drawn near the screen), asked in order: last the comparison, which may play two series.
+// Each is { question: the engine's question, query(address): what it is asked of, by default the settings
+// with the setup pinned beside them; show(view, address), hide() }, and a new one is a row here.
 const drawings = new Drawings(inTurn);
 const sections = [oddsChartSection(drawings), distributionSection(drawings),
   whatIfSection(drawings, (tool, settings) => tools.change(tool, settings)), shareTitleView, compare.section()];

@@ -5,7 +5,7 @@
 // the first run of it that destroyed at least that much. The engine's view
 // gives every word, value and text; this only draws them.
 import { $, fromMarkup, markup } from './dom.js';
-import { hashOf, shownAddress } from './address.js';
+import { hashOf } from './address.js';
 import { chartPanel, panelGeometry, showLegend } from './chart-panel.js';
 import { figuresTable, row, td, th } from './figures-table.js';
 import { seedOf, withRun } from './series.js';
@@ -28,7 +28,7 @@ export function distributionSection(drawings) {
   };
   return {
     question: 'distributionChart',
-    show: (view) => {
+    show: (view, address) => {
       // The section's words, on display with it, whether or not it is drawn yet.
       parts.heading.textContent = view.heading;
       parts.hint.textContent = view.hint;
@@ -37,7 +37,7 @@ export function distributionSection(drawings) {
         clear: () => {
           for (const part of [parts.legend, parts.panels, parts.table]) part.replaceChildren();
         },
-        steps: () => render(parts, view),
+        steps: () => render(parts, view, address),
       });
     },
     hide: () => drawings.hide($('distribution')),
@@ -45,10 +45,10 @@ export function distributionSection(drawings) {
 }
 
 // A panel a step (see Drawings); all go on display together, at the last step.
-function* render(parts, view) {
+function* render(parts, view, address) {
   const panels = [];
   for (const figure of view.panels) {
-    panels.push(panel(view, figure));
+    panels.push(panel(view, figure, address));
     yield;
   }
   showLegend(parts.legend, view.legend.map(({ key, label }) => ({ swatch: SWATCHES[key], label })));
@@ -56,11 +56,11 @@ function* render(parts, view) {
   parts.table.replaceChildren(fromMarkup(spreadTable(view.table)));
 }
 
-function panel(view, figure) {
+function panel(view, figure, address) {
   const { values } = figure;
   const remembered = selected.get(figure.key);
   const selectedIndex = remembered < values.length ? remembered : figure.median;
-  const offer = runOffer(values);
+  const offer = runOffer(values, address);
   const geometry = panelGeometry(BOX, values.length);
   const { step, plotHeight, xOf, yOf } = geometry;
   const spread = markup('rect', {
@@ -93,10 +93,9 @@ function panel(view, figure) {
   return drawn;
 }
 
-// The link to the first run of the series on display that destroyed at least
+// The link to the first run of the address's series that destroyed at least
 // the value selected; none without a series.
-function runOffer(values) {
-  const address = shownAddress();
+function runOffer(values, address) {
   if (seedOf(address) === null) return null;
   const element = fromMarkup(markup('p', { class: 'run-offer' }, markup('a', {}))).firstChild;
   const link = element.firstChild;

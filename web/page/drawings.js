@@ -4,6 +4,7 @@
 // One that waits is drawn as it comes near the screen, or as soon as the
 // focus moves on the page, so that the keyboard finds it drawn.
 import { nextTask } from './next-task.js';
+import { hideSection, showSection } from './sections.js';
 
 // How far from the screen a section counts as near: one screen's height.
 const NEAR = { rootMargin: '100% 0px' };
@@ -29,12 +30,13 @@ export class Drawings {
     });
   }
 
-  // Puts the section on display and draws it: at once, when it is near the
+  // Puts the section on display, with the JSON's text in data-json if it
+  // shows one (see sections.js), and draws it: at once, when it is near the
   // screen, else emptied (clear) until it comes near. steps() gives the
   // drawing's steps (a generator).
-  async show(section, { clear, steps }) {
+  async show(section, { json = null, clear, steps }) {
     const generation = this.#stop(section);
-    section.hidden = false;
+    showSection(section, json);
     const near = await isNearScreen(section);
     if (this.#generation.get(section) !== generation) return;
     if (near) {
@@ -55,6 +57,7 @@ export class Drawings {
       return;
     }
     this.#stop(section);
+    showSection(section, drawing.json ?? null);
     const steps = drawing.steps();
     while (!steps.next().done);
     this.#drawn.add(section);
@@ -62,7 +65,7 @@ export class Drawings {
 
   hide(section) {
     this.#stop(section);
-    section.hidden = true;
+    hideSection(section);
   }
 
   // Forgets the section's waiting drawing and stops one under way; returns the next drawing's generation.

@@ -1,9 +1,7 @@
 // The page's side of the engine's worker: questions answered as promises, and
-// a series at a time for each setup (the form's, and one to compare it with),
-// with its progress. A series is cancelled by ending the worker. A worker that
-// was ended is replaced, given the code the first one compiled, and what it
-// had still to answer is asked again: the questions, and the other setups'
-// series, which it plays from their start.
+// a series at a time, with its progress. A series is cancelled by ending the
+// worker. A worker that was ended is replaced, given the code the first one
+// compiled, and the questions it had still to answer are asked again.
 
 export class Cancelled extends Error {
   constructor() {
@@ -20,8 +18,8 @@ export class Engine {
   #nextId = 1;
   // Questions still to be answered, by id: { message, resolve, reject }.
   #questions = new Map();
-  // The series being played, by the name of its setup: { message, resolve, reject, onProgress }.
-  #series = new Map();
+  // The series being played, or null: { message, resolve, reject, onProgress }.
+  #series = null;
 
   // The worker as the page's head started it, on its way to the engine's code.
   constructor(worker) {
@@ -39,21 +37,21 @@ export class Engine {
     });
   }
 
-  // Plays the series of { tool, query, seed } as the setup's, in place of any
-  // other series of that setup. Resolves with { json, view, copy } (texts) once it is done.
-  run(setup, { tool, query, seed }, onProgress) {
-    this.cancel(setup);
+  // Plays the series of { tool, query, seed } in place of any other under way.
+  // Resolves with { json, view, copy } (texts) once it is done.
+  run({ tool, query, seed }, onProgress) {
+    this.cancel();
     const message = { type: 'series', id: this.#nextId++, tool, query, seed };
     return new Promise((resolve, reject) => {
-      this.#series.set(setup, { message, resolve, reject, onProgress });
+      this.#series = { message, resolve, reject, onProgress };
       this.#ensureWorker().postMessage(message);
     });
   }
 
-  cancel(setup) {
-    const series = this.#series.get(setup);
+  cancel() {
+    const series = this.#series;
     if (!series) return;
-    this.#series.delete(setup);
+    this.#series = null;
     this.#endWorker();
     series.reject(new Cancelled());
     this.#askAgain();
@@ -87,9 +85,7 @@ export class Engine {
   }
 
   #askAgain() {
-    for (const { message } of [...this.#questions.values(), ...this.#series.values()]) {
-      this.#ensureWorker().postMessage(message);
-    }
+    for (const { message } of this.#questions.values()) this.#ensureWorker().postMessage(message);
   }
 
   #receive(message) {
@@ -104,13 +100,12 @@ export class Engine {
       else question.reject(new Error(message.message));
       return;
     }
-    const setup = [...this.#series.keys()].find((name) => this.#series.get(name).message.id === message.id);
-    if (setup === undefined) return;
-    const series = this.#series.get(setup);
+    const series = this.#series;
+    if (series?.message.id !== message.id) return;
     if (message.type === 'progress') {
       series.onProgress(message.done, message.runs);
     } else {
-      this.#series.delete(setup);
+      this.#series = null;
       if (message.type === 'result') series.resolve({ json: message.json, view: message.view, copy: message.copy });
       else series.reject(new Error(message.message));
     }
@@ -119,9 +114,9 @@ export class Engine {
   // A worker that fails fails everything it was asked; the next question starts a new one.
   #failAll(error) {
     this.#endWorker();
-    const waiting = [...this.#questions.values(), ...this.#series.values()];
+    const waiting = [...this.#questions.values(), ...(this.#series ? [this.#series] : [])];
     this.#questions.clear();
-    this.#series.clear();
+    this.#series = null;
     for (const { reject } of waiting) reject(error);
   }
 }

@@ -16,14 +16,19 @@ export function oddsChartSection(drawings) {
   const [section, legend, panels] = [$('chart'), $('chart-legend'), $('chart-panels')];
   return {
     question: 'oddsChart',
-    show: (view) => drawings.show(section, {
-      // Empties the drawing while it waits to be drawn.
-      clear: () => {
-        legend.replaceChildren();
-        panels.replaceChildren();
-      },
-      steps: () => render(legend, panels, view),
-    }),
+    show: (view) => {
+      // The section's words, on display with it, whether or not it is drawn yet.
+      $('chart-heading').textContent = view.heading;
+      $('chart-hint').textContent = view.hint;
+      return drawings.show(section, {
+        // Empties the drawing while it waits to be drawn.
+        clear: () => {
+          legend.replaceChildren();
+          panels.replaceChildren();
+        },
+        steps: () => render(legend, panels, view),
+      });
+    },
     hide: () => drawings.hide(section),
   };
 }

@@ -2,11 +2,11 @@
 // of it that the result offers to show: for the air combat each outcome's
 // first run, by a link in its row; for the bombardment any run, by its number.
 // Every figure, title and word comes from the engine's view of the result;
-// this only lays them out. For tools and tests, the section carries the
-// series as quellstone-sim's JSON in data-json.
+// this only lays them out. Its data-json is the series as quellstone-sim's JSON.
 import { $, escaped, fromMarkup, markup } from './dom.js';
 import { figuresTable, row, td, th } from './figures-table.js';
 import { setInvalid } from './forms.js';
+import { hideSection, showSection } from './sections.js';
 import { offerCopy } from './share.js';
 import { filledIn, PROGRESS } from './status.js';
 
@@ -19,15 +19,12 @@ export function showResult(json, view, { copy, runHref }) {
   $('result-hint').textContent = air ? view.runHint : '';
   $('result-tables').replaceChildren(fromMarkup(air ? airTables(view, runHref) : bombTable(view)));
   $('result-runs').replaceChildren(fromMarkup(air ? '' : runChoice(view)));
-  $('result').hidden = false;
-  $('result').dataset.json = json;
+  showSection($('result'), json);
   offerCopy(copy);
 }
 
 export function clearResult() {
-  const result = $('result');
-  delete result.dataset.json;
-  result.hidden = true;
+  hideSection($('result'));
   for (const part of ['result-runs', 'result-tables']) $(part).replaceChildren();
   for (const part of ['result-summary', 'result-hint']) $(part).textContent = '';
   offerCopy(null);

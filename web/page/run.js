@@ -1,13 +1,13 @@
 // The run of the series shown die by die, as the engine tells it: its rounds
 // and rolls (or its target rows) as lists that a screen reader reads in
 // order, a bounce round nested under the roll that started it, then the
-// outcome and the command that plays the run alone. For tools and tests the
-// section carries quellstone-sim's "run" object in data-json ("null" where no
-// run of the series was so).
+// outcome and the command that plays the run alone. Its data-json is
+// quellstone-sim's "run" object ("null" where no run of the series was so).
 import { $, escaped, fromMarkup, markup } from './dom.js';
 import { addressOf, queryOfAddress } from './address.js';
 import { SHOW, runQuery, seriesKey, shownRunOf } from './series.js';
 import { showRunNumberProblem } from './result.js';
+import { hideSection, showSection } from './sections.js';
 
 export class RunSection {
   #engine;
@@ -49,7 +49,6 @@ export function isOtherRun(before, after) {
 }
 
 function show({ run, view }) {
-  const section = $('run');
   $('run-title').textContent = view.title;
   $('run-heading').textContent = view.heading;
   $('run-lines').replaceChildren(fromMarkup(view.lines.map(lineMarkup).join('')));
@@ -57,16 +56,14 @@ function show({ run, view }) {
   $('run-command').hidden = view.command === '';
   $('run-command-title').textContent = view.commandTitle;
   $('run-command-text').textContent = view.command;
-  section.dataset.json = JSON.stringify(run);
-  section.hidden = false;
+  showSection($('run'), JSON.stringify(run));
 }
 
 function hide() {
   const section = $('run');
   // The keyboard's focus stays on the page rather than going back to its start.
   if (section.contains(document.activeElement) && !$('result').hidden) $('result-heading').focus();
-  section.hidden = true;
-  delete section.dataset.json;
+  hideSection(section);
   for (const part of ['run-lines', 'run-outcome']) $(part).replaceChildren();
 }
 

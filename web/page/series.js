@@ -1,8 +1,8 @@
 // The series of the address shown, whose seed is the address's own parameter,
-// and so is the run of it shown: played by the engine's worker as the form's
-// setup, its progress shown once it outlasts half a second, and its result
-// kept, so that going back to an address shows its result again at once. The
-// seed field sets the next seed.
+// and so is the run of it shown: played by the engine's worker, its progress
+// shown once it outlasts half a second, and its result kept, so that going
+// back to an address shows its result again at once. The seed field sets the
+// next seed.
 import { $ } from './dom.js';
 import { Cancelled } from './engine.js';
 import { setInvalid } from './forms.js';
@@ -12,8 +12,6 @@ import { filledIn, PROGRESS, setStatus, showMessages, showProblems } from './sta
 
 const PROGRESS_AFTER_MS = 500;
 const CACHED_RESULTS = 50;
-// The form's setup, as the engine tells its series from another setup's.
-const SETUP = 'form';
 // The setting that counts a series' runs, by its name in the address.
 const RUNS = 'runs';
 const SEED = ownParam('seed');
@@ -63,7 +61,7 @@ export async function chosenSeed(engine, tool) {
   const text = $('seed').value.trim();
   if (text === '') {
     markSeedInvalid(false);
-    return engine.ask('freshSeed');
+    return engine.ask('seriesSeed', tool, '');
   }
   const read = await engine.ask('readSettings', tool, queryOf([[SEED, text]]));
   const bad = read.problems.filter((problem) => problem.param === SEED);
@@ -124,7 +122,7 @@ export class Series {
 
   // Ends the series under way; its play tells that it was cancelled.
   cancel() {
-    this.#engine.cancel(SETUP);
+    this.#engine.cancel();
   }
 
   async #play(address, told) {
@@ -149,7 +147,7 @@ export class Series {
     // frame drawn for a state that would last a few milliseconds.
     let reported = false;
     try {
-      const result = await this.#engine.run(SETUP, { tool, query: settings, seed }, (done, runs) => {
+      const result = await this.#engine.run({ tool, query: settings, seed }, (done, runs) => {
         if (this.#playing === playing) {
           if (!reported) showRunning(runs, seed);
           reported = true;

@@ -4,14 +4,15 @@
 // engine writes those (and pins an A that equals B by its first setting); the
 // page only keeps them as the settings change. The engine's view of the two
 // shows A, B and B - A, their series too where the address has a seed, both
-// played from it: the section then carries quellstone-sim's
-// --versus --json --exact object in data-json, and none without a seed, where
+// played from it: the section's data-json is then quellstone-sim's
+// --versus --json --exact object, and there is none without a seed, where
 // there is no series to tell. Every word is the engine's.
 import { $, escaped, fromMarkup } from './dom.js';
 import { facts } from './facts.js';
 import { addressOf, ownParam, queryOfAddress, shownAddress } from './address.js';
 import { cellOf, columnHead, lineHead, lineOf, wrappingTable } from './wrapping-table.js';
 import { seriesQuery } from './series.js';
+import { hideSection, showSection } from './sections.js';
 
 const WORDS = facts.comparing;
 const PREFIX = 'vs.';
@@ -67,9 +68,9 @@ export class Compare {
     return {
       question: 'versus',
       query: seriesQuery,
-      show: (view) => {
+      show: (view, address) => {
         showPinned(true);
-        showComparison(view);
+        showComparison(view, address);
       },
       hide: () => {
         showPinned(false);
@@ -103,23 +104,17 @@ function showPinned(pinned) {
   $('pin-hint').textContent = pinned ? WORDS.pinnedHint : WORDS.pinHint;
 }
 
-function showComparison({ json, view }) {
-  const section = $('versus');
-  const { tool } = shownAddress();
+function showComparison({ json, view }, { tool }) {
   const wrapped = WRAPPED[tool];
   $('versus-heading').textContent = view.heading;
   $('versus-hint').textContent = view.hint;
   $('versus-settings').replaceChildren(fromMarkup(settingsTable(view.settings, wrapped.settings)));
-  $('versus-tables').replaceChildren(fromMarkup(view.tables.map((table) => figuresTable(table, tool, wrapped.figures)).join('')));
-  if (json === null) delete section.dataset.json;
-  else section.dataset.json = JSON.stringify(json);
-  section.hidden = false;
+  $('versus-tables').replaceChildren(fromMarkup(view.tables.map((table) => comparedTable(table, tool, wrapped.figures)).join('')));
+  showSection($('versus'), json === null ? null : JSON.stringify(json));
 }
 
 function hideComparison() {
-  const section = $('versus');
-  section.hidden = true;
-  delete section.dataset.json;
+  hideSection($('versus'));
   for (const part of ['versus-settings', 'versus-tables']) $(part).replaceChildren();
 }
 
@@ -135,7 +130,8 @@ function settingsTable({ titles, rows, changed }, wrapped) {
   });
 }
 
-function figuresTable({ caption, titles, rows }, tool, wrapped) {
+// A figure's table of A, B and B - A.
+function comparedTable({ caption, titles, rows }, tool, wrapped) {
   const head = lineOf(titles.map((title) => columnHead(escaped(title))));
   const lines = rows.map(([label, ...cells]) => lineOf([lineHead(escaped(label)), ...cells.map((cell) => cellOf(escaped(cell)))]));
   return wrappingTable({ cells: titles.length - 1, wraps: wrapped, kind: `figures versus ${tool}`, caption: escaped(caption), head, lines });

@@ -4,8 +4,8 @@
 // where they have them. A change's button makes it, as a change of the form
 // would; the keyboard's focus then goes to the button in the same place of
 // the new list, so that a change can be made again and again. The list is one
-// tab stop, the arrow keys move along it. For tools and tests the section
-// carries quellstone-sim's "what_if" array in data-json.
+// tab stop, the arrow keys move along it. Its data-json is quellstone-sim's
+// "what_if" array.
 import { $, escaped, fromMarkup, markup, moveFocus } from './dom.js';
 import { cellOf, columnHead, lineHead, lineOf, wrappingTable } from './wrapping-table.js';
 
@@ -33,8 +33,8 @@ export function whatIfSection(drawings, apply) {
       $('what-if-heading').textContent = view.heading;
       $('what-if-hint').textContent = view.hint;
       $('what-if-apply-hint').textContent = view.applyHint;
-      section.dataset.json = JSON.stringify(view.json);
       return drawings.update(section, {
+        json: JSON.stringify(view.json),
         clear: () => table.replaceChildren(),
         steps: function* drawn() {
           // The focus stays in its place in the list: on a change's button, or
@@ -48,10 +48,7 @@ export function whatIfSection(drawings, apply) {
         },
       });
     },
-    hide: () => {
-      drawings.hide(section);
-      delete section.dataset.json;
-    },
+    hide: () => drawings.hide(section),
   };
 }
 

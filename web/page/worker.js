@@ -1,11 +1,10 @@
-// The engine's own thread. It answers the page's questions (a link's
-// settings, the charts, a run shown, the changes of a setup and two setups
-// compared, fresh seeds) and plays each series it is given (one
-// for each setup the page shows), in slices of about SLICE_MS that continue
-// the series' generator; between slices it reports progress and answers what
-// was asked meanwhile, and the slices of two series take turns. Once it has
-// had nothing to do for a moment, it warms the engine's code up.
-// The page cancels a series by ending this worker.
+// The engine's thread. It answers the page's questions (those that the
+// engine's questions() names: a link's settings, the charts, a run shown, the
+// changes of a setup and two setups compared, a seed) and plays the series it
+// is given, one at a time, in slices of about SLICE_MS that continue the
+// series' generator; between slices it reports progress and answers what was
+// asked meanwhile. Once it has had nothing to do for a moment, it warms the
+// engine's code up. The page cancels a series by ending this worker.
 import createQuellstone from './quellstone.mjs';
 import { nextTask } from './next-task.js';
 
@@ -24,21 +23,6 @@ const TIMED_MS = 5;
 const WARM_UP_IDLE_MS = 100;
 const WARM_UP_RUNS = 100000;
 
-// The engine's questions, by the name the page asks them with. Each answers
-// with JSON's text: the page reads that faster than it would take apart the
-// objects made of it here.
-const QUESTIONS = {
-  readSettings: (module, tool, query) => module.readSettings(tool, query),
-  oddsChart: (module, tool, query) => module.oddsChart(tool, query),
-  distributionChart: (module, tool, query) => module.distributionChart(tool, query),
-  shownRun: (module, tool, query) => module.shownRun(tool, query),
-  shareTitle: (module, tool, query) => module.shareTitle(tool, query),
-  whatIf: (module, tool, query) => module.whatIf(tool, query),
-  // A pinned setup against the link's own: with a seed, both series played whole.
-  versus: (module, tool, query) => module.versus(tool, query),
-  freshSeed: (module) => String(module.freshSeed()),
-};
-
 // The page sends the engine's code: its file, to compile here (the compiled
 // code goes back to the page, for a worker that replaces this one), or the
 // code compiled already, or null, and then the loader fetches and compiles it
@@ -47,12 +31,14 @@ let receiveCode;
 const engine = new Promise((resolve) => {
   receiveCode = resolve;
 }).then(compiledCode).then(instantiate);
+// The names of the engine's questions, once it has named them.
+let questionNames = null;
 
-// Until the warm-up: the engine once it runs, the warm-up's timer, and the series under way.
+// Until the warm-up: the engine once it runs, the warm-up's timer, and whether a series is under way.
 let readyEngine = null;
 let warmUpTimer = null;
 let warmedUp = false;
-let playing = 0;
+let playing = false;
 
 self.addEventListener('message', ({ data }) => {
   if (data.type === 'code') receiveCode(data);
@@ -68,13 +54,13 @@ engine.then((module) => {
 
 function warmUpWhenIdle() {
   clearTimeout(warmUpTimer);
-  if (readyEngine && !warmedUp && playing === 0) warmUpTimer = setTimeout(warmUp, WARM_UP_IDLE_MS);
+  if (readyEngine && !warmedUp && !playing) warmUpTimer = setTimeout(warmUp, WARM_UP_IDLE_MS);
 }
 
 function whilePlaying(series) {
-  playing += 1;
+  playing = true;
   series.finally(() => {
-    playing -= 1;
+    playing = false;
     warmUpWhenIdle();
   });
 }
@@ -115,7 +101,10 @@ function instantiate(compiled) {
 async function answer({ id, name, args }) {
   try {
     const module = await engine;
-    self.postMessage({ type: 'answer', id, value: QUESTIONS[name](module, ...args) });
+    questionNames ??= new Set(JSON.parse(module.questions()));
+    if (!questionNames.has(name)) throw new Error(`the engine has no question "${name}"`);
+    // The answer is JSON's text: the page reads that faster than it would take apart the objects made of it here.
+    self.postMessage({ type: 'answer', id, value: module[name](...args) });
   } catch (error) {
     self.postMessage({ type: 'error', id, message: messageOf(error) });
   }
@@ -139,10 +128,10 @@ async function playSeries({ id, tool, query, seed }) {
 }
 
 // Plays the series in slices of about SLICE_MS, each in a task of its own:
-// between slices it reports its progress, and what arrived meanwhile (the
-// page's questions, another series' slice) has its turn. A series that one
-// slice finishes reports nothing before its result, so that the page does
-// nothing on its behalf while it plays.
+// between slices it reports its progress, and the page's questions that
+// arrived meanwhile have their turn. A series that one slice finishes reports
+// nothing before its result, so that the page does nothing on its behalf
+// while it plays.
 async function play(series, id) {
   let runs = FIRST_CALL;
   let done = 0;

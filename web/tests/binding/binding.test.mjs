@@ -240,8 +240,10 @@ test('the odds chart gives each side\'s four chances, summing to 1, for every CV
   assert.equal(JSON.parse(engine.oddsChart('bomb', '')), null);
 });
 
-test('the odds chart tells its axes and reads each point out, the chosen combat value marked', () => {
+test('the odds chart tells its heading and axes and reads each point out, the chosen combat value marked', () => {
   const chart = JSON.parse(engine.oddsChart('air', 'cv=0'));
+  assert.equal(chart.heading, 'Exact odds across combat values');
+  assert.match(chart.hint, /^The chance of each outcome .* arrow keys\.$/);
   assert.deepEqual(chart.ticks.map(({ cv, text }) => [cv, text]),
     [[-9, '-9'], [-6, '-6'], [-3, '-3'], [0, '0'], [3, '+3'], [6, '+6'], [8, '+8']]);
   assert.deepEqual(chart.chanceTicks, [0, 0.25, 0.5, 0.75, 1].map((chance) => ({ chance, text: `${chance * 100} %` })));
@@ -387,9 +389,39 @@ test('whatIf is quellstone-sim --what-if, and versus its --versus for a link tha
   assert.deepEqual(Object.keys(JSON.parse(engine.comparingTexts())), ['pin', 'unpin', 'pinHint', 'pinnedHint']);
 });
 
-test('freshSeed is the milliseconds since midnight UTC', () => {
-  const now = Date.now() % 86_400_000;
-  const seed = engine.freshSeed();
-  assert.ok(Number.isInteger(seed) && seed >= 0 && seed < 86_400_000);
-  assert.ok(Math.abs(seed - now) < 5_000 || Math.abs(seed - now) > 86_395_000, `${seed} vs ${now}`);
+test('seriesSeed is the link\'s own seed, else the milliseconds since midnight UTC', () => {
+  for (const [tool, query, seed] of [['air', 'seed=4711', 4711], ['bomb', 'runs=5&seed=0', 0], ['air', 'seed=4294967295', 4294967295]]) {
+    assert.equal(JSON.parse(engine.seriesSeed(tool, query)), seed, query);
+  }
+  for (const query of ['', 'seed=x', 'cv=2']) {
+    const now = Date.now() % 86_400_000;
+    const seed = JSON.parse(engine.seriesSeed('air', query));
+    assert.ok(Number.isInteger(seed) && seed >= 0 && seed < 86_400_000, query);
+    assert.ok(Math.abs(seed - now) < 5_000 || Math.abs(seed - now) > 86_395_000, `${query}: ${seed} vs ${now}`);
+  }
+});
+
+// The members of an interface of quellstone.d.ts, in its order: { name, params, returns } each.
+function declaredMembers(name) {
+  const declarations = readFileSync(join(ROOT, 'web/binding/quellstone.d.ts'), 'utf8');
+  const body = declarations.match(new RegExp(`^export interface ${name}\\b[^{]*\\{\\n([\\s\\S]*?)^\\}`, 'm'));
+  assert.ok(body, `quellstone.d.ts declares no interface ${name}`);
+  return [...body[1].matchAll(/^ {2}(\w+)(?:\(([^)]*)\): (\w+)|: )/gm)].map(([, member, params, returns]) => ({ name: member, params, returns }));
+}
+
+test('the page\'s questions are the binding\'s list, as quellstone.d.ts declares them, each answering JSON', () => {
+  const questions = JSON.parse(engine.questions());
+  const declared = declaredMembers('Questions');
+  assert.deepEqual(declared.map(({ name }) => name), questions);
+  for (const { name, params, returns } of declared) {
+    assert.match(params, /^tool: \w+, query: Query$/, name);
+    assert.equal(returns, 'string', name);
+  }
+  // Whatever the tool and the query, the worker hands on an answer that the page can parse.
+  for (const tool of [...JSON.parse(engine.tools()), 'sea']) {
+    for (const query of ['', 'cv=2&night=on&seed=5&show=AX2&vs.cv=-1', 'sf=1,2&seed=7&show=total:3&vs.repair-cost=off', '%zz=%FF']) {
+      for (const name of questions) assert.doesNotThrow(() => JSON.parse(engine[name](tool, query)), `${name}(${tool}, ${query})`);
+    }
+  }
+  for (const { name } of declaredMembers('QuellstoneModule')) assert.equal(typeof engine[name], 'function', name);
 });

@@ -3,7 +3,7 @@
 // on display.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
-import { BROWSERS, PHONE, goto, openPage, setNumber, siteAndBrowser } from './harness.mjs';
+import { BROWSERS, PHONE, goto, nodeEngine, openPage, setNumber, siteAndBrowser } from './harness.mjs';
 
 // A phone held sideways: the air combat chart starts more than a screen below the top.
 const SIDEWAYS = { width: PHONE.height, height: PHONE.width };
@@ -20,6 +20,9 @@ for (const kind of BROWSERS) {
       const { page, errors } = await openPage(env.browser, { viewport: SIDEWAYS });
       await goto(page, `${env.site.url}#air?cv=-2`);
       assert.equal(await page.$('#chart[hidden]'), null, 'the chart\'s section is on display');
+      const { heading, hint } = JSON.parse((await nodeEngine()).oddsChart('air', 'cv=-2'));
+      assert.deepEqual(await page.$eval('#chart', (node) => [node.querySelector('h2').textContent, node.querySelector('.hint').textContent]),
+        [heading, hint], 'with the engine\'s words');
       assert.equal(await drawnPanels(page), 0, 'and waits to be drawn');
       await setNumber(page, '#air-cv', '4');
       assert.equal(await drawnPanels(page), 0);

@@ -1,6 +1,7 @@
-// The page's engine plays a series for each of two setups at once: a setup's
-// new series or its cancelling ends only that setup's, though it ends the
-// worker the other setup's series was playing in.
+// The page's engine plays a series at a time and answers questions between
+// its slices: a new series or a cancel ends the one under way, and the worker
+// it played in, and whatever that worker had still to answer is asked again
+// of the next. The worker hands on the engine's questions and nothing else.
 import assert from 'node:assert/strict';
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -12,9 +13,8 @@ import { BROWSERS, ENGINE_DIR, expectedJson, fastClock, openPage, startBrowser, 
 // The worker's clock runs this many times as fast as the real one, so that its
 // slices are short however fast the machine.
 const CLOCK_TIMES = 100;
-// Long enough for several slices each, so that the two series' slices take turns.
+// Long enough for several slices, so that questions and reports come between them.
 const AIR = { tool: 'air', query: 'cv=2&runs=10000000', seed: 11 };
-const BOMB = { tool: 'bomb', query: 'repair-cost=off&runs=10000000', seed: 12 };
 const SHORT_AIR = { tool: 'air', query: 'cv=-4&runs=5000', seed: 13 };
 // A series that is never answered fails its test rather than holding up the run.
 const ANSWERED = { timeout: 60_000 };
@@ -38,7 +38,7 @@ function inPage(page, body, ...args) {
 }
 
 for (const kind of BROWSERS) {
-  describe(`the engine's two setups in ${kind}`, () => {
+  describe(`the page's engine in ${kind}`, () => {
     let dir;
     let site;
     let browser;
@@ -64,20 +64,19 @@ for (const kind of BROWSERS) {
       return opened;
     }
 
-    it('plays both setups\' series at once, each to quellstone-sim\'s answer', ANSWERED, async () => {
+    it('plays a series to quellstone-sim\'s answer, reporting its progress on the way', ANSWERED, async () => {
       const { page, errors } = await openBlank();
-      const { answers, reports } = await inPage(page, `
-        const [air, bomb] = args;
+      const { answer, reports } = await inPage(page, `
+        const [air] = args;
         const reports = [];
-        const play = (setup, series) => outcome(engine.run(setup, series, () => reports.push(setup))
-          .finally(() => reports.push(setup + ' done')));
-        return { answers: await Promise.all([play('a', air), play('b', bomb)]), reports };
-      `, AIR, BOMB);
-      assert.deepEqual(answers, [expected(AIR), expected(BOMB)]);
-      for (const [setup, other] of [['a', 'b'], ['b', 'a']]) {
-        assert.ok(reports.includes(setup) && reports.indexOf(setup) < reports.indexOf(`${other} done`),
-          `${setup} reported before ${other} finished: ${reports}`);
-      }
+        const answer = await outcome(engine.run(air, (done, runs) => reports.push([done, runs])));
+        return { answer, reports };
+      `, AIR);
+      assert.equal(answer, expected(AIR));
+      assert.ok(reports.length > 0, 'no progress was reported');
+      const runs = 10_000_000;
+      assert.ok(reports.every(([done, total], i) => total === runs && done > 0 && done < runs && (i === 0 || done > reports[i - 1][0])),
+        `${JSON.stringify(reports)}`);
       assert.deepEqual(errors, []);
       await page.close();
     });
@@ -88,8 +87,8 @@ for (const kind of BROWSERS) {
         const [air] = args;
         const events = [];
         let asked = null;
-        await engine.run('a', air, () => {
-          asked ??= engine.ask('freshSeed').then((seed) => events.push(typeof seed));
+        await engine.run(air, () => {
+          asked ??= engine.ask('seriesSeed', 'air', '').then((seed) => events.push(typeof seed));
         }).then(() => events.push('done'));
         await asked;
         return events;
@@ -99,22 +98,35 @@ for (const kind of BROWSERS) {
       await page.close();
     });
 
-    it('replaces or cancels one setup\'s series and leaves the other\'s to finish', ANSWERED, async () => {
+    it('replaces or cancels the series under way, and asks the next worker what the ended one had still to answer', ANSWERED, async () => {
       const { page, errors } = await openBlank();
       const answers = await inPage(page, `
-        const [air, bomb, shortAir] = args;
+        const [air, shortAir] = args;
         let replaced = null;
-        const first = outcome(engine.run('a', air, () => {}));
-        // Once the other setup's series is under way: a new series for the first setup, then none.
-        const other = outcome(engine.run('b', bomb, () => {
-          replaced ??= outcome(engine.run('a', shortAir, () => {}));
+        let asked = null;
+        // Once the series is under way: a question, and at once a new series, which ends the worker asked.
+        const first = outcome(engine.run(air, () => {
+          if (replaced) return;
+          asked = engine.ask('readSettings', 'air', 'cv=3').then((read) => read.settings.cv);
+          replaced = outcome(engine.run(shortAir, () => {}));
         }));
         const second = await first.then(() => replaced);
-        const third = outcome(engine.run('a', air, () => {}));
-        engine.cancel('a');
-        return [await first, second, await third, await other];
-      `, AIR, BOMB, SHORT_AIR);
-      assert.deepEqual(answers, ['cancelled', expected(SHORT_AIR), 'cancelled', expected(BOMB)]);
+        const third = outcome(engine.run(air, () => {}));
+        engine.cancel();
+        return [await first, second, await third, await asked];
+      `, AIR, SHORT_AIR);
+      assert.deepEqual(answers, ['cancelled', expected(SHORT_AIR), 'cancelled', '3']);
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+
+    it('hands on the engine\'s questions and nothing else it has', ANSWERED, async () => {
+      const { page, errors } = await openBlank();
+      const answers = await inPage(page, `
+        const asked = (name, ...rest) => engine.ask(name, ...rest).then((answer) => typeof answer, (error) => error.message);
+        return Promise.all([asked('Series', 'air', ''), asked('questions'), asked('shareTitle', 'air', 'cv=2')]);
+      `);
+      assert.deepEqual(answers, ['the engine has no question "Series"', 'the engine has no question "questions"', 'string']);
       assert.deepEqual(errors, []);
       await page.close();
     });
