@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "bench_times.h"
-#include "best_split.h"
+#include "best_split_search.h"
 #include "bombardment_distribution.h"
 
 namespace quellstone {

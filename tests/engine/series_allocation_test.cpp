@@ -13,7 +13,7 @@
 #endif
 
 #include "air_combat.h"
-#include "best_split.h"
+#include "best_split_search.h"
 #include "bombardment.h"
 #include "bombardment_distribution.h"
 #include "bombardment_fast.h"

@@ -1,9 +1,8 @@
-#include "best_split.h"
+#include "best_split_search.h"
 
 #include <algorithm>
 #include <span>
 
-#include "bombardment_distribution.h"
 #include "bombing_table.h"
 
 // A depth-first search over the rows with a factory, in row order, each row's
@@ -55,15 +54,6 @@ struct SearchRow {
   std::array<ColumnFigures, kBombingColumns> columns{};
 };
 
-FigureDistribution figureOf(const RunDistribution& run, SplitFigure figure) {
-  switch (figure) {
-    case SplitFigure::points: return run.points();
-    case SplitFigure::factories: return run.factories();
-    case SplitFigure::total: return run.total();
-  }
-  return run.total();
-}
-
 const FigureOdds& meanFigure(const BombardmentLineOdds& odds, bool includeRepairCost) {
   return includeRepairCost ? odds.total : odds.points;
 }
@@ -81,7 +71,7 @@ ColumnFigures columnFigures(BombardmentTarget target, int column,
       meanFigure(exactRowOdds(target, settings.allowFactoryDestruction), settings.includeRepairCost)
           .meanTenths;
   const FigureDistribution row =
-      figureOf(RunDistribution::ofRow(target, settings.allowFactoryDestruction), figure);
+      distributionOf(RunDistribution::ofRow(target, settings.allowFactoryDestruction), figure);
   figures.highest = row.highest();
   for (int value = 0; value <= row.highest(); ++value) {
     if (row.count(value) == 0) continue;
@@ -330,7 +320,7 @@ Split splitOf(const BombardmentSettings& settings, const std::array<std::int32_t
   split.run = exactBombardmentOdds(targets, settings.allowFactoryDestruction)[0];
   if (aim.atLeast) {
     const RunDistribution run = RunDistribution::ofRun(targets, settings.allowFactoryDestruction);
-    split.atLeast = figureOf(run, aim.figure).atLeast(*aim.atLeast);
+    split.atLeast = distributionOf(run, aim.figure).atLeast(*aim.atLeast);
   }
   return split;
 }
@@ -349,6 +339,15 @@ std::array<int, kTargetRows> listedMember(const std::vector<SearchRow>& rows,
 }
 
 }  // namespace
+
+FigureDistribution distributionOf(const RunDistribution& run, SplitFigure figure) {
+  switch (figure) {
+    case SplitFigure::points: return run.points();
+    case SplitFigure::factories: return run.factories();
+    case SplitFigure::total: return run.total();
+  }
+  return run.total();
+}
 
 bool hasFactories(const BombardmentTarget& target) { return target.Fac > 0; }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bombardment.h"
+#include "bombardment_distribution.h"
 #include "bombardment_odds.h"
 
 namespace quellstone {
@@ -18,6 +19,9 @@ inline constexpr std::size_t kBestSplitsListed = 5;
 
 // The figure of a run that a chance is about.
 enum class SplitFigure : std::uint8_t { points, factories, total };
+
+// The figure's distribution of a run.
+FigureDistribution distributionOf(const RunDistribution& run, SplitFigure figure);
 
 // Without a bound the splits are ranked by the exact mean of a run's total, or
 // of its points where the repair cost is not included. With one, by the chance

@@ -2,7 +2,7 @@
 // up to four rows with factories, each SF value from 0 to 25, for the mean and
 // for chances, equal ones among them; each split's figures against the exact
 // odds and distribution of its own rows.
-#include "best_split.h"
+#include "best_split_search.h"
 
 #include <gtest/gtest.h>
 
@@ -266,15 +266,6 @@ Targets withSF(const BombardmentSettings& settings, const SF& sf) {
   return targets;
 }
 
-FigureDistribution figureOf(const RunDistribution& run, SplitFigure figure) {
-  switch (figure) {
-    case SplitFigure::points: return run.points();
-    case SplitFigure::factories: return run.factories();
-    case SplitFigure::total: return run.total();
-  }
-  return run.total();
-}
-
 // A split's figures are those of its rows played directly.
 void expectFiguresOfItsRows(const Split& split, const BombardmentSettings& settings,
                             const SplitAim& aim) {
@@ -290,7 +281,7 @@ void expectFiguresOfItsRows(const Split& split, const BombardmentSettings& setti
   }
   const RunDistribution run = RunDistribution::ofRun(targets, settings.allowFactoryDestruction);
   ASSERT_TRUE(split.atLeast);
-  EXPECT_EQ(*split.atLeast, figureOf(run, aim.figure).atLeast(*aim.atLeast));
+  EXPECT_EQ(*split.atLeast, distributionOf(run, aim.figure).atLeast(*aim.atLeast));
 }
 
 TEST(BestSplit, FindsTheBestFamiliesOfEverySplit) {
