@@ -67,12 +67,9 @@ void printVerdicts(const TimesCollector& times, const std::vector<Timed>& timed)
   for (const Timed& t : timed) {
     const double ms = times.median(t.name);  // in the benchmarks' unit
     if (ms == 0) continue;
-    std::printf("  %-34s %9.3f ms", t.name.c_str(), ms);
-    if (t.targetMs > 0) {
-      std::printf("   target at most %.0f ms: %s", t.targetMs,
-                  ms <= t.targetMs ? "met" : "NOT MET");
-    }
-    std::printf("   (%zu repetitions)\n", times.repetitions(t.name));
+    char figure[32];
+    std::snprintf(figure, sizeof figure, "%9.3f ms", ms);
+    printVerdictLine(t.name, figure, ms, t.targetMs, " ms", times.repetitions(t.name));
   }
 }
 
