@@ -1,6 +1,7 @@
 #include "best_split_search.h"
 
 #include <algorithm>
+#include <compare>
 #include <span>
 
 #include "bombing_table.h"
@@ -165,19 +166,20 @@ class SplitSearch {
  private:
   std::size_t depths() const { return m_rows.size(); }
 
-  // P(open rows from j on >= t), bounded, for t from 0 to their highest.
+  // P(open rows from j on >= t), bounded, for t from 0 to their highest or
+  // the bound aimed at, beyond which no branch reads it.
   void setUpChanceBounds() {
     m_openHighest.assign(depths() + 1, 0);
     for (std::size_t j = depths(); j-- > 0;) {
       m_openHighest[j] = m_openHighest[j + 1] + m_rows[j].columns.back().highest;
     }
-    m_valueStride = at(m_openHighest[0]) + 1;
+    m_valueStride = at(std::min(m_openHighest[0], m_atLeast)) + 1;
     m_budgetStride = at(m_force) + 1;
     m_bound.assign((depths() + 1) * m_budgetStride * m_valueStride, 0);
     for (std::size_t b = 0; b < m_budgetStride; ++b) m_bound[boundIndex(depths(), b, 0)] = 1;
     for (std::size_t j = depths(); j-- > 0;) {
       for (std::int32_t b = 0; b <= m_force; ++b) {
-        for (std::int32_t t = 0; t <= m_openHighest[j]; ++t) {
+        for (std::int32_t t = 0; t <= std::min(m_openHighest[j], m_atLeast); ++t) {
           std::uint64_t best = 0;
           for (const ColumnFigures& column : m_rows[j].columns) {
             if (column.cost > b) break;
