@@ -53,12 +53,22 @@ class TimesCollector : public benchmark::ConsoleReporter {
   std::map<std::string, std::vector<double>> m_times;
 };
 
-// "target at most 1.5: met", as a ratio's line ends.
-inline std::string targetVerdict(double ratio, double target) {
+// "target at most 1.5: met", as a ratio's line ends; with a unit, a time's:
+// "target at most 1000.0 ms: met".
+inline std::string targetVerdict(double value, double target, const char* unit = "") {
   char text[64];
-  std::snprintf(text, sizeof text, "target at most %.1f: %s", target,
-                ratio <= target ? "met" : "NOT MET");
+  std::snprintf(text, sizeof text, "target at most %.1f%s: %s", target, unit,
+                value <= target ? "met" : "NOT MET");
   return text;
+}
+
+// "  Bombardment/defaults   0.059   target at most 0.5: met   (7 repetitions)": a
+// benchmark's line under the table, its figure as given; a target of 0 is for information.
+inline void printVerdictLine(const std::string& name, const std::string& figure, double value,
+                             double target, const char* unit, std::size_t repetitions) {
+  std::printf("  %-34s %s", name.c_str(), figure.c_str());
+  if (target > 0) std::printf("   %s", targetVerdict(value, target, unit).c_str());
+  std::printf("   (%zu repetitions)\n", repetitions);
 }
 
 }  // namespace quellstone

@@ -151,9 +151,10 @@ void printRatios(const std::vector<Workload>& all, const TimesCollector& times) 
   for (const Workload& workload : all) {
     const std::optional<double> ratio = times.medianRatio(workload.name, generatorName(workload));
     if (!ratio) continue;
-    std::printf("  %-34s %6.3f", workload.name.c_str(), *ratio);
-    if (workload.target > 0) std::printf("   %s", targetVerdict(*ratio, workload.target).c_str());
-    std::printf("   (%zu repetitions)\n", times.repetitions(workload.name));
+    char figure[32];
+    std::snprintf(figure, sizeof figure, "%6.3f", *ratio);
+    printVerdictLine(workload.name, figure, *ratio, workload.target, "",
+                     times.repetitions(workload.name));
   }
 }
 

@@ -17,7 +17,7 @@ std::string upperCase(std::string_view text) {
 }
 
 // The most that a run of the setup destroys of each figure.
-std::int32_t mostOf(const Setup& setup, std::size_t figure) {
+std::int32_t mostOfRun(const Setup& setup, std::size_t figure) {
   const RunDistribution run =
       RunDistribution::ofRun(setup.bomb.targets, setup.bomb.allowFactoryDestruction);
   return (run.*kBombFigures[figure].distribution)().highest();
@@ -36,22 +36,45 @@ Problem readCounter(std::string_view text, RunChoice& into) {
 }
 
 Problem readBound(std::string_view text, const Setup& setup, RunChoice& into) {
+  FigureBound bound;
+  if (Problem problem = readFigureBound(text, setup, mostOfRun, bound)) return problem;
+  into = {RunChoice::Kind::bound, 1, kNoTally, bound.figure, bound.atLeast};
+  return std::nullopt;
+}
+
+}  // namespace
+
+Problem readFigureBound(std::string_view text, const Setup& setup, FigureMost most,
+                        FigureBound& into) {
   const std::size_t mark = text.find(kBoundMark);
+  if (mark == std::string_view::npos) return notAllowed(text);
   const std::string_view name = text.substr(0, mark);
   for (std::size_t f = 0; f < kBombFigures.size(); ++f) {
     if (name != kBombFigures[f].key) continue;
     if (!boundable(setup, f)) {
       return inQuotes(text) + " is not allowed without the factory repair cost included";
     }
-    const auto bound = wholeNumber(text.substr(mark + 1), 0, mostOf(setup, f));
+    const auto bound = wholeNumber(text.substr(mark + 1), 0, most(setup, f));
     if (!bound) return notAllowed(text);
-    into = {RunChoice::Kind::bound, 1, kNoTally, f, static_cast<std::int32_t>(*bound)};
+    into = {f, static_cast<std::int32_t>(*bound)};
     return std::nullopt;
   }
   return notAllowed(text);
 }
 
-}  // namespace
+std::string allowedFigureBounds(const Setup& setup, FigureMost most) {
+  std::string text;
+  for (std::size_t f = 0; f < kBombFigures.size(); ++f) {
+    if (!boundable(setup, f)) continue;
+    text.append(text.empty() ? "" : ", or ").append(kBombFigures[f].key).append(":K (K from 0 to ");
+    text.append(std::to_string(most(setup, f))).append(")");
+  }
+  return text;
+}
+
+std::string figureBoundText(const FigureBound& bound) {
+  return kBombFigures[bound.figure].key + std::string(kBoundMark) + std::to_string(bound.atLeast);
+}
 
 Problem readRunChoice(std::string_view text, const Setup& setup, RunChoice& into) {
   if (const auto number = wholeNumber(text, 1, runsOf(setup))) {
@@ -59,8 +82,7 @@ Problem readRunChoice(std::string_view text, const Setup& setup, RunChoice& into
     return std::nullopt;
   }
   if (setup.command == Command::air) return readCounter(text, into);
-  if (text.find(kBoundMark) != std::string_view::npos) return readBound(text, setup, into);
-  return notAllowed(text);
+  return readBound(text, setup, into);
 }
 
 std::string allowedRunChoices(const Setup& setup) {
@@ -72,12 +94,7 @@ std::string allowedRunChoices(const Setup& setup) {
     }
     return text;
   }
-  for (std::size_t f = 0; f < kBombFigures.size(); ++f) {
-    if (!boundable(setup, f)) continue;
-    text.append(", or ").append(kBombFigures[f].key).append(":K (K from 0 to ");
-    text.append(std::to_string(mostOf(setup, f))).append(")");
-  }
-  return text;
+  return text + ", or " + allowedFigureBounds(setup, mostOfRun);
 }
 
 std::string runChoiceProblemText(const std::string& problem, const Setup& setup) {
@@ -88,9 +105,7 @@ std::string runChoiceText(const RunChoice& choice) {
   switch (choice.kind) {
     case RunChoice::Kind::number: return std::to_string(choice.number);
     case RunChoice::Kind::counter: return std::string(kTallyNames[choice.counter]);
-    case RunChoice::Kind::bound:
-      return kBombFigures[choice.figure].key + std::string(kBoundMark) +
-             std::to_string(choice.bound);
+    case RunChoice::Kind::bound: return figureBoundText({choice.figure, choice.bound});
   }
   return {};
 }

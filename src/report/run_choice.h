@@ -24,6 +24,26 @@ struct RunChoice {
   std::int32_t bound = 0;         // 0 .. the most that a run of the setup destroys
 };
 
+// A bombardment figure's bound, as "total:20" names it: a run that destroys
+// at least `atLeast` of the figure of kBombFigures.
+struct FigureBound {
+  std::size_t figure = 0;
+  std::int32_t atLeast = 0;
+};
+
+// The most that one run destroys of a figure of kBombFigures, in a reader's reckoning.
+using FigureMost = std::int32_t (*)(const Setup& setup, std::size_t figure);
+
+// "figure:K" with K from 0 to the most, the total only with the repair cost.
+Problem readFigureBound(std::string_view text, const Setup& setup, FigureMost most,
+                        FigureBound& into);
+
+// "points:K (K from 0 to 9), or factories:K (K from 0 to 6), or total:K (K from 0 to 33)"
+std::string allowedFigureBounds(const Setup& setup, FigureMost most);
+
+// "total:20"
+std::string figureBoundText(const FigureBound& bound);
+
 // Any case for a counter: "ax2" is AX2.
 Problem readRunChoice(std::string_view text, const Setup& setup, RunChoice& into);
 

@@ -13,6 +13,7 @@
 #endif
 
 #include "air_combat.h"
+#include "best_split_search.h"
 #include "bombardment.h"
 #include "bombardment_distribution.h"
 #include "bombardment_fast.h"
@@ -163,6 +164,29 @@ TEST(SeriesAllocation, TheExactDistributionAllocatesNothing) {
       }),
       0);
   EXPECT_GT(percentiles, 0);
+}
+
+// Its tables are set up before it starts; from its first report of progress
+// to its last, through most of its branches, nothing is allocated.
+TEST(SeriesAllocation, TheSearchForTheBestSplitsAllocatesNothingOnceSetUp) {
+  BombardmentSettings settings = kBombardmentDefaults;
+  for (std::size_t row = 0; row < kTargetRows; ++row) {
+    settings.targets[row] = {.SF = 14,
+                             .Intercepted = row % 2 == 0 ? 1 : 0,
+                             .Fac = static_cast<std::int32_t>(1 + row % 5)};
+  }
+  for (const SplitAim& aim : {SplitAim{}, SplitAim{25, SplitFigure::total}}) {
+    long first = -1;
+    long last = -1;
+    int reports = 0;
+    findBestSplits(settings, aim, [&](double) {
+      if (first < 0) first = g_allocations;
+      last = g_allocations;
+      ++reports;
+    });
+    EXPECT_GT(reports, 2);
+    EXPECT_EQ(last - first, 0) << (aim.atLeast ? "by a chance" : "by the mean");
+  }
 }
 
 }  // namespace
