@@ -130,6 +130,45 @@ TEST(LinkTool, AnUnknownToolHasTheCommandLinesMessage) {
             "a");
 }
 
+// A parameter given more than once has every value read, as the command line
+// reads every value of a flag given more than once: the last one counts, and a
+// bad one is named wherever it stands, and leaves the default.
+TEST(LinkQuery, EveryValueOfARepeatedParameterIsReadAndTheLastCounts) {
+  const struct {
+    const char* query;
+    std::vector<std::string> problems;  // each problem's parameter
+    std::int32_t combatValue;
+    std::optional<std::uint32_t> seed;
+    std::optional<std::int32_t> shown;  // the run number shown
+  } cases[] = {
+      {"seed=1&show=0&show=5", {"show"}, -1, 1, 5},
+      {"seed=1&show=5&show=0", {"show"}, -1, 1, std::nullopt},
+      {"seed=1&show=3&show", {"show"}, -1, 1, std::nullopt},
+      {"seed=1&show=5&show=7", {}, -1, 1, 7},
+      {"cv=99&cv=0", {"cv"}, 0, std::nullopt, std::nullopt},
+      {"cv=0&cv=99", {"cv"}, -1, std::nullopt, std::nullopt},
+      {"cv=1&cv=2&cv=3", {}, 3, std::nullopt, std::nullopt},
+      {"cv=9&cv=10&cv=2", {"cv", "cv"}, 2, std::nullopt, std::nullopt},
+      {"seed=x&seed=3", {"seed"}, -1, 3, std::nullopt},
+      {"seed=3&seed=x", {"seed"}, -1, std::nullopt, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.query);
+    const QuerySettings read = readQuery(Command::air, c.query);
+    std::vector<std::string> problems;
+    for (const QueryProblem& problem : read.problems) problems.push_back(problem.parameter);
+    EXPECT_EQ(problems, c.problems);
+    EXPECT_EQ(read.setup.air.combatValue, c.combatValue);
+    EXPECT_EQ(read.setup.seed, c.seed);
+    EXPECT_EQ(read.show ? std::optional(read.show->number) : std::nullopt, c.shown);
+  }
+  // Setup A's settings, each read in turn: one bad value and A is not pinned.
+  const QuerySettings pinned = readQuery(Command::air, "vs.cv=99&vs.cv=0");
+  ASSERT_EQ(pinned.problems.size(), 1u);
+  EXPECT_EQ(pinned.problems[0].parameter, "vs.cv");
+  EXPECT_FALSE(pinned.pinned.has_value());
+}
+
 std::vector<std::string> namesIn(const Json& list) {
   std::vector<std::string> names;
   for (const Json& name : list) names.push_back(name.get<std::string>());
