@@ -220,6 +220,18 @@ QuerySettings readLink(std::string_view tool, std::string_view query) {
   return settings;
 }
 
+std::vector<std::string> alertLines(const std::vector<QueryProblem>& problems) {
+  // The last line tells of two problems or more: it never takes the place of just one.
+  constexpr std::size_t kMostLines = 5;
+  const std::size_t listed = problems.size() <= kMostLines ? problems.size() : kMostLines - 1;
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i < listed; ++i) lines.push_back(problems[i].message);
+  if (listed < problems.size()) {
+    lines.push_back("and " + std::to_string(problems.size() - listed) + " more problems");
+  }
+  return lines;
+}
+
 std::string canonicalQuery(const QuerySettings& settings) {
   const Setup& setup = settings.setup;
   std::string query;

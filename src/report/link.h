@@ -34,6 +34,10 @@ struct QuerySettings {
   std::vector<QueryProblem> problems;
 };
 
+// The problems as an alert lists them: every message where there are few;
+// where there are more, the first ones and then "and 9996 more problems".
+std::vector<std::string> alertLines(const std::vector<QueryProblem>& problems);
+
 // A link's names of A's settings, where A differs from the link's: "vs.cv=-1".
 inline constexpr std::string_view kPinnedPrefix = "vs.";
 

@@ -169,6 +169,46 @@ TEST(LinkQuery, EveryValueOfARepeatedParameterIsReadAndTheLastCounts) {
   EXPECT_FALSE(pinned.pinned.has_value());
 }
 
+// However many problems a link has, its alert stays short: the first few
+// messages, and how many more there are.
+TEST(LinkQuery, AnAlertListsTheFirstProblemsAndHowManyMore) {
+  const auto badLink = [](int problems) {
+    std::string query = "seed=1";
+    for (int i = 0; i < problems; ++i) query += "&cv=" + std::to_string(100 + i);
+    return query;
+  };
+  const std::string first =
+      R"(cv: "100" is not allowed; allowed values: whole numbers from -9 to 8)";
+  const std::string fourth =
+      R"(cv: "103" is not allowed; allowed values: whole numbers from -9 to 8)";
+  const std::string fifth =
+      R"(cv: "104" is not allowed; allowed values: whole numbers from -9 to 8)";
+  const struct {
+    int problems;
+    std::size_t lines;
+    std::string last;
+  } cases[] = {
+      {0, 0, ""},
+      {1, 1, first},
+      {5, 5, fifth},
+      {6, 5, "and 2 more problems"},
+      {10'000, 5, "and 9996 more problems"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.problems);
+    const QuerySettings read = readQuery(Command::air, badLink(c.problems));
+    ASSERT_EQ(read.problems.size(), static_cast<std::size_t>(c.problems));
+    const std::vector<std::string> lines = alertLines(read.problems);
+    ASSERT_EQ(lines.size(), c.lines);
+    if (lines.empty()) continue;
+    EXPECT_EQ(lines.front(), first);
+    EXPECT_EQ(lines.back(), c.last);
+    if (c.lines == 5) {
+      EXPECT_EQ(lines[3], fourth);
+    }
+  }
+}
+
 std::vector<std::string> namesIn(const Json& list) {
   std::vector<std::string> names;
   for (const Json& name : list) names.push_back(name.get<std::string>());

@@ -30,6 +30,9 @@ export interface ReadSettings {
   // first setting ("&vs.cv=-1" beside "cv=-1"), so that the link goes on pinning it.
   query: Query;
   problems: Problem[];               // each bad or unknown parameter (it took its default), or the unknown tool
+  // The lines of the alert about the problems: every message where there are five
+  // or fewer, else the first four and "and 9996 more problems"; [] for none.
+  alert: string[];
 }
 
 // One setting of describeSettings(tool).

@@ -25,9 +25,9 @@ export function showMessages(messages) {
   }));
 }
 
-// The engine's problems with a link or a form, each in its own words.
-export function showProblems(problems) {
-  showMessages(problems.map((problem) => problem.message));
+// The engine's problems with a link or a form, as its reading lists them for an alert.
+export function showProblems(read) {
+  showMessages(read.alert);
 }
 
 // A failure before the engine's first answer is its failing to load.

@@ -325,6 +325,17 @@ export function cliUnknownCommand(name) {
   return run.stderr.trim().replace(/^quellstone-sim: /, '');
 }
 
+// quellstone-sim's one-line complaint about its arguments, without its program
+// prefix, where each argument is bytes of any kind (a Buffer, or a string as
+// UTF-8): a shell's printf makes them, as no string of Node's can hold bytes
+// that are not UTF-8.
+export function cliComplaintOfBytes(...args) {
+  const escapes = args.map((arg) => [...Buffer.from(arg)].map((byte) => `\\${byte.toString(8).padStart(3, '0')}`).join(''));
+  const script = 'program="$1"; shift; for arg; do value="$(printf "$arg"; echo x)"; set -- "$@" "${value%x}"; shift; done; exec "$program" "$@"';
+  const run = spawnSync('sh', ['-c', script, 'sh', CLI, ...escapes], { encoding: 'utf8' });
+  return run.stderr.trim().replace(/^quellstone-sim( \w+)?: (--)?/, '');
+}
+
 export function linkQuery(settings) {
   return Object.entries(settings).map(([name, value]) => `${name}=${value}`).join('&');
 }
