@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -220,6 +221,42 @@ TEST(Simulator, TheTableForPeopleShowsTheWindowsFiguresInColumns) {
     EXPECT_EQ(line->size(), width) << *line;
   }
   EXPECT_TRUE(bombLines.back().starts_with("Total"));
+}
+
+// One of anything is said in the singular, and a series of one run, whose
+// shares are 0 % or 100 %, tells no margin but why it has none.
+TEST(Simulator, OneOfAnythingIsSingularAndOneRunHasNoMargin) {
+  const std::string noMargin =
+      "No margin: one run shows no spread, and a margin needs 2 runs or more\n";
+  const std::string oneFactory = "--fac=0,0,1,0,0,0,0,0,0,0";
+  const struct {
+    Args args;
+    std::vector<std::string> mentions;
+  } cases[] = {
+      {{"air", "--runs", "1", "--seed", "1", "--exact"}, {"Air combat: 1 run, seed 1\n", noMargin}},
+      {{"air", "--runs", "1", "--seed", "1", "--sweep", "cv"}, {": 1 run, seed 1\n", noMargin}},
+      {{"air", "--runs", "1", "--seed", "1", "--show", "1"}, {"Run 1, from seed 1\n", noMargin}},
+      {{"bomb", "--runs", "1", "--seed", "3", "--exact"},
+       {"Strategic bombardment: 1 run, seed 3\n", noMargin}},
+      {{"bomb", "--runs", "1", "--seed", "3", "--show", "points:1"},
+       {"(the first with at least 1 point)", "the cap of 1 factory"}},
+      {{"bomb", "--runs", "2", "--seed", "1", "--show", "factories:1"},
+       {"(the first with at least 1 factory)"}},
+      {{"bomb", oneFactory, "--what-if"}, {"Row 1: 1 factory ", "Row 3: 2 factories "}},
+  };
+  // "1 runs", "1 factories" and the like, and a margin of nothing.
+  const std::regex pluralOfOne(R"((^|[^0-9.])1 (runs|points|factories)\b)");
+  const std::regex zeroMargin(R"(±0\.00 %)");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    const Outcome run = simulate(c.args);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    for (const std::string& mention : c.mentions) {
+      EXPECT_NE(run.out.find(mention), std::string::npos) << mention << " in\n" << run.out;
+    }
+    EXPECT_FALSE(std::regex_search(run.out, pluralOfOne)) << run.out;
+    EXPECT_FALSE(std::regex_search(run.out, zeroMargin)) << run.out;
+  }
 }
 
 TEST(Simulator, BadInputWritesOneLineAndNothingToStdout) {

@@ -238,6 +238,11 @@ function cliFlags(settings) {
   return Object.entries(settings).flatMap(([name, value]) => [`--${name}`, value]);
 }
 
+// What quellstone-sim prints for people for the same settings and seed, line by line.
+export function cliPrinted(tool, settings, seed) {
+  return execFileSync(CLI, [tool, ...cliFlags(settings), '--seed', String(seed)], { encoding: 'utf8' }).split('\n');
+}
+
 // quellstone-sim's run shown for the same settings, seed and RUN: its "run"
 // object as JSON's text, and its account for people as the lines it prints,
 // from the account's heading (or the line that no run was so) to its outcome.
