@@ -100,10 +100,11 @@ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=
   -DQUELLSTONE_SANITIZE=ON -DQUELLSTONE_WERROR=ON -DQUELLSTONE_BUILD_GUI=OFF -DQUELLSTONE_BUILD_TESTS=OFF \
   -DQUELLSTONE_BUILD_BENCH=OFF >/dev/null
 cmake --build build-fuzz -j "$(jobs_count)" --target command_line_fuzz
-# New inputs go to a scratch corpus; the committed seeds stay as they are.
+# New inputs go to a scratch corpus; the committed seeds stay as they are. The
+# dictionary, made by the build from the flag tables, holds every flag and value word.
 fuzz_corpus="$(mktemp -d)"
 if ! build-fuzz/src/cli/fuzz/command_line_fuzz -max_total_time=15 -max_len=1024 -artifact_prefix=build-fuzz/ \
-  "$fuzz_corpus" src/cli/fuzz/corpus >build-fuzz/fuzz.log 2>&1; then
+  -dict=build-fuzz/src/cli/fuzz/command_line.dict "$fuzz_corpus" src/cli/fuzz/corpus >build-fuzz/fuzz.log 2>&1; then
   tail -n 60 build-fuzz/fuzz.log
   echo "the fuzzer found a failing input (saved under build-fuzz/)" >&2
   exit 1
