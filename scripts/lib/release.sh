@@ -96,8 +96,9 @@ signing_key_given() {
   fi
   for variable in QUELLSTONE_SIGN_PKCS12 QUELLSTONE_SIGN_PASSWORD_FILE; do
     value="${!variable:-}"
+    # Not told back: a value that is no file may be the password itself.
     if [ -z "$value" ] || [ ! -f "$value" ] || [ ! -r "$value" ]; then
-      echo "$variable: \"$value\" is not allowed; allowed values: a readable file (set both QUELLSTONE_SIGN_PKCS12 and QUELLSTONE_SIGN_PASSWORD_FILE)" >&2
+      echo "$variable names no readable file (its value is not shown); allowed values: a readable file (set both QUELLSTONE_SIGN_PKCS12 and QUELLSTONE_SIGN_PASSWORD_FILE)" >&2
       return 2
     fi
   done
