@@ -4,8 +4,9 @@
 # makes the Debian package of the optimised build, installs, runs and removes it;
 # cross-builds the Windows programs and runs their tests and packages under Wine,
 # and signs the packages with a throwaway key; fuzzes quellstone-sim's argument
-# handling for a few seconds; tests the page in the browsers; last, builds every
-# download again elsewhere with scripts/release.sh and compares them byte for byte.
+# handling for a few seconds; tests the page in the browsers; last, checks that
+# a failed release leaves dist/ as it was, then builds every download again
+# elsewhere with scripts/release.sh and compares them byte for byte.
 set -euo pipefail
 source "$(dirname "$0")/lib/common.sh"
 source "$(dirname "$0")/lib/release.sh"
@@ -118,7 +119,8 @@ build_web_site
 QUELLSTONE_SIM="$QUELLSTONE_ROOT/build/src/cli/quellstone-sim" QUELLSTONE_ENGINE_DIR="$WEB_ENGINE_BUILD_DIR" \
   QUELLSTONE_SITE_DIR="$WEB_SITE_DIR" run_node_tests --test-concurrency=1 web/tests/browser/
 
-echo "== the downloads: built again elsewhere by scripts/release.sh, the same bytes"
+echo "== the downloads: a failed release leaves dist/ as it was; built again elsewhere by scripts/release.sh, the same bytes"
+bash tests/release/failed_release_test.sh
 if [ -z "${deb:-}" ]; then
   echo "skipped: a release needs the Debian package, which needs dpkg and apt-get"
 else
