@@ -4,6 +4,8 @@
 #include <charconv>
 #include <vector>
 
+#include "figure_texts.h"
+
 namespace quellstone::report {
 namespace {
 
@@ -63,7 +65,8 @@ Problem readList(std::string_view text, std::int64_t lowest, std::int64_t highes
                  std::span<std::int32_t> into) {
   const std::vector<std::string_view> items = splitAtCommas(text);
   if (items.size() != into.size()) {
-    return inQuotes(text) + " has " + std::to_string(items.size()) + " values, not " +
+    return inQuotes(text) + " has " +
+           countText(static_cast<std::int64_t>(items.size()), "value", "values") + ", not " +
            std::to_string(into.size());
   }
   std::vector<std::int32_t> values(items.size());

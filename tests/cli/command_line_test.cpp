@@ -197,7 +197,7 @@ TEST(CommandLine, BadInputGetsOneLineNamingTheFlagAndItsValues) {
       // Lists of the wrong length or with a bad value.
       {{"bomb", "--sf", "1,2,3"}, {"--sf: \"1,2,3\" has 3 values, not 10", "0 to 25"}},
       {{"bomb", "--fac", "1,1,1,1,1,1,1,1,1,1,1"}, {"--fac:", "has 11 values, not 10", "0 to 5"}},
-      {{"bomb", "--intercepted", ""}, {"--intercepted:", "has 1 values, not 10", "0 or 1"}},
+      {{"bomb", "--intercepted", ""}, {"--intercepted:", "has 1 value, not 10", "0 or 1"}},
       {{"bomb", "--sf", "1,2,3,4,5,6,7,8,9,26"}, {"--sf:", "value 10 is \"26\"", "0 to 25"}},
       {{"bomb", "--fac", "1,,1,1,1,1,1,1,1,1"}, {"--fac:", "value 2 is \"\"", "0 to 5"}},
       {{"bomb", "--intercepted", "0,0,0,0,0,0,0,0,0,2"}, {"--intercepted:", "0 or 1"}},
