@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include <regex>
+#include <cctype>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -223,6 +223,21 @@ TEST(Simulator, TheTableForPeopleShowsTheWindowsFiguresInColumns) {
   EXPECT_TRUE(bombLines.back().starts_with("Total"));
 }
 
+// "1 runs", "1 factories" and the like: a plural after the count one.
+bool saysOneInThePlural(const std::string& text) {
+  for (const std::string plural : {"runs", "points", "factories", "values"}) {
+    const std::string words = "1 " + plural;
+    for (std::size_t at = text.find(words); at != std::string::npos;
+         at = text.find(words, at + 1)) {
+      const auto before = static_cast<unsigned char>(at > 0 ? text[at - 1] : ' ');
+      const std::size_t end = at + words.size();
+      const auto after = static_cast<unsigned char>(end < text.size() ? text[end] : ' ');
+      if (!std::isdigit(before) && before != '.' && !std::isalpha(after)) return true;
+    }
+  }
+  return false;
+}
+
 // One of anything is said in the singular, and a series of one run, whose
 // shares are 0 % or 100 %, tells no margin but why it has none.
 TEST(Simulator, OneOfAnythingIsSingularAndOneRunHasNoMargin) {
@@ -244,9 +259,6 @@ TEST(Simulator, OneOfAnythingIsSingularAndOneRunHasNoMargin) {
        {"(the first with at least 1 factory)"}},
       {{"bomb", oneFactory, "--what-if"}, {"Row 1: 1 factory ", "Row 3: 2 factories "}},
   };
-  // "1 runs", "1 factories" and the like, and a margin of nothing.
-  const std::regex pluralOfOne(R"((^|[^0-9.])1 (runs|points|factories)\b)");
-  const std::regex zeroMargin(R"(±0\.00 %)");
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args));
     const Outcome run = simulate(c.args);
@@ -254,8 +266,8 @@ TEST(Simulator, OneOfAnythingIsSingularAndOneRunHasNoMargin) {
     for (const std::string& mention : c.mentions) {
       EXPECT_NE(run.out.find(mention), std::string::npos) << mention << " in\n" << run.out;
     }
-    EXPECT_FALSE(std::regex_search(run.out, pluralOfOne)) << run.out;
-    EXPECT_FALSE(std::regex_search(run.out, zeroMargin)) << run.out;
+    EXPECT_FALSE(saysOneInThePlural(run.out)) << run.out;
+    EXPECT_EQ(run.out.find("±0.00 %"), std::string::npos) << run.out;
   }
 }
 
