@@ -2,6 +2,8 @@
 # Builds every download of the commit checked out into dist/: the Debian
 # package, the Windows zip and installer, the page as a zip of its site folder,
 # and SHA256SUMS over them; prints what it wrote. Installs what is missing.
+# dist/ is replaced only by a complete release: a failure leaves it as it was,
+# and says so.
 #
 # Two runs on one commit give the same bytes, whatever the folder, the time,
 # the time zone, the locale and the umask: every time stamp is the commit's
@@ -48,6 +50,16 @@ signing="$(signing_key_given)" || signing_status=$?
 [ "$signing_status" -eq 2 ] && exit 2
 
 release_dir="$QUELLSTONE_ROOT/build-release" dist_dir="$QUELLSTONE_ROOT/dist"
+# dist/ is replaced only by a complete release (collect_downloads): a failure
+# on the way leaves it as it was, which it says.
+release_failed() {
+  if [ -e "$dist_dir" ]; then
+    echo "scripts/release.sh: the release failed; $dist_dir still holds the previous release, as it was" >&2
+  else
+    echo "scripts/release.sh: the release failed; there is no release in $dist_dir" >&2
+  fi
+}
+trap 'status=$?; [ "$status" -eq 0 ] || release_failed' EXIT
 # The page's build folders, as lib/web.sh and lib/page.sh name them, are the release's own.
 WEB_ENGINE_BUILD_DIR="$release_dir/web"
 WEB_SITE_DIR="$WEB_ENGINE_BUILD_DIR/site"

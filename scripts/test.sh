@@ -4,8 +4,9 @@
 # makes the Debian package of the optimised build, installs, runs and removes it;
 # cross-builds the Windows programs and runs their tests and packages under Wine,
 # and signs the packages with a throwaway key; fuzzes quellstone-sim's argument
-# handling for a few seconds; tests the page in the browsers; last, builds every
-# download again elsewhere with scripts/release.sh and compares them byte for byte.
+# handling for a few seconds; tests the page in the browsers; last, checks that
+# a failed release leaves dist/ as it was, then builds every download again
+# elsewhere with scripts/release.sh and compares them byte for byte.
 set -euo pipefail
 source "$(dirname "$0")/lib/common.sh"
 source "$(dirname "$0")/lib/release.sh"
@@ -100,10 +101,11 @@ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=
   -DQUELLSTONE_SANITIZE=ON -DQUELLSTONE_WERROR=ON -DQUELLSTONE_BUILD_GUI=OFF -DQUELLSTONE_BUILD_TESTS=OFF \
   -DQUELLSTONE_BUILD_BENCH=OFF >/dev/null
 cmake --build build-fuzz -j "$(jobs_count)" --target command_line_fuzz
-# New inputs go to a scratch corpus; the committed seeds stay as they are.
+# New inputs go to a scratch corpus; the committed seeds stay as they are. The
+# dictionary, made by the build from the flag tables, holds every flag and value word.
 fuzz_corpus="$(mktemp -d)"
 if ! build-fuzz/src/cli/fuzz/command_line_fuzz -max_total_time=15 -max_len=1024 -artifact_prefix=build-fuzz/ \
-  "$fuzz_corpus" src/cli/fuzz/corpus >build-fuzz/fuzz.log 2>&1; then
+  -dict=build-fuzz/src/cli/fuzz/command_line.dict "$fuzz_corpus" src/cli/fuzz/corpus >build-fuzz/fuzz.log 2>&1; then
   tail -n 60 build-fuzz/fuzz.log
   echo "the fuzzer found a failing input (saved under build-fuzz/)" >&2
   exit 1
@@ -117,7 +119,8 @@ build_web_site
 QUELLSTONE_SIM="$QUELLSTONE_ROOT/build/src/cli/quellstone-sim" QUELLSTONE_ENGINE_DIR="$WEB_ENGINE_BUILD_DIR" \
   QUELLSTONE_SITE_DIR="$WEB_SITE_DIR" run_node_tests --test-concurrency=1 web/tests/browser/
 
-echo "== the downloads: built again elsewhere by scripts/release.sh, the same bytes"
+echo "== the downloads: a failed release leaves dist/ as it was; built again elsewhere by scripts/release.sh, the same bytes"
+bash tests/release/failed_release_test.sh
 if [ -z "${deb:-}" ]; then
   echo "skipped: a release needs the Debian package, which needs dpkg and apt-get"
 else

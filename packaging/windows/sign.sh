@@ -8,11 +8,22 @@
 # that signing the same program again gives the same bytes.
 # Usage: sign.sh PROGRAM.exe
 set -eu
+usage="usage: sign.sh PROGRAM.exe   (signs the Windows program in place with the key that QUELLSTONE_SIGN_PKCS12 and QUELLSTONE_SIGN_PASSWORD_FILE name)"
+if [ $# -ne 1 ] || [ ! -f "$1" ]; then
+  if [ $# -eq 1 ]; then
+    echo "sign.sh: \"$1\" is not allowed; allowed values: an existing file, the Windows program to sign" >&2
+  else
+    echo "sign.sh: it takes one argument, the program to sign; given: $#" >&2
+  fi
+  echo "$usage" >&2
+  exit 2
+fi
 program="$1"
 for variable in QUELLSTONE_SIGN_PKCS12 QUELLSTONE_SIGN_PASSWORD_FILE; do
   eval "file=\${$variable:-}"
-  if [ -z "$file" ] || [ ! -r "$file" ]; then
-    echo "sign.sh: $variable: \"$file\" is not a readable file; set both QUELLSTONE_SIGN_PKCS12 and QUELLSTONE_SIGN_PASSWORD_FILE" >&2
+  # Not told back: a value that is no file may be the password itself.
+  if [ -z "$file" ] || [ ! -f "$file" ] || [ ! -r "$file" ]; then
+    echo "sign.sh: $variable names no readable file (its value is not shown); set both QUELLSTONE_SIGN_PKCS12 and QUELLSTONE_SIGN_PASSWORD_FILE to readable files" >&2
     exit 2
   fi
 done

@@ -51,18 +51,17 @@ normalize_zip() {
 }
 
 # Packs the folder $2 into the zip file $1, its files in one folder named
-# after the zip; in_release_surroundings.
-zip_folder() {
-  local zip folder="$2" stage name
-  zip="$(realpath -m -- "$1")"
+# after the zip; in_release_surroundings. The copy it packs goes, whatever fails.
+zip_folder() (
+  zip="$(realpath -m -- "$1")" || exit
   name="$(basename "$zip" .zip)"
-  stage="$(mktemp -d)"
-  cp -R "$folder" "$stage/$name"
-  rm -f "$zip"
-  (cd "$stage" && zip -q -r -X -D "$zip" "$name")
-  rm -rf "$stage"
-  normalize_zip "$zip"
-}
+  stage="$(mktemp -d)" || exit
+  trap 'rm -rf "$stage"' EXIT
+  cp -R "$2" "$stage/$name" &&
+    rm -f "$zip" &&
+    (cd "$stage" && zip -q -r -X -D "$zip" "$name") &&
+    normalize_zip "$zip"
+)
 
 # Makes the key's files, if given, absolute paths: they may be given relative
 # to where a script was started, and the packing runs in the build folder.
@@ -96,8 +95,9 @@ signing_key_given() {
   fi
   for variable in QUELLSTONE_SIGN_PKCS12 QUELLSTONE_SIGN_PASSWORD_FILE; do
     value="${!variable:-}"
+    # Not told back: a value that is no file may be the password itself.
     if [ -z "$value" ] || [ ! -f "$value" ] || [ ! -r "$value" ]; then
-      echo "$variable: \"$value\" is not allowed; allowed values: a readable file (set both QUELLSTONE_SIGN_PKCS12 and QUELLSTONE_SIGN_PASSWORD_FILE)" >&2
+      echo "$variable names no readable file (its value is not shown); allowed values: a readable file (set both QUELLSTONE_SIGN_PKCS12 and QUELLSTONE_SIGN_PASSWORD_FILE)" >&2
       return 2
     fi
   done
@@ -113,23 +113,31 @@ project_version() {
 # it; in_release_surroundings, where the files are listed in the C locale's order.
 write_checksums() {
   local sums
-  sums="$(cd "$1" && sha256sum -- *)"
+  sums="$(cd "$1" && sha256sum -- *)" || return
   printf '%s\n' "$sums" >"$1/SHA256SUMS"
 }
 
-# Puts the downloads into the folder $1, made afresh: the Debian package $2,
-# the Windows zip $3 and installer $4, the page's site folder $5 as a zip, and
-# SHA256SUMS over them. A failure leaves no folder $1 behind, only $1.partial.
-collect_downloads() {
-  local dist="$1" deb="$2" windows_zip="$3" setup="$4" site="$5" file
+# Puts the downloads into the folder $1: the Debian package $2, the Windows
+# zip $3 and installer $4, the page's site folder $5 as a zip, and SHA256SUMS
+# over them. They are gathered in a folder of their own beside $1, which takes
+# the place of $1 only once complete: a failure leaves $1 as it was (or not
+# there), and nothing else behind.
+collect_downloads() (
+  dist="$1" deb="$2" windows_zip="$3" setup="$4" site="$5"
   for file in "$deb" "$windows_zip" "$setup"; do
-    [ -f "$file" ] || { echo "no download $file" >&2; return 1; }
+    [ -f "$file" ] || { echo "no download $file" >&2; exit 1; }
   done
-  [ -f "$site/index.html" ] || { echo "no site in $site: no index.html" >&2; return 1; }
-  rm -rf "$dist" "$dist.partial"
-  mkdir -p "$dist.partial"
-  cp "$deb" "$windows_zip" "$setup" "$dist.partial/"
-  in_release_surroundings zip_folder "$dist.partial/quellstone-$(project_version)-web.zip" "$site"
-  in_release_surroundings write_checksums "$dist.partial"
-  mv "$dist.partial" "$dist"
-}
+  [ -f "$site/index.html" ] || { echo "no site in $site: no index.html" >&2; exit 1; }
+  mkdir -p "$(dirname "$dist")" || exit
+  new="$(mktemp -d "$(dirname "$dist")/.$(basename "$dist").XXXXXX")" || exit
+  previous="$new.previous"
+  # Whatever fails or stops it, the folder gathered goes and $1 is as it was.
+  trap '[ -e "$previous" ] && [ ! -e "$dist" ] && mv -T -- "$previous" "$dist"; rm -rf "$new" "$previous"' EXIT
+  cp "$deb" "$windows_zip" "$setup" "$new/" &&
+    in_release_surroundings zip_folder "$new/quellstone-$(project_version)-web.zip" "$site" &&
+    in_release_surroundings write_checksums "$new" &&
+    chmod 755 "$new" || exit # as a folder made with the release's umask, 022
+  if [ -e "$dist" ]; then mv -T -- "$dist" "$previous" || exit; fi
+  mv -T -- "$new" "$dist" || exit
+  rm -rf "$previous"
+)

@@ -1,4 +1,5 @@
 // quellstone-sim: the simulators of the windows on the command line.
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -36,6 +37,12 @@ class Utf8Console {
 int main(int argc, char** argv) {
 #ifdef _WIN32
   const Utf8Console console;
+#endif
+#ifdef SIGPIPE
+  // Output to a pipe that its reader has closed is a write that fails, which
+  // the program reports with its exit code 1, as its help says: not a signal
+  // that ends it before it can.
+  std::signal(SIGPIPE, SIG_IGN);
 #endif
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   return quellstone::cli::runSimulator(args, std::cout, std::cerr);

@@ -12,6 +12,9 @@ namespace quellstone::report {
 namespace {
 
 constexpr std::string_view kResultTitle = "Result";
+constexpr std::string_view kRunHint =
+    "Choose an outcome to show a run like this: the first run of the series that ended so, die "
+    "by die.";
 
 // A cell's share of the runs, its margin and its exact chance, as told there.
 FigureTexts shareCellTexts(const AirSeriesGrid& grid, const AirGridRow& row, std::size_t side,
@@ -62,8 +65,7 @@ void append(std::vector<std::string>& row, const std::vector<std::string>& cells
 
 void printHeading(TextOut& out, const AirSeriesGrid& first, bool sweep) {
   out << commandTitle(Command::air) << (sweep ? ", every CV " + combatValueRange() : "") << ": "
-      << seriesSize(std::to_string(first.runs), std::to_string(first.setup.seed.value_or(0)))
-      << '\n';
+      << seriesSize(first.runs, first.setup.seed.value_or(0)) << '\n';
   printSettings(out, first.setup, sweep);
   out << '\n';
 }
@@ -82,6 +84,7 @@ void printOneForPeople(TextOut& out, const AirSeriesGrid& grid) {
     table.addRow(line);
   }
   table.print(out);
+  out << marginNoteLine(grid.runs);
 }
 
 // With the sweep, one table per side, one line per CV.
@@ -115,6 +118,7 @@ void printSweepForPeople(TextOut& out, const std::vector<AirSeriesGrid>& grids) 
     if (side > 0) out << '\n';
     printSweepSide(out, grids, side);
   }
+  out << marginNoteLine(grids.front().runs);
 }
 
 // ---- JSON and CSV
@@ -263,6 +267,7 @@ std::string airCopyText(const AirSeriesResult& result) {
     }
     printCells(out, line, '\t');
   }
+  out << marginNoteLine(grid.runs);
   printCopyCommand(out, grid.setup);
   return out.str();
 }
@@ -287,9 +292,7 @@ Json airView(const AirSeriesResult& result) {
                 {"margin", kMarginTitle},
                 {"exact", "Exact"}}},
               {"sides", airSidesJson()},
-              {"runHint",
-               "Choose an outcome to show a run like this: the first run of the series that "
-               "ended so, die by die."},
+              {"hint", resultHint(kRunHint, grid.runs)},
               {"rows", rows}};
 }
 

@@ -42,8 +42,8 @@ std::vector<std::string> peopleCells(const BombSeriesGrid& grid, const BombCell&
 }
 
 void printForPeople(TextOut& out, const BombSeriesGrid& grid, bool exact) {
-  out << commandTitle(Command::bomb) << ": "
-      << seriesSize(std::to_string(grid.runs), std::to_string(grid.setup.seed.value_or(0))) << '\n';
+  out << commandTitle(Command::bomb) << ": " << seriesSize(grid.runs, grid.setup.seed.value_or(0))
+      << '\n';
   printSettings(out, grid.setup);
   out << '\n';
   std::vector<Align> alignment{Align::left, Align::right, Align::right, Align::left};
@@ -64,6 +64,7 @@ void printForPeople(TextOut& out, const BombSeriesGrid& grid, bool exact) {
     table.addRow(row);
   }
   table.print(out);
+  out << marginNoteLine(grid.runs);
 }
 
 // ---- JSON and CSV
@@ -195,6 +196,8 @@ Json viewLineJson(const BombSeriesGrid& grid, const BombGridLine& line) {
     const BombCell& cell = line.cells[f];
     FigureTexts texts{std::string(kNoFigure), "", std::string(kNoFigure)};
     if (cell.shown) texts = cellTexts(grid, cell, Telling::table);
+    // The page sets a margin beside its mean: where there is none, nothing stands there.
+    if (!hasMargin(grid.runs)) texts.margin.clear();
     object[kBombFigures[f].key] =
         Json{{"sampled", texts.sampled}, {"margin", texts.margin}, {"exact", texts.exact}};
   }
@@ -243,6 +246,7 @@ std::string bombCopyText(const BombSeriesResult& result) {
     appendNoteFigures(cells, grid, line);
     printCells(out, cells, '\t');
   }
+  out << marginNoteLine(grid.runs);
   printCopyCommand(out, grid.setup);
   return out.str();
 }
@@ -264,6 +268,7 @@ Json bombView(const BombSeriesResult& result) {
               {"targetTitles", kTargetTitles},
               {"figures", figures},
               {"rows", rows},
+              {"hint", resultHint("", grid.runs)},
               {"runChoice", runNumberChoice(grid.setup)}};
 }
 

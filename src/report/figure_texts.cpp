@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "bomb_figures.h"
 #include "bombardment.h"
 
 namespace quellstone::report {
@@ -116,7 +117,31 @@ std::string layOut(double value, const ShortestDigits& shortest) {
   return (shortest.negative ? "-" : "") + shorter;
 }
 
+bool noMargin(const FigureTexts& texts) { return texts.margin == kNoFigure; }
+
+// " ± 0.73 %" after a sampled figure, or nothing where it has no margin.
+std::string marginInNote(const FigureTexts& texts, std::string_view unit) {
+  return noMargin(texts) ? "" : " ± " + texts.margin + std::string(unit);
+}
+
+// Why a note tells no margin, after it.
+std::string noMarginInNote(const FigureTexts& texts) {
+  return noMargin(texts) ? ". " + std::string(kNoMarginNote) : "";
+}
+
 }  // namespace
+
+bool hasMargin(std::int32_t runs) { return runs != 1; }
+
+std::string marginNoteLine(std::int32_t runs) {
+  return hasMargin(runs) ? "" : std::string(kNoMarginNote) + "\n";
+}
+
+std::string resultHint(std::string_view hint, std::int32_t runs) {
+  std::string text(hint);
+  if (hasMargin(runs)) return text;
+  return text.append(text.empty() ? "" : " ").append(kNoMarginNote).append(".");
+}
 
 double shareMargin(std::int32_t count, std::int32_t runs) {
   if (runs <= 0) return 0.0;
@@ -135,6 +160,7 @@ std::string sampledShareText(std::int32_t count, std::int32_t runs, Telling tell
 }
 
 std::string shareMarginText(std::int32_t count, std::int32_t runs, Telling telling) {
+  if (!hasMargin(runs)) return std::string(kNoFigure);
   return plusMinus(
       percent(fixedText(100 * shareMargin(count, runs), kShareMarginDecimals), telling), telling);
 }
@@ -162,6 +188,7 @@ std::string sampledMeanText(std::int32_t sum, std::int32_t runs, Telling telling
 }
 
 std::string meanMarginText(const FigureOdds& exact, std::int32_t runs, Telling telling) {
+  if (!hasMargin(runs)) return std::string(kNoFigure);
   return plusMinus(fixedText(meanMargin(exact.standardDeviation(), runs), kMeanDecimals), telling);
 }
 
@@ -205,12 +232,18 @@ FigureTexts meanTexts(std::int32_t sum, std::int32_t runs, const FigureOdds& exa
           exactMeanText(exact)};
 }
 
+std::string countText(std::int64_t count, std::string_view one, std::string_view many) {
+  return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+}
+
 std::string shareNote(const FigureTexts& share) {
-  return "Sampled " + share.sampled + " % ± " + share.margin + " %, exact " + share.exact + " %";
+  return "Sampled " + share.sampled + " %" + marginInNote(share, " %") + ", exact " + share.exact +
+         " %" + noMarginInNote(share);
 }
 
 std::string meanNote(const FigureTexts& mean) {
-  return "Sampled " + mean.sampled + " ± " + mean.margin + " per run, exact " + mean.exact;
+  return "Sampled " + mean.sampled + marginInNote(mean, "") + " per run, exact " + mean.exact +
+         noMarginInNote(mean);
 }
 
 std::string spreadNote(const FigureDistribution& figure) {
@@ -226,7 +259,7 @@ std::string meanAndSpreadNote(const FigureTexts& mean, std::string_view spread) 
 }
 
 std::string checksumNote(std::int32_t runs) {
-  return "The four counts of the column add up to the " + std::to_string(runs) + " runs";
+  return "The four counts of the column add up to the " + countText(runs, "run", "runs");
 }
 
 std::string shortestText(double value) {

@@ -20,6 +20,19 @@ namespace quellstone::report {
 double shareMargin(std::int32_t count, std::int32_t runs);
 double meanMargin(double standardDeviation, std::int32_t runs);
 
+// One run is no sample to tell a spread from: its share of a count is 0 % or
+// 100 %, where the formula of the margin gives 0, and its mean is its own
+// figure. A series of one run has no margin: kNoFigure stands in its place,
+// and the table tells why beside it. (Without runs, nothing sampled has the
+// margin 0, as the formula gives.)
+bool hasMargin(std::int32_t runs);
+inline constexpr std::string_view kNoMarginNote =
+    "No margin: one run shows no spread, and a margin needs 2 runs or more";
+// The line a table of a series of that many runs ends with: the note, or nothing.
+std::string marginNoteLine(std::int32_t runs);
+// The hint over a result's tables on the page: its own words, if any, then the note, if any.
+std::string resultHint(std::string_view hint, std::int32_t runs);
+
 // Where a figure is told, which sets its decimals and where its unit stands.
 enum class Telling {
   table,  // the command line's and the page's tables: "16.4 %", "±0.73 %", "16.654 %"
@@ -28,7 +41,8 @@ enum class Telling {
   axis,   // a chart's axis of chances: "25 %"
 };
 
-// A count's share of the runs and its margin, in percent, and an exact chance.
+// A count's share of the runs and its margin (kNoFigure for one run), in
+// percent, and an exact chance.
 std::string sampledShareText(std::int32_t count, std::int32_t runs, Telling telling);
 std::string shareMarginText(std::int32_t count, std::int32_t runs, Telling telling);
 std::string chanceText(double probability, Telling telling);
@@ -36,7 +50,8 @@ std::string chanceText(double probability, Telling telling);
 // as either: "<0.001 %" and ">99.999 %" where the decimals run out.
 std::string boundedChanceText(double probability, Telling telling);
 
-// A sum's mean per run (in a table, the window's own text) and its margin;
+// A sum's mean per run (in a table, the window's own text) and its margin
+// (kNoFigure for one run);
 // the exact mean, a whole number of tenths, with its one decimal wherever it is told.
 std::string sampledMeanText(std::int32_t sum, std::int32_t runs, Telling telling);
 std::string meanMarginText(const FigureOdds& exact, std::int32_t runs, Telling telling);
@@ -70,12 +85,15 @@ FigureTexts meanTexts(std::int32_t sum, std::int32_t runs, const FigureOdds& exa
 inline constexpr std::string_view kMarginTitle = "±95 %";
 inline constexpr std::string_view kExactTitle = "exact";
 
+// A count with its noun, the singular for one: "1 run", "0 runs", "2 factories".
+std::string countText(std::int64_t count, std::string_view one, std::string_view many);
+
 // ---- The windows' tooltips, from texts told as notes
 
-// "Sampled 16.36 % ± 0.73 %, exact 16.65 %"
+// "Sampled 16.36 % ± 0.73 %, exact 16.65 %"; without a margin, the note on it follows.
 std::string shareNote(const FigureTexts& share);
 
-// "Sampled 0.431 ± 0.003 per run, exact 0.4"
+// "Sampled 0.431 ± 0.003 per run, exact 0.4"; without a margin, the note on it follows.
 std::string meanNote(const FigureTexts& mean);
 
 // Where the middle eight tenths of the runs fall, from the 10th to the 90th

@@ -62,7 +62,8 @@ Parameter parameterOf(std::string_view pair) {
           hasValue ? percentDecoded(pair.substr(equals + 1)) : "", hasValue};
 }
 
-// The run shown, read once the setup it belongs to is complete.
+// The run shown, read once the setup it belongs to is complete; a bad value
+// leaves none, even after an earlier good one.
 void readShow(const Parameter& show, QuerySettings& settings) {
   RunChoice choice;
   const Problem problem =
@@ -71,6 +72,7 @@ void readShow(const Parameter& show, QuerySettings& settings) {
     settings.show = choice;
     return;
   }
+  settings.show.reset();
   settings.problems.push_back(
       {show.name, show.value, show.name + ": " + runChoiceProblemText(*problem, settings.setup)});
 }
@@ -183,18 +185,18 @@ std::string valueProblemText(const ValueFlag& flag, const std::string& problem) 
 QuerySettings readQuery(Command command, std::string_view query) {
   QuerySettings settings;
   settings.setup.command = command;
-  std::optional<Parameter> show;
+  std::vector<Parameter> shows;
   std::vector<Parameter> pinned;
   for (Parameter& parameter : parametersOf(query)) {
     if (parameter.name == kShowParameter) {
-      show = std::move(parameter);
+      shows.push_back(std::move(parameter));
     } else if (parameter.name.starts_with(kPinnedPrefix)) {
       pinned.push_back(std::move(parameter));
     } else {
       readParameter(parameter, settings);
     }
   }
-  if (show) readShow(*show, settings);
+  for (const Parameter& show : shows) readShow(show, settings);
   if (!pinned.empty()) readPinned(pinned, settings);
   return settings;
 }
@@ -216,6 +218,18 @@ QuerySettings readLink(std::string_view tool, std::string_view query) {
   settings.setup.command = kCommandNames.front().command;
   settings.problems.push_back({"tool", name, unknownCommandText(name)});
   return settings;
+}
+
+std::vector<std::string> alertLines(const std::vector<QueryProblem>& problems) {
+  // The last line tells of two problems or more: it never takes the place of just one.
+  constexpr std::size_t kMostLines = 5;
+  const std::size_t listed = problems.size() <= kMostLines ? problems.size() : kMostLines - 1;
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i < listed; ++i) lines.push_back(problems[i].message);
+  if (listed < problems.size()) {
+    lines.push_back("and " + std::to_string(problems.size() - listed) + " more problems");
+  }
+  return lines;
 }
 
 std::string canonicalQuery(const QuerySettings& settings) {

@@ -34,15 +34,20 @@ struct QuerySettings {
   std::vector<QueryProblem> problems;
 };
 
+// The problems as an alert lists them: every message where there are few;
+// where there are more, the first ones and then "and 9996 more problems".
+std::vector<std::string> alertLines(const std::vector<QueryProblem>& problems);
+
 // A link's names of A's settings, where A differs from the link's: "vs.cv=-1".
 inline constexpr std::string_view kPinnedPrefix = "vs.";
 
 // A link's name for the run shown, as the command line's --show.
 inline constexpr std::string_view kShowParameter = kShowFlag.substr(2);
 
-// Reads "name=value" pairs separated by "&", the values percent-decoded; a
-// later value of the same parameter replaces an earlier one. The run shown is
-// read against the setup that the other parameters make, wherever it stands.
+// Reads "name=value" pairs separated by "&", the values percent-decoded; every
+// value of a parameter given more than once is read, and a later one replaces
+// an earlier one. The run shown is read against the setup that the other
+// parameters make, wherever it stands.
 QuerySettings readQuery(Command command, std::string_view query);
 
 // The base setup changed by settings in the link's words, "cv=0&bounce=off",

@@ -26,13 +26,25 @@ struct Account {
   std::string command;
 };
 
-// What a bound reads as, by figure in the order of kBombFigures: "at least 20 points".
-constexpr std::array<std::string_view, kBombFigures.size()> kBoundWords{
-    "at least {} points", "at least {} factories", "a total of at least {}"};
+// What a bound reads as, by figure in the order of kBombFigures: "at least 20
+// points", "at least 1 factory", "a total of at least 20"; a total has no noun.
+struct BoundWords {
+  std::string_view before;
+  std::string_view one;
+  std::string_view many;
+};
+
+constexpr std::array<BoundWords, kBombFigures.size()> kBoundWords{{
+    {"at least ", "point", "points"},
+    {"at least ", "factory", "factories"},
+    {"a total of at least ", "", ""},
+}};
 
 std::string boundText(const RunChoice& choice) {
-  std::string words(kBoundWords[choice.figure]);
-  return words.replace(words.find("{}"), 2, std::to_string(choice.bound));
+  const BoundWords& words = kBoundWords[choice.figure];
+  return std::string(words.before) + (words.one.empty()
+                                          ? std::to_string(choice.bound)
+                                          : countText(choice.bound, words.one, words.many));
 }
 
 // What the run shown is the first with: "AX2", "at least 20 points"; nothing for a run by number.
@@ -218,10 +230,6 @@ Json airRunJson(const RunStart& run, const AirRunTrace& trace) {
 }
 
 // ---- The bombardment
-
-std::string countText(std::int32_t count, std::string_view one, std::string_view many) {
-  return std::to_string(count) + " " + std::string(count == 1 ? one : many);
-}
 
 std::string damageText(const BombingDamage& damage) {
   return countText(damage.points, "point", "points") + ", " +

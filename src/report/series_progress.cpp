@@ -1,16 +1,36 @@
 #include "series_progress.h"
 
-namespace quellstone::report {
+#include "figure_texts.h"
 
-std::string seriesSize(std::string_view runs, std::string_view seed) {
-  return std::string(runs) + " runs, seed " + std::string(seed);
+namespace quellstone::report {
+namespace {
+
+constexpr std::string_view kRun = "run";
+constexpr std::string_view kRuns = "runs";
+
+std::string sizeText(const std::string& runs, std::string_view seed) {
+  return runs + ", seed " + std::string(seed);
+}
+
+// Words around the size of a series, with its gaps: for one run and for any other number.
+Json sizeWords(std::string_view before, std::string_view after) {
+  const auto words = [&](const std::string& runs) {
+    return std::string(before) + sizeText(runs, "{seed}") + std::string(after);
+  };
+  return {{"one", words(countText(1, kRun, kRuns))},
+          {"other", words("{runs} " + std::string(kRuns))}};
+}
+
+}  // namespace
+
+std::string seriesSize(std::int32_t runs, std::uint32_t seed) {
+  return sizeText(countText(runs, kRun, kRuns), std::to_string(seed));
 }
 
 Json seriesProgressWords() {
-  const std::string size = seriesSize("{runs}", "{seed}");
-  return {{"summary", size},
-          {"running", "Running " + size + "…"},
-          {"finished", "Finished: " + size + "."},
+  return {{"summary", sizeWords("", "")},
+          {"running", sizeWords("Running ", "…")},
+          {"finished", sizeWords("Finished: ", ".")},
           {"cancelled", "Cancelled: no result."},
           {"progress", "{done} of {runs}"},
           {"failed", "The series failed: {message}"},

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <vector>
+
+#include "figure_texts.h"
 
 namespace quellstone::report {
 namespace {
-
-constexpr std::size_t kLongestQuotedValue = 40;
 
 std::vector<std::string_view> splitAtCommas(std::string_view text) {
   std::vector<std::string_view> items;
@@ -66,7 +65,8 @@ Problem readList(std::string_view text, std::int64_t lowest, std::int64_t highes
                  std::span<std::int32_t> into) {
   const std::vector<std::string_view> items = splitAtCommas(text);
   if (items.size() != into.size()) {
-    return inQuotes(text) + " has " + std::to_string(items.size()) + " values, not " +
+    return inQuotes(text) + " has " +
+           countText(static_cast<std::int64_t>(items.size()), "value", "values") + ", not " +
            std::to_string(into.size());
   }
   std::vector<std::int32_t> values(items.size());
@@ -78,28 +78,6 @@ Problem readList(std::string_view text, std::int64_t lowest, std::int64_t highes
   }
   std::copy(values.begin(), values.end(), into.begin());
   return std::nullopt;
-}
-
-std::string inQuotes(std::string_view value) {
-  std::size_t cut = std::min(value.size(), kLongestQuotedValue);
-  // Never cut a UTF-8 character in two.
-  while (cut < value.size() && cut > 0 && (static_cast<unsigned char>(value[cut]) & 0xc0) == 0x80) {
-    --cut;
-  }
-  std::string text = "\"";
-  for (const char c : value.substr(0, cut)) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7f) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
-      text += escaped;
-    } else {
-      if (c == '"' || c == '\\') text += '\\';
-      text += c;
-    }
-  }
-  if (cut < value.size()) text += "...";
-  return text + "\"";
 }
 
 }  // namespace quellstone::report

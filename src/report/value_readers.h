@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "quoting.h"
+
 namespace quellstone::report {
 
 using Problem = std::optional<std::string>;
@@ -31,9 +33,5 @@ Problem readChoice(std::string_view text, std::span<const std::string_view> word
 // Exactly into.size() comma-separated whole numbers, each within the range.
 Problem readList(std::string_view text, std::int64_t lowest, std::int64_t highest,
                  std::span<std::int32_t> into);
-
-// A value as it may be quoted in a one-line message: in double quotes, with
-// control characters escaped and a long value cut short.
-std::string inQuotes(std::string_view value);
 
 }  // namespace quellstone::report

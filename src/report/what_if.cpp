@@ -183,7 +183,7 @@ std::string labelOf(const WhatIfChange& change) {
       what = std::to_string(target.SF) + " SF, the next column's fewest";
       break;
     case RowChange::ownColumn: what = std::to_string(target.SF) + " SF, its column's fewest"; break;
-    case RowChange::oneFactoryMore: what = std::to_string(target.Fac) + " factories"; break;
+    case RowChange::oneFactoryMore: what = countText(target.Fac, "factory", "factories"); break;
     case RowChange::interception:
       what = target.Intercepted ? "intercepted" : "not intercepted";
       break;

@@ -197,7 +197,7 @@ TEST(CommandLine, BadInputGetsOneLineNamingTheFlagAndItsValues) {
       // Lists of the wrong length or with a bad value.
       {{"bomb", "--sf", "1,2,3"}, {"--sf: \"1,2,3\" has 3 values, not 10", "0 to 25"}},
       {{"bomb", "--fac", "1,1,1,1,1,1,1,1,1,1,1"}, {"--fac:", "has 11 values, not 10", "0 to 5"}},
-      {{"bomb", "--intercepted", ""}, {"--intercepted:", "has 1 values, not 10", "0 or 1"}},
+      {{"bomb", "--intercepted", ""}, {"--intercepted:", "has 1 value, not 10", "0 or 1"}},
       {{"bomb", "--sf", "1,2,3,4,5,6,7,8,9,26"}, {"--sf:", "value 10 is \"26\"", "0 to 25"}},
       {{"bomb", "--fac", "1,,1,1,1,1,1,1,1,1"}, {"--fac:", "value 2 is \"\"", "0 to 5"}},
       {{"bomb", "--intercepted", "0,0,0,0,0,0,0,0,0,2"}, {"--intercepted:", "0 or 1"}},
@@ -221,6 +221,8 @@ TEST(CommandLine, BadInputGetsOneLineNamingTheFlagAndItsValues) {
       {{"air", "--show", "0"}, {"--show: \"0\" is not allowed", "from 1 to 10000", "AX2, AX1"}},
       {{"air", "--show", "11", "--runs", "10"}, {"--show: \"11\"", "from 1 to 10,"}},
       {{"air", "--show", "XX2"}, {"--show: \"XX2\"", "(any case)"}},
+      {{"air", "--show", "0", "--show", "5"}, {"--show: \"0\" is not allowed"}},
+      {{"air", "--show", "5", "--show", "0"}, {"--show: \"0\" is not allowed"}},
       {{"bomb", "--show", "AX2"}, {"--show: \"AX2\"", "points:K (K from 0 to 9)"}},
       {{"bomb", "--show", "points:10"}, {"--show: \"points:10\"", "points:K (K from 0 to 9)"}},
       {{"bomb", "--show", "points:-1"}, {"--show: \"points:-1\""}},
@@ -246,6 +248,50 @@ TEST(CommandLine, BadInputGetsOneLineNamingTheFlagAndItsValues) {
     for (const std::string& mention : c.mentions) {
       EXPECT_NE(parsed.error.find(mention), std::string::npos)
           << "\"" << parsed.error << "\" does not mention " << mention;
+    }
+  }
+}
+
+// Wherever a message quotes what was given, a value that would break the line,
+// hide itself or turn the line around reads escaped, and the line stays plain.
+TEST(CommandLine, AValueThatCouldHideOrTurnTheLineIsQuotedEscaped) {
+  const std::string override = "\xe2\x80\xae";  // U+202E, the right-to-left override
+  const std::vector<BadCase> cases{
+      {{"air", "--cv", override + "8-"}, {R"(--cv: "\u202e8-" is not allowed)"}},
+      {{"air", "--cv=" + override}, {R"(--cv: "\u202e" is not allowed)"}},
+      {{"air", "--hex", "a\xe2\x80\xa8z"}, {R"(--hex: "a\u2028z")"}},
+      {{"air", "--night", "\xc2\x85"}, {R"(--night: "\u0085")"}},
+      {{"air", "--bounce", "\xff\xfe"}, {R"(--bounce: "\xff\xfe")"}},
+      {{"air", "--show",
+        "\xe2\x80\x8f"
+        "1"},
+       {R"(--show: "\u200f1")"}},
+      {{"air", "--sweep",
+        "\xe2\x81\xa6"
+        "cv"},
+       {R"(--sweep: "\u2066cv")"}},
+      {{"air", "--versus", "cv=" + override + "8"}, {R"(--versus: cv: "\u202e8")"}},
+      {{"air", "--versus", "c" + override + "v=1"}, {R"(--versus: unknown setting "c\u202ev")"}},
+      {{"air", "--versus", override}, {R"(--versus: unknown setting "\u202e")"}},
+      {{"bomb", "--sf", "1," + override + "2,3"}, {R"(--sf: "1,\u202e2,3" has 3 values)"}},
+      {{"bomb", "--fac",
+        "1,1,1,1,1,1,1,1,1,\xef\xbb\xbf"
+        "1"},
+       {R"((value 10 is "\ufeff1"))"}},
+      {{"bomb", "--show", "points:" + override + "1"}, {R"(--show: "points:\u202e1")"}},
+      {{override + "air"}, {R"(unknown command "\u202eair")"}},
+      {{"air", override}, {R"(unexpected argument "\u202e")"}},
+      {{"air", "--" + override}, {R"(unknown flag "--\u202e")"}},
+      {{"--" + override, "air"}, {R"(unknown flag "--\u202e" before the command)"}},
+  };
+  for (const BadCase& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    const ParsedCommandLine parsed = parseCommandLine(c.args);
+    EXPECT_EQ(parsed.exitCode, kExitBadInput);
+    EXPECT_NE(parsed.error.find(c.mentions.front()), std::string::npos) << parsed.error;
+    // Every other word of a message is plain ASCII: so must the value's be.
+    for (const char byte : parsed.error) {
+      EXPECT_TRUE(byte >= 0x20 && byte < 0x7f) << ::testing::PrintToString(parsed.error);
     }
   }
 }

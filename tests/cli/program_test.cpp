@@ -4,10 +4,15 @@
 
 #ifndef _WIN32
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
 #endif
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -101,5 +106,80 @@ TEST(Program, HelpAndVersionGoToStdoutWithZero) {
     EXPECT_EQ(outcome.err, "");
   }
 }
+
+#ifndef _WIN32
+// The program with its stdout a pipe that nobody reads, as "| head -c 0" leaves
+// it once head has gone: SIGPIPE as a shell hands it over, what reached stderr
+// and the exit status (-1 for a signal).
+Outcome runIntoClosedPipe(const std::vector<std::string>& args) {
+  int out[2];
+  int err[2];
+  if (pipe(out) != 0 || pipe(err) != 0) {
+    ADD_FAILURE() << "pipe: " << std::strerror(errno);
+    return {-1, "", ""};
+  }
+  close(out[0]);
+  const pid_t child = fork();
+  if (child < 0) {
+    ADD_FAILURE() << "fork: " << std::strerror(errno);
+    return {-1, "", ""};
+  }
+  if (child == 0) {
+    std::signal(SIGPIPE, SIG_DFL);
+    dup2(out[1], STDOUT_FILENO);
+    dup2(err[1], STDERR_FILENO);
+    close(out[1]);
+    close(err[0]);
+    close(err[1]);
+    std::vector<char*> argv{const_cast<char*>(QUELLSTONE_SIM)};
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    execv(QUELLSTONE_SIM, argv.data());
+    _exit(127);
+  }
+  close(out[1]);
+  close(err[1]);
+  std::string text;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t got = read(err[0], buffer, sizeof buffer);
+    if (got > 0) {
+      text.append(buffer, static_cast<std::size_t>(got));
+    } else if (got == 0 || errno != EINTR) {
+      break;
+    }
+  }
+  close(err[0]);
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0) {
+    if (errno != EINTR) {
+      ADD_FAILURE() << "waitpid: " << std::strerror(errno);
+      return {-1, "", text};
+    }
+  }
+  return {exitCodeOf(status), "", text};
+}
+
+TEST(Program, AClosedOutputPipeExitsWithOneAndSaysSo) {
+  const struct {
+    std::vector<std::string> args;
+    std::string err;
+  } cases[] = {
+      {{"air", "--runs", "10", "--seed", "1"}, "quellstone-sim: could not write the results\n"},
+      {{"bomb", "--runs", "10", "--seed", "1", "--json", "--exact"},
+       "quellstone-sim: could not write the results\n"},
+      // More than a pipe holds, written before the end.
+      {{"air", "--runs", "10", "--seed", "1", "--sweep", "cv", "--json", "--exact"},
+       "quellstone-sim: could not write the results\n"},
+      {{"bomb", "--help"}, "quellstone-sim: could not write the output\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    const Outcome outcome = runIntoClosedPipe(c.args);
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.err, c.err);
+  }
+}
+#endif
 
 }  // namespace

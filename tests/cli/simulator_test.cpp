@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cctype>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -220,6 +221,54 @@ TEST(Simulator, TheTableForPeopleShowsTheWindowsFiguresInColumns) {
     EXPECT_EQ(line->size(), width) << *line;
   }
   EXPECT_TRUE(bombLines.back().starts_with("Total"));
+}
+
+// "1 runs", "1 factories" and the like: a plural after the count one.
+bool saysOneInThePlural(const std::string& text) {
+  for (const std::string plural : {"runs", "points", "factories", "values"}) {
+    const std::string words = "1 " + plural;
+    for (std::size_t at = text.find(words); at != std::string::npos;
+         at = text.find(words, at + 1)) {
+      const auto before = static_cast<unsigned char>(at > 0 ? text[at - 1] : ' ');
+      const std::size_t end = at + words.size();
+      const auto after = static_cast<unsigned char>(end < text.size() ? text[end] : ' ');
+      if (!std::isdigit(before) && before != '.' && !std::isalpha(after)) return true;
+    }
+  }
+  return false;
+}
+
+// One of anything is said in the singular, and a series of one run, whose
+// shares are 0 % or 100 %, tells no margin but why it has none.
+TEST(Simulator, OneOfAnythingIsSingularAndOneRunHasNoMargin) {
+  const std::string noMargin =
+      "No margin: one run shows no spread, and a margin needs 2 runs or more\n";
+  const std::string oneFactory = "--fac=0,0,1,0,0,0,0,0,0,0";
+  const struct {
+    Args args;
+    std::vector<std::string> mentions;
+  } cases[] = {
+      {{"air", "--runs", "1", "--seed", "1", "--exact"}, {"Air combat: 1 run, seed 1\n", noMargin}},
+      {{"air", "--runs", "1", "--seed", "1", "--sweep", "cv"}, {": 1 run, seed 1\n", noMargin}},
+      {{"air", "--runs", "1", "--seed", "1", "--show", "1"}, {"Run 1, from seed 1\n", noMargin}},
+      {{"bomb", "--runs", "1", "--seed", "3", "--exact"},
+       {"Strategic bombardment: 1 run, seed 3\n", noMargin}},
+      {{"bomb", "--runs", "1", "--seed", "3", "--show", "points:1"},
+       {"(the first with at least 1 point)", "the cap of 1 factory"}},
+      {{"bomb", "--runs", "2", "--seed", "1", "--show", "factories:1"},
+       {"(the first with at least 1 factory)"}},
+      {{"bomb", oneFactory, "--what-if"}, {"Row 1: 1 factory ", "Row 3: 2 factories "}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    const Outcome run = simulate(c.args);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    for (const std::string& mention : c.mentions) {
+      EXPECT_NE(run.out.find(mention), std::string::npos) << mention << " in\n" << run.out;
+    }
+    EXPECT_FALSE(saysOneInThePlural(run.out)) << run.out;
+    EXPECT_EQ(run.out.find("±0.00 %"), std::string::npos) << run.out;
+  }
 }
 
 TEST(Simulator, BadInputWritesOneLineAndNothingToStdout) {

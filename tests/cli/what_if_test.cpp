@@ -163,6 +163,15 @@ TEST(Versus, EachSetupIsAnsweredAsAloneWithBMinusABeside) {
   const ordered_json plain = simulateJson({"air", "--seed", "4711", "--versus", "night=on"});
   EXPECT_FALSE(plain["a"].contains("exact"));
   EXPECT_EQ(plain["difference"]["exact"].size(), 8u);
+  // The last value counts, of a setting and of --versus, each a change of A.
+  for (const Args& args :
+       {Args{"air", "--seed", "1", "--versus", "cv=0&cv=3"},
+        Args{"air", "--seed", "1", "--versus", "night=on", "--versus", "cv=3"}}) {
+    SCOPED_TRACE(::testing::PrintToString(args));
+    const ordered_json last = simulateJson(args);
+    EXPECT_EQ(last["b"]["settings"]["cv"], 3);
+    EXPECT_EQ(last["b"]["settings"]["night"], "off");
+  }
 }
 
 TEST(Versus, TheBombardmentsDifferenceHasTheRowsAndTheTotal) {
@@ -196,6 +205,15 @@ TEST(Versus, BadInputNamesTheSettingInTheLinksWords) {
       {{"bomb", "--versus", "cv=0"},
        "quellstone-sim bomb: --versus: unknown setting \"cv\"; allowed settings: runs, sf, fac, "
        "intercepted, factory-destruction, repair-cost"},
+      // Every value of a setting given twice, and of --versus given twice, is read.
+      {{"air", "--versus", "cv=12&cv=0"},
+       "quellstone-sim air: --versus: cv: \"12\" is not allowed; allowed values: whole numbers "
+       "from -9 to 8"},
+      {{"air", "--versus", "cv=0", "--versus", "night=dark"},
+       "quellstone-sim air: --versus: night: \"dark\" is not allowed; allowed values: on, off"},
+      {{"air", "--versus", "hex=land", "--versus", "cv=0"},
+       "quellstone-sim air: --versus: hex: \"land\" is not allowed; allowed values: sea, active, "
+       "inactive"},
       {{"air", "--versus", "cv"},
        "quellstone-sim air: --versus: cv: value missing; allowed values: whole numbers from -9 to "
        "8"},

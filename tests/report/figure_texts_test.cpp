@@ -23,6 +23,10 @@ TEST(FigureTexts, ShareOfTheRuns) {
       {1636, 10000, 0.1665380083428457, Telling::note, {"16.36", "0.73", "16.65"}},
       {10000, 10000, 1.0, Telling::table, {"100.0 %", "±0.00 %", "100.000 %"}},
       {0, 0, 0.25, Telling::note, {"0.00", "0.00", "25.00"}},
+      // One run's share is 0 % or 100 %, which the formula gives no margin: none is told.
+      {1, 1, 0.25, Telling::table, {"100.0 %", "-", "25.000 %"}},
+      {0, 1, 0.25, Telling::note, {"0.00", "-", "25.00"}},
+      {1, 2, 0.25, Telling::table, {"50.0 %", "±69.30 %", "25.000 %"}},
       // 12.25 % is a tie at one decimal: it rounds alike in every place that tells it.
       {49, 400, 0.0, Telling::table, {"12.2 %", "±3.21 %", "0.000 %"}},
       {49, 400, 0.0, Telling::note, {"12.25", "3.21", "0.00"}},
@@ -50,6 +54,9 @@ TEST(FigureTexts, MeanPerRun) {
       {1499, 10000, Telling::table, {"0.1", "±0.006", "0.1"}},
       {1012, 10000, Telling::note, {"0.101", "0.006", "0.1"}},
       {0, 0, Telling::note, {"0.000", "0.000", "0.1"}},
+      {1, 1, Telling::table, {"1.0", "-", "0.1"}},
+      {1, 1, Telling::note, {"1.000", "-", "0.1"}},
+      {1, 2, Telling::note, {"0.500", "0.416", "0.1"}},
   };
   for (const Case& c : cases) {
     const FigureTexts texts = meanTexts(c.sum, c.runs, odds, c.telling);
@@ -126,6 +133,14 @@ TEST(FigureTexts, TooltipSentences) {
   EXPECT_EQ(meanNote(meanTexts(1012, 10000, odds, Telling::note)),
             "Sampled 0.101 ± 0.006 per run, exact 0.1");
   EXPECT_EQ(checksumNote(10), "The four counts of the column add up to the 10 runs");
+  // A series of one run: the singular, and no margin but the reason why.
+  EXPECT_EQ(shareNote(shareTexts(1, 1, 0.1665380083428457, Telling::note)),
+            "Sampled 100.00 %, exact 16.65 %. No margin: one run shows no spread, and a margin "
+            "needs 2 runs or more");
+  EXPECT_EQ(meanNote(meanTexts(1, 1, odds, Telling::note)),
+            "Sampled 1.000 per run, exact 0.1. No margin: one run shows no spread, and a margin "
+            "needs 2 runs or more");
+  EXPECT_EQ(checksumNote(1), "The four counts of the column add up to the 1 run");
 }
 
 }  // namespace

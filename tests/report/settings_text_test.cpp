@@ -130,6 +130,85 @@ TEST(LinkTool, AnUnknownToolHasTheCommandLinesMessage) {
             "a");
 }
 
+// A parameter given more than once has every value read, as the command line
+// reads every value of a flag given more than once: the last one counts, and a
+// bad one is named wherever it stands, and leaves the default.
+TEST(LinkQuery, EveryValueOfARepeatedParameterIsReadAndTheLastCounts) {
+  const struct {
+    const char* query;
+    std::vector<std::string> problems;  // each problem's parameter
+    std::int32_t combatValue;
+    std::optional<std::uint32_t> seed;
+    std::optional<std::int32_t> shown;  // the run number shown
+  } cases[] = {
+      {"seed=1&show=0&show=5", {"show"}, -1, 1, 5},
+      {"seed=1&show=5&show=0", {"show"}, -1, 1, std::nullopt},
+      {"seed=1&show=3&show", {"show"}, -1, 1, std::nullopt},
+      {"seed=1&show=5&show=7", {}, -1, 1, 7},
+      {"cv=99&cv=0", {"cv"}, 0, std::nullopt, std::nullopt},
+      {"cv=0&cv=99", {"cv"}, -1, std::nullopt, std::nullopt},
+      {"cv=1&cv=2&cv=3", {}, 3, std::nullopt, std::nullopt},
+      {"cv=9&cv=10&cv=2", {"cv", "cv"}, 2, std::nullopt, std::nullopt},
+      {"seed=x&seed=3", {"seed"}, -1, 3, std::nullopt},
+      {"seed=3&seed=x", {"seed"}, -1, std::nullopt, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.query);
+    const QuerySettings read = readQuery(Command::air, c.query);
+    std::vector<std::string> problems;
+    for (const QueryProblem& problem : read.problems) problems.push_back(problem.parameter);
+    EXPECT_EQ(problems, c.problems);
+    EXPECT_EQ(read.setup.air.combatValue, c.combatValue);
+    EXPECT_EQ(read.setup.seed, c.seed);
+    EXPECT_EQ(read.show ? std::optional(read.show->number) : std::nullopt, c.shown);
+  }
+  // Setup A's settings, each read in turn: one bad value and A is not pinned.
+  const QuerySettings pinned = readQuery(Command::air, "vs.cv=99&vs.cv=0");
+  ASSERT_EQ(pinned.problems.size(), 1u);
+  EXPECT_EQ(pinned.problems[0].parameter, "vs.cv");
+  EXPECT_FALSE(pinned.pinned.has_value());
+}
+
+// However many problems a link has, its alert stays short: the first few
+// messages, and how many more there are.
+TEST(LinkQuery, AnAlertListsTheFirstProblemsAndHowManyMore) {
+  const auto badLink = [](int problems) {
+    std::string query = "seed=1";
+    for (int i = 0; i < problems; ++i) query += "&cv=" + std::to_string(100 + i);
+    return query;
+  };
+  const std::string first =
+      R"(cv: "100" is not allowed; allowed values: whole numbers from -9 to 8)";
+  const std::string fourth =
+      R"(cv: "103" is not allowed; allowed values: whole numbers from -9 to 8)";
+  const std::string fifth =
+      R"(cv: "104" is not allowed; allowed values: whole numbers from -9 to 8)";
+  const struct {
+    int problems;
+    std::size_t lines;
+    std::string last;
+  } cases[] = {
+      {0, 0, ""},
+      {1, 1, first},
+      {5, 5, fifth},
+      {6, 5, "and 2 more problems"},
+      {10'000, 5, "and 9996 more problems"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.problems);
+    const QuerySettings read = readQuery(Command::air, badLink(c.problems));
+    ASSERT_EQ(read.problems.size(), static_cast<std::size_t>(c.problems));
+    const std::vector<std::string> lines = alertLines(read.problems);
+    ASSERT_EQ(lines.size(), c.lines);
+    if (lines.empty()) continue;
+    EXPECT_EQ(lines.front(), first);
+    EXPECT_EQ(lines.back(), c.last);
+    if (c.lines == 5) {
+      EXPECT_EQ(lines[3], fourth);
+    }
+  }
+}
+
 std::vector<std::string> namesIn(const Json& list) {
   std::vector<std::string> names;
   for (const Json& name : list) names.push_back(name.get<std::string>());

@@ -8,6 +8,9 @@
 # - the password is on no command line (every osslsigncode run is recorded),
 #   in no output and in no file that packing left;
 # - with a wrong password, packing fails and says why;
+# - a key variable that names no readable file (the password itself, say) is
+#   refused, by the release's check and by sign.sh, without its value shown;
+#   sign.sh without a program says what it takes;
 # - the build's own packages, made without a key, carry no signature.
 # Usage: signing_test.sh BUILD_DIR (a Windows build whose packages are made)
 set -uo pipefail
@@ -120,6 +123,38 @@ check_wrong_password() {
   fi
 }
 
+# The password given where its file's name belongs, for each variable in
+# turn: refused with exit code 2, naming the variable, never the value.
+check_value_not_told() {
+  local variable check command log status
+  for variable in QUELLSTONE_SIGN_PKCS12 QUELLSTONE_SIGN_PASSWORD_FILE; do
+    for check in signing_key_given sign.sh; do
+      command="$check"
+      [ "$check" = sign.sh ] && command="sh '$root/packaging/windows/sign.sh' '$work/key.p12'"
+      status=0
+      log="$(env QUELLSTONE_SIGN_PKCS12="$work/key.p12" QUELLSTONE_SIGN_PASSWORD_FILE="$work/password" \
+        "$variable=$password" bash -c "source '$root/scripts/lib/release.sh'; $command" 2>&1)" || status=$?
+      if [ "$status" -ne 2 ] || ! grep -q -F "$variable" <<<"$log"; then
+        fail "$check with $variable set to no file: exit code $status, said: $log"
+      elif grep -q -F -- "$password" <<<"$log"; then
+        fail "$check with $variable set to the password shows it: $log"
+      else
+        pass "$check refuses $variable set to no file without showing it: $log"
+      fi
+    done
+  done
+}
+
+check_sign_usage() {
+  local log status=0
+  log="$(sh "$root/packaging/windows/sign.sh" 2>&1)" || status=$?
+  if [ "$status" -eq 2 ] && grep -q '^usage: sign.sh PROGRAM.exe' <<<"$log"; then
+    pass "sign.sh without a program says what it takes: $(tail -n 1 <<<"$log")"
+  else
+    fail "sign.sh without a program: exit code $status, said: $log"
+  fi
+}
+
 check_unsigned() {
   local file
   mkdir -p "$work/unsigned"
@@ -147,5 +182,7 @@ else
   fail "packing with the key: $(tail -n 30 "$work/signed.log")"
 fi
 check_wrong_password
+check_value_not_told
+check_sign_usage
 check_unsigned
 finish_checks "Signing"

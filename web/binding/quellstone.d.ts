@@ -30,6 +30,9 @@ export interface ReadSettings {
   // first setting ("&vs.cv=-1" beside "cv=-1"), so that the link goes on pinning it.
   query: Query;
   problems: Problem[];               // each bad or unknown parameter (it took its default), or the unknown tool
+  // The lines of the alert about the problems: every message where there are five
+  // or fewer, else the first four and "and 9996 more problems"; [] for none.
+  alert: string[];
 }
 
 // One setting of describeSettings(tool).
@@ -63,8 +66,9 @@ export interface SettingsForm { settings: SettingInfo[]; groups: SettingGroup[];
 
 // One sampled figure with its 95 % margin and the exact value, as texts:
 // air combat shares { "16.4 %", "±0.73 %", "16.654 %" } (the checksum has ""
-// for margin and exact); bombardment means { "3.0", "±0.012", "3.2" }, and
-// { "-", "", "-" } for a total without the repair cost.
+// for margin and exact, and a series of one run "-" for margin); bombardment
+// means { "3.0", "±0.012", "3.2" }, { "-", "", "-" } for a total without the
+// repair cost, and "" for margin in a series of one run.
 export interface Figure { sampled: string; margin: string; exact: string; }
 
 // A view's offer of a run of the series: the link's word for it and what the offer says.
@@ -76,7 +80,8 @@ export interface AirView {
   tool: Tool; runs: number; seed: number;
   titles: { outcome: string; count: string; share: string; margin: string; exact: string };
   sides: Array<{ key: 'active' | 'inactive'; caption: string }>;  // "Active side's aircraft"
-  runHint: string;  // how an outcome shows a run like this
+  // How an outcome shows a run like this; for a series of one run, then why it has no margin.
+  hint: string;
   rows: Array<{ outcome: string;  // "Destroyed - pilot killed", ..., "Checksum"
                 // run: the first run of the series that ended so; null where none did, and for the checksum
                 active: { count: number; share: Figure; run: RunOffer | null };
@@ -92,6 +97,7 @@ export interface BombView {
   rows: Array<{ row: number | null;
                 target: string[];  // under targetTitles: "3", "4", "1", "no"
                 points: Figure; factories: Figure; total: Figure }>;
+  hint: string;  // for a series of one run, why it has no margin (the margins are ""); else ""
   // Any run of the series by its number: the field's label and hint, the button's words.
   runChoice: { label: string; hint: string; button: string };
 }
@@ -243,12 +249,16 @@ export interface ShownRun {
   };
 }
 
+// Words that name a number of runs, by its plural category (Intl.PluralRules('en')):
+// { one: "1 run, seed {seed}", other: "{runs} runs, seed {seed}" }.
+export interface RunsWords { one: string; other: string; }
+
 // progressTexts(), parsed from JSON: the words of a series as it plays, with
 // gaps for the page to fill in: {runs}, {seed}, {done} and {message}.
 export interface ProgressTexts {
-  summary: string;          // the result's size and seed: "{runs} runs, seed {seed}"
-  running: string;          // the status while it plays: "Running {runs} runs, seed {seed}…"
-  finished: string;         // and once done: "Finished: {runs} runs, seed {seed}."
+  summary: RunsWords;       // the result's size and seed: "{runs} runs, seed {seed}"
+  running: RunsWords;       // the status while it plays: "Running {runs} runs, seed {seed}…"
+  finished: RunsWords;      // and once done: "Finished: {runs} runs, seed {seed}."
   cancelled: string;        // "Cancelled: no result."
   progress: string;         // beside the progress bar: "{done} of {runs}"
   failed: string;           // the series failed: "The series failed: {message}"

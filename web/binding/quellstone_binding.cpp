@@ -63,7 +63,8 @@ std::string readSettings(const std::string& tool, const std::string& query) {
                  {"show", read.show ? Json(runChoiceText(*read.show)) : Json(nullptr)},
                  {"pinned", read.pinned ? settingWords(*read.pinned) : Json(nullptr)},
                  {"query", canonicalQuery(read)},
-                 {"problems", problems}});
+                 {"problems", problems},
+                 {"alert", alertLines(read.problems)}});
 }
 
 std::string describeSettings(const std::string& tool) {

@@ -82,7 +82,7 @@ async function applyAddress() {
   form.fill(read.settings);
   form.markInvalid([]);
   markSeedInvalid(false);
-  showProblems(read.problems);
+  showProblems(read);
   await run.follow(shownAddress(), { focus: isOtherRun(before, shownAddress()) });
   await showViews();
 }

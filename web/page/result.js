@@ -16,7 +16,7 @@ export function showResult(json, view, { copy, runHref }) {
   $('result-summary').textContent = filledIn(PROGRESS.summary, view);
   // A view with sides is the air combat's, one table per side; else the bombardment's rows.
   const air = Boolean(view.sides);
-  $('result-hint').textContent = air ? view.runHint : '';
+  $('result-hint').textContent = view.hint;
   $('result-tables').replaceChildren(fromMarkup(air ? airTables(view, runHref) : bombTable(view)));
   $('result-runs').replaceChildren(fromMarkup(air ? '' : runChoice(view)));
   showSection($('result'), json);

@@ -67,7 +67,7 @@ export async function chosenSeed(engine, tool) {
   const bad = read.problems.filter((problem) => problem.param === SEED);
   markSeedInvalid(bad.length > 0);
   if (bad.length > 0) {
-    showProblems(bad);
+    showProblems(read);
     return null;
   }
   return read.seed;

@@ -8,9 +8,14 @@ import { facts } from './facts.js';
 // The words of a series as it plays: "Running {runs} runs, seed {seed}…", ...
 export const PROGRESS = facts.progress;
 
-// An engine's text with its gaps filled in from values: { runs: 10000, seed: 5 }.
+// The plural category of a number in the engine's language: 'one' or 'other'.
+const plural = new Intl.PluralRules('en');
+
+// An engine's text with its gaps filled in from values: { runs: 10000, seed: 5 };
+// a text that names the runs is { one, other }, by the number of runs.
 export function filledIn(text, values) {
-  return text.replace(/\{(\w+)\}/g, (gap, name) => (name in values ? String(values[name]) : gap));
+  const words = typeof text === 'string' ? text : text[plural.select(Number(values.runs))];
+  return words.replace(/\{(\w+)\}/g, (gap, name) => (name in values ? String(values[name]) : gap));
 }
 
 export function setStatus(text) {
@@ -25,9 +30,9 @@ export function showMessages(messages) {
   }));
 }
 
-// The engine's problems with a link or a form, each in its own words.
-export function showProblems(problems) {
-  showMessages(problems.map((problem) => problem.message));
+// The engine's problems with a link or a form, as its reading lists them for an alert.
+export function showProblems(read) {
+  showMessages(read.alert);
 }
 
 // A failure before the engine's first answer is its failing to load.

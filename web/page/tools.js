@@ -51,7 +51,7 @@ export class Tools {
     const form = this.#formOf(tool);
     const read = await this.#engine.ask('readSettings', tool, queryOf([...form.entries(), ...more]));
     form.markInvalid(read.problems.map((problem) => problem.param));
-    showProblems(read.problems);
+    showProblems(read);
     return read.problems.length === 0 ? read : null;
   }
 

@@ -139,6 +139,7 @@ test('bad or unknown parameters take their defaults and are named in the command
     const defaults = JSON.parse(engine.readSettings(tool, ''));
     const read = JSON.parse(engine.readSettings(tool, `runs=500&${bad}`));
     assert.deepEqual(read.problems.map((p) => [p.param, p.message]), [[param, message]], bad);
+    assert.deepEqual(read.alert, [message], bad);
     const expected = { ...defaults.settings, runs: param === 'runs' ? defaults.settings.runs : '500' };
     assert.deepEqual(read.settings, expected, bad);
     assert.equal(read.seed, null);

@@ -4,8 +4,8 @@
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 import {
-  BROWSERS, cliComplaint, cliUnknownCommand, expectedJson, goto, openPage, setNumber, siteAndBrowser, startSiteWithWorker,
-  waitForResult,
+  BROWSERS, cliComplaint, cliComplaintOfBytes, cliUnknownCommand, expectedJson, goto, openPage, setNumber, siteAndBrowser,
+  startSiteWithWorker, waitForResult,
 } from './harness.mjs';
 
 // A setting's value as the form shows it, in the command line's value words:
@@ -24,6 +24,15 @@ function formValue(page, tool, name) {
 const AIR_DEFAULTS = {
   cv: '-1', runs: '10000', bounce: 'on', night: 'off', hex: 'inactive', active: 'bomber', inactive: 'fighter', 'active-nf': 'off', 'inactive-nf': 'off',
 };
+
+// Bytes in a link, every one percent-encoded.
+const percentEncoded = (bytes) => [...Buffer.from(bytes)].map((byte) => `%${byte.toString(16).padStart(2, '0')}`).join('');
+
+// Values that would break an alert's line, hide in it or turn it around, and bytes that are not UTF-8.
+const HOSTILE_VALUES = [
+  '\u202e8-', '\u200f1', 'a\u2028b\u2029', '\u0085', '\u2066x\u2069', '\ufeff1', '\u00ad', '\u061c',
+  'a\nb\u001b', Buffer.from([0xff]), Buffer.from([0x31, 0xe2, 0x80]), Buffer.from([0xc0, 0xaf]),
+];
 
 const hashParams = (page) => page.evaluate(() => Object.fromEntries(new URLSearchParams(location.hash.split('?')[1] ?? '')));
 
@@ -160,6 +169,9 @@ for (const kind of BROWSERS) {
         ['#air?colour=red&seed=5', /unknown parameter "colour"; allowed parameters: cv, runs, .*seed/],
         ['#air?seed=-1', /seed: "-1" is not allowed; allowed values: whole numbers from 0 to 4294967295/],
         ['#sea?cv=1', /unknown command "sea"; allowed commands: air, bomb/],
+        // Every value of a parameter given twice is read: the last one counts, and a bad one is named.
+        ['#air?seed=1&show=0&show=5', /^show: "0" is not allowed; allowed values: whole numbers from 1 to 10000/],
+        ['#air?seed=1&show=5&show=AX9', /^show: "AX9" is not allowed/],
       ];
       for (const [hash, message] of cases) {
         await page.goto('about:blank');
@@ -181,6 +193,36 @@ for (const kind of BROWSERS) {
         assert.equal(await page.$eval('#air-cv', (node) => node.value), '-1');
         assert.equal(await page.$('#result[data-json]'), null);
       }
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+
+    it('quotes a value that could hide or turn the alert around escaped, in quellstone-sim\'s words', async () => {
+      const { page, errors } = await openPage(env.browser);
+      const cases = [
+        ...HOSTILE_VALUES.map((value) => [`#air?cv=${percentEncoded(value)}&seed=5`, cliComplaintOfBytes('air', '--cv', value)]),
+        ...HOSTILE_VALUES.slice(0, 3).map((value) => [`#${percentEncoded(value)}?cv=1`, cliComplaintOfBytes(value)]),
+        [`#bomb?show=${percentEncoded('\u202e1')}&seed=5`, cliComplaintOfBytes('bomb', '--seed', '5', '--show', '\u202e1')],
+      ];
+      for (const [hash, complaint] of cases) {
+        await page.goto('about:blank');
+        await goto(page, env.site.url + hash);
+        const alert = await page.$eval('[role="alert"]', (node) => node.innerText);
+        assert.equal(alert, complaint, hash);
+        assert.match(alert, /^[\x20-\x7e]+$/, `${hash}: every character of the alert shows, in its order`);
+      }
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+
+    it('lists the first problems of a link with thousands and says how many more', async () => {
+      const { page, errors } = await openPage(env.browser);
+      const values = Array.from({ length: 10000 }, (_, i) => `cv=${100 + i}`);
+      await goto(page, `${env.site.url}#air?${values.join('&')}&seed=5`);
+      const lines = await page.$$eval('[role="alert"] p', (nodes) => nodes.map((node) => node.textContent));
+      assert.deepEqual(lines, [...[100, 101, 102, 103].map((cv) => cliComplaint('air', 'cv', String(cv))), 'and 9996 more problems']);
+      assert.equal(await formValue(page, 'air', 'cv'), '-1');
+      assert.equal(await page.$('#result[data-json]'), null);
       assert.deepEqual(errors, []);
       await page.close();
     });

@@ -238,6 +238,11 @@ function cliFlags(settings) {
   return Object.entries(settings).flatMap(([name, value]) => [`--${name}`, value]);
 }
 
+// What quellstone-sim prints for people for the same settings and seed, line by line.
+export function cliPrinted(tool, settings, seed) {
+  return execFileSync(CLI, [tool, ...cliFlags(settings), '--seed', String(seed)], { encoding: 'utf8' }).split('\n');
+}
+
 // quellstone-sim's run shown for the same settings, seed and RUN: its "run"
 // object as JSON's text, and its account for people as the lines it prints,
 // from the account's heading (or the line that no run was so) to its outcome.
@@ -323,6 +328,17 @@ export function cliComplaint(tool, name, value) {
 export function cliUnknownCommand(name) {
   const run = spawnSync(CLI, [name], { encoding: 'utf8' });
   return run.stderr.trim().replace(/^quellstone-sim: /, '');
+}
+
+// quellstone-sim's one-line complaint about its arguments, without its program
+// prefix, where each argument is bytes of any kind (a Buffer, or a string as
+// UTF-8): a shell's printf makes them, as no string of Node's can hold bytes
+// that are not UTF-8.
+export function cliComplaintOfBytes(...args) {
+  const escapes = args.map((arg) => [...Buffer.from(arg)].map((byte) => `\\${byte.toString(8).padStart(3, '0')}`).join(''));
+  const script = 'program="$1"; shift; for arg; do value="$(printf "$arg"; echo x)"; set -- "$@" "${value%x}"; shift; done; exec "$program" "$@"';
+  const run = spawnSync('sh', ['-c', script, 'sh', CLI, ...escapes], { encoding: 'utf8' });
+  return run.stderr.trim().replace(/^quellstone-sim( \w+)?: (--)?/, '');
 }
 
 export function linkQuery(settings) {

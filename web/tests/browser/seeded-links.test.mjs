@@ -6,7 +6,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { describe, it } from 'node:test';
 import {
-  BROWSERS, SITE_DIR, expectedJson, fastClock, goto, linkQuery, openPage, siteAndBrowser, startSite,
+  BROWSERS, SITE_DIR, cliPrinted, expectedJson, fastClock, goto, linkQuery, openPage, siteAndBrowser, startSite,
   startSiteWithWorker, waitForResult,
 } from './harness.mjs';
 
@@ -59,11 +59,25 @@ for (const kind of BROWSERS) {
         const shown = await page.$eval('#result', (node) => node.innerText);
         assert.match(shown, new RegExp(`seed ${seed}\\b`));
         const runs = Number(settings.runs ?? 10000);
-        const running = `Running ${runs} runs, seed ${seed}…`;
-        const finished = `Finished: ${runs} runs, seed ${seed}.`;
+        const size = runs === 1 ? `1 run, seed ${seed}` : `${runs} runs, seed ${seed}`;
+        const running = `Running ${size}…`;
+        const finished = `Finished: ${size}.`;
+        assert.equal(await page.$eval('#result-summary', (node) => node.textContent), size);
         const statuses = await page.evaluate(() => window.statusesShown);
         assert.deepEqual(statuses, runs <= FIRST_CALL_RUNS || statuses.length === 1 ? [finished] : [running, finished],
           'a series says it runs once the engine reports on it, not when one slice finishes it');
+        // One run has no margin, and the result says why in quellstone-sim's words.
+        const margins = await page.$$eval('#result table.figures tbody tr', (rows) => rows.flatMap((row) => [
+          ...row.querySelectorAll('.margin'), ...(row.cells.length === 5 ? [row.cells[3]] : [])].map((cell) => cell.textContent)));
+        const noMargin = cliPrinted(tool, settings, seed).find((line) => line.startsWith('No margin: '));
+        if (runs === 1) {
+          assert.ok(noMargin, 'quellstone-sim tells why one run has no margin');
+          assert.ok((await page.$eval('#result-hint', (node) => node.textContent)).endsWith(`${noMargin}.`));
+          assert.ok(margins.every((margin) => margin === '-' || margin === ''), margins.join(' '));
+        } else {
+          assert.equal(noMargin, undefined);
+          assert.ok(margins.some((margin) => margin.startsWith('±')), margins.join(' '));
+        }
         if (tool === 'bomb' && settings['repair-cost'] === 'off') {
           const totals = await page.$$eval('#result table.figures tbody tr', (rows) => rows.map((row) => row.lastElementChild.textContent));
           assert.deepEqual([...new Set(totals)], ['-']);
