@@ -10,4 +10,15 @@ Json airSidesJson() {
   return sides;
 }
 
+std::string outcomeKey(const AirSide& side) {
+  std::string key(side.names.name);
+  for (const OutcomeRow& outcome : kOutcomeRows) {
+    key.append(&outcome == kOutcomeRows.data() ? ": " : ", ")
+        .append(kTallyNames[outcome.*side.counter])
+        .append(" ")
+        .append(outcome.label);
+  }
+  return key;
+}
+
 }  // namespace quellstone::report

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "air_combat.h"
@@ -42,5 +43,9 @@ inline constexpr std::array<AirSide, 2> kAirSides{{
 
 // [{"key": "active", "caption": "Active side's aircraft"}, {"key": "inactive", ...}]
 Json airSidesJson();
+
+// What a side's counters' names stand for, where a table names its columns by
+// them: "Active side: AX2 Destroyed - pilot killed, AX1 ..., AC Cleared through".
+std::string outcomeKey(const AirSide& side);
 
 }  // namespace quellstone::report

@@ -90,12 +90,7 @@ void printOneForPeople(TextOut& out, const AirSeriesGrid& grid) {
 // With the sweep, one table per side, one line per CV.
 void printSweepSide(TextOut& out, const std::vector<AirSeriesGrid>& grids, std::size_t side) {
   const AirSeriesGrid& first = grids.front();
-  out << kAirSides[side].names.name;
-  for (const OutcomeRow& outcome : kOutcomeRows) {
-    out << (&outcome == kOutcomeRows.data() ? ": " : ", ")
-        << kTallyNames[outcome.*kAirSides[side].counter] << " " << outcome.label;
-  }
-  out << '\n';
+  out << outcomeKey(kAirSides[side]) << '\n';
   TextTable table(columns({Align::right}, kOutcomeRows.size(), first.exact));
   std::vector<std::string> header{std::string(kCvTitle)};
   for (std::size_t o = 0; o < kOutcomeRows.size(); ++o) {

@@ -15,7 +15,6 @@ namespace {
 // A line's first four columns: the row and its target.
 const std::vector<std::string> kTargetTitles{std::string(kRowTitle), "SF", "Fac",
                                              std::string(kInterceptedTitle)};
-constexpr std::array<std::string_view, 2> kNoYes{"no", "yes"};
 
 // The row and its target in words, as people, the clipboard and the page read them.
 std::vector<std::string> targetCells(const BombGridLine& line) {

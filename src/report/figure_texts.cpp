@@ -28,6 +28,7 @@ constexpr Style styleOf(Telling telling) {
     case Telling::note: return {2, 2, false};
     case Telling::chart: return {1, 1, true};
     case Telling::axis: return {0, 0, true};
+    case Telling::card: return {1, 1, false};
   }
   return {};
 }
@@ -214,6 +215,14 @@ std::string meanChangeText(std::int64_t tenths) {
 
 std::string signedText(int value) {
   return std::string(value > 0 ? "+" : "").append(std::to_string(value));
+}
+
+std::string bombingColumnName(int column) {
+  const std::string first = std::to_string(bombingColumnStart(column));
+  if (column == kBombingColumns - 1) return first + "+";
+  const std::int32_t last = bombingColumnStart(column + 1) - 1;
+  if (last == bombingColumnStart(column)) return first;
+  return first + "-" + std::to_string(last);
 }
 
 std::string deviationText(const FigureOdds& exact) {

@@ -39,6 +39,7 @@ enum class Telling {
   note,   // the windows' tooltips and copies, units in the sentence or header: "16.36"
   chart,  // the page's chart of exact chances: "16.7 %"
   axis,   // a chart's axis of chances: "25 %"
+  card,   // the printed odds card, its unit in the heading: "16.7"
 };
 
 // A count's share of the runs and its margin (kNoFigure for one run), in
@@ -66,6 +67,10 @@ std::string meanChangeText(std::int64_t tenths);
 
 // A combat value or a column of the air combat table as told: "-3", "0", "+3".
 std::string signedText(int value);
+
+// A column of the bombardment table (0 .. 8) by its strategic factors: "0",
+// "1", "2-3", ..., "25+".
+std::string bombingColumnName(int column);
 
 // The exact standard deviation of a figure per run: "3.95".
 std::string deviationText(const FigureOdds& exact);

@@ -58,6 +58,7 @@ inline constexpr std::string_view kJsonFlag = "--json";
 inline constexpr std::string_view kCsvFlag = "--csv";
 inline constexpr std::string_view kExactFlag = "--exact";
 inline constexpr std::string_view kWhatIfFlag = "--what-if";
+inline constexpr std::string_view kCardFlag = "--card";
 // The bombardment's own flag without a value.
 inline constexpr std::string_view kDistributionFlag = "--distribution";
 
@@ -69,6 +70,8 @@ inline constexpr std::array<std::string_view, 2> kAircraftNames{"fighter", "bomb
 inline constexpr std::array<std::string_view, 1> kSweepNames{"cv"};
 // An item of a list of yes/no values, as --intercepted takes it.
 inline constexpr std::array<std::string_view, 2> kListNoYes{"0", "1"};
+// A yes/no value as the bombardment's tables tell it.
+inline constexpr std::array<std::string_view, 2> kNoYes{"no", "yes"};
 
 // ---- The groups a form puts the settings in, in the order it shows them
 

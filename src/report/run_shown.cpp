@@ -239,11 +239,7 @@ std::string damageText(const BombingDamage& damage) {
 // "column 4-6", "column 25+"; without factors no column applies.
 std::string columnText(int column) {
   if (column == 0) return "no column (no strategic factors)";
-  const std::string first = std::to_string(bombingColumnStart(column));
-  if (column == kBombingColumns - 1) return "column " + first + "+";
-  const std::int32_t last = bombingColumnStart(column + 1) - 1;
-  if (last == bombingColumnStart(column)) return "column " + first;
-  return "column " + first + "-" + std::to_string(last);
+  return "column " + bombingColumnName(column);
 }
 
 std::string capText(const BombingRoll& roll, std::int32_t factories) {

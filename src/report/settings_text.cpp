@@ -85,9 +85,9 @@ void printCopyCommand(TextOut& out, const Setup& setup) {
   out << '\n' << commandLineText(requestOf(setup)) << '\n';
 }
 
-Json settingsJson(const Setup& setup) {
+Json settingsJson(const Setup& setup, bool sweep) {
   Json settings = Json::object();
-  for (const ValueFlag* flag : listedSettings(setup)) {
+  for (const ValueFlag* flag : listedSettings(setup, sweep)) {
     const std::string value = flag->show(setup);
     const auto number = wholeNumber(value, std::numeric_limits<std::int64_t>::min(),
                                     std::numeric_limits<std::int64_t>::max());

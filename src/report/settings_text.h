@@ -46,7 +46,8 @@ void printTargetRowsAndSettings(TextOut& out, const Setup& setup);
 void printCopyHeading(TextOut& out, std::string_view simulator, const Setup& setup);
 void printCopyCommand(TextOut& out, const Setup& setup);
 
-// The settings as a JSON object: whole numbers as numbers, names as strings.
-Json settingsJson(const Setup& setup);
+// The settings as a JSON object: whole numbers as numbers, names as strings;
+// those listed by name, the CV left out where every one is played.
+Json settingsJson(const Setup& setup, bool sweep = false);
 
 }  // namespace quellstone::report
