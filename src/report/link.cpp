@@ -45,7 +45,7 @@ std::string parameterNames(const std::vector<const ValueFlag*>& flags) {
 
 std::string allowedParameters(Command command) {
   return parameterNames(queryFlags(command)) + ", " + std::string(kShowParameter) + ", " +
-         std::string(kPinnedPrefix) + "SETTING";
+         std::string(kCardParameter) + ", " + std::string(kPinnedPrefix) + "SETTING";
 }
 
 // What a query holds, each pair split and percent-decoded.
@@ -75,6 +75,18 @@ void readShow(const Parameter& show, QuerySettings& settings) {
   settings.show.reset();
   settings.problems.push_back(
       {show.name, show.value, show.name + ": " + runChoiceProblemText(*problem, settings.setup)});
+}
+
+// Whether the odds card is on display: a switch's words, a bad value leaving it off.
+void readCard(const Parameter& card, QuerySettings& settings) {
+  std::int32_t on = 0;
+  const Problem problem =
+      card.hasValue ? readChoice(card.value, kOffOn, on) : Problem{"value missing"};
+  settings.card = !problem && on == 1;
+  if (!problem) return;
+  settings.problems.push_back({card.name, card.value,
+                               card.name + ": " + *problem + "; allowed values: " +
+                                   std::string(kOffOn[1]) + ", " + std::string(kOffOn[0])});
 }
 
 const ValueFlag* flagNamed(const std::vector<const ValueFlag*>& flags, std::string_view name) {
@@ -190,6 +202,8 @@ QuerySettings readQuery(Command command, std::string_view query) {
   for (Parameter& parameter : parametersOf(query)) {
     if (parameter.name == kShowParameter) {
       shows.push_back(std::move(parameter));
+    } else if (parameter.name == kCardParameter) {
+      readCard(parameter, settings);
     } else if (parameter.name.starts_with(kPinnedPrefix)) {
       pinned.push_back(std::move(parameter));
     } else {
@@ -245,6 +259,7 @@ std::string canonicalQuery(const QuerySettings& settings) {
   if (settings.show) {
     query.append("&").append(kShowParameter).append("=").append(runChoiceText(*settings.show));
   }
+  if (settings.card) query.append("&").append(kCardParameter).append("=").append(kOffOn[1]);
   if (settings.pinned) query += pinnedQuery(setup, *settings.pinned);
   return query;
 }

@@ -1,7 +1,8 @@
 // A setup in a link's words: the query "cv=-1&runs=10000&bounce=on&seed=4711",
 // the command line's flags without their dashes and its value words, read with
 // every problem named as the command line names it, and written back; and
-// what a link asks beside its setup: a run of the series shown ("show=AX2").
+// what a link asks beside its setup: a run of the series shown ("show=AX2"),
+// the odds card on display ("card=on").
 #pragma once
 
 #include <string>
@@ -31,6 +32,7 @@ struct QuerySettings {
   Setup setup;  // a bad or unknown parameter leaves its setting at the default
   std::optional<RunChoice> show;
   std::optional<Setup> pinned;  // setup A of a comparison, the link's setup being B
+  bool card = false;            // the odds card on display
   std::vector<QueryProblem> problems;
 };
 
@@ -43,6 +45,10 @@ inline constexpr std::string_view kPinnedPrefix = "vs.";
 
 // A link's name for the run shown, as the command line's --show.
 inline constexpr std::string_view kShowParameter = kShowFlag.substr(2);
+
+// A link's name for the odds card on display, as the command line's --card;
+// it takes the words of a switch.
+inline constexpr std::string_view kCardParameter = kCardFlag.substr(2);
 
 // Reads "name=value" pairs separated by "&", the values percent-decoded; every
 // value of a parameter given more than once is read, and a later one replaces
@@ -60,7 +66,8 @@ QuerySettings readChanges(const Setup& base, std::string_view changes);
 QuerySettings readLink(std::string_view tool, std::string_view query);
 
 // The settings in the command line's order, then the seed if there is one,
-// then the run shown if there is one, then each setting in which a pinned
+// then the run shown if there is one, then "card=on" for the odds card on
+// display, then each setting in which a pinned
 // setup A differs, in the same order; for an A that differs in none, its
 // first setting ("vs.cv=-1"), which the link's own equals.
 std::string canonicalQuery(const QuerySettings& settings);
