@@ -25,7 +25,8 @@ export interface ReadSettings {
   // A comparison's setup A, pinned by the link's "vs.KEY=VALUE" parameters (the link's
   // own settings are B's): every setting of A, as value words; null for a link that pins nothing.
   pinned: Record<string, string> | null;
-  // The canonical query of the settings, the seed, the run shown, and then "vs." and
+  // The canonical query of the settings, the seed, the run shown, "card=on" for the odds
+  // card on display (see OddsCard), and then "vs." and
   // each setting in which A differs ("&vs.cv=-1"); for an A that differs in none, its
   // first setting ("&vs.cv=-1" beside "cv=-1"), so that the link goes on pinning it.
   query: Query;
@@ -183,6 +184,30 @@ export interface WhatIf {
                 exact: Record<string, number | null>; difference: Record<string, number | null> }>;
 }
 
+// oddsCard(tool, query), parsed from JSON: the odds card of the query's
+// settings, one printed page of exact odds. The air combat's has a line per
+// combat value from -9 to 8 (its other settings as in the query), the
+// bombardment's a line per column of strategic factors, not intercepted and
+// intercepted, whatever the query's settings.
+export interface OddsCard {
+  heading: string;  // "Air combat: odds card"
+  settings: Array<{ label: string; value: string }>;  // the air combat's, all but the CV; [] for the bombardment
+  lead: string;     // what the table holds, and in what unit
+  // The heads over the columns, from the first, each over `span` columns ("" over the lines' headers):
+  // "Active side's aircraft", "Inactive side's aircraft"; "Mean per roll", "Chance in % of at least".
+  groups: Array<{ title: string; span: number }>;
+  // Each column's short title and what it stands for, { "AX2", "Active side's aircraft:
+  // Destroyed - pilot killed" }, { "≥2 pt", "At least 2 points" }, and where its texts stand.
+  columns: Array<{ title: string; description: string; align: 'left' | 'right' }>;
+  rows: string[][];  // each line's texts under the columns: its header first ("-9", "2-3"), then "16.7", "<0.1", "no"
+  key: string[];     // the lines that tell what the short titles stand for
+  foot: { version: string;  // "Quellstone Simulator 1.0.0"
+          link: string };   // after the page's address: "#air?bounce=on&...&card=on", the card's setup with the card on display
+  words: { print: string; close: string; hint: string };  // "Print an odds card", "Close the card", how the browser prints it
+  // Exactly what `quellstone-sim TOOL FLAGS --card --json` prints: { card: { settings?, rows } }.
+  json: { card: { settings?: Record<string, string>; rows: unknown[] } };
+}
+
 // A table of a comparison: its caption ("" for none), its column titles and its rows' cells' texts.
 export interface VersusTable { caption: string; titles: string[]; rows: string[][]; }
 
@@ -296,6 +321,7 @@ export interface Questions {
   distributionChart(tool: Tool, query: Query): string;  // DistributionChart, or null
   shownRun(tool: Tool, query: Query): string;           // ShownRun, or null
   whatIf(tool: Tool, query: Query): string;             // WhatIf
+  oddsCard(tool: Tool, query: Query): string;           // OddsCard
   versus(tool: Tool, query: Query): string;             // Versus, or null
   // One string: the settings' situation in one line, for a share sheet:
   // "Quellstone Simulator: air combat at CV -1, bomber vs. fighter"

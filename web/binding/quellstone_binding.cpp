@@ -10,6 +10,7 @@
 #include "air_odds_chart.h"
 #include "bomb_spread.h"
 #include "link.h"
+#include "odds_card.h"
 #include "requests.h"
 #include "run_shown.h"
 #include "series_progress.h"
@@ -100,6 +101,11 @@ std::string whatIf(const std::string& tool, const std::string& query) {
   return textOf(whatIfView(readQuery(commandOf(tool), query).setup));
 }
 
+// The odds card of the link's settings, to print beside the map.
+std::string oddsCard(const std::string& tool, const std::string& query) {
+  return textOf(oddsCardView(readQuery(commandOf(tool), query).setup));
+}
+
 // The link's pinned setup A (its vs. settings) against its own setup B, from
 // the link's seed where it has one; null for a link that pins nothing.
 std::string versus(const std::string& tool, const std::string& query) {
@@ -140,6 +146,7 @@ constexpr std::array kQuestions{
     Question{"distributionChart", &distributionChart},
     Question{"shownRun", &shownRun},
     Question{"whatIf", &whatIf},
+    Question{"oddsCard", &oddsCard},
     Question{"versus", &versus},
     Question{"shareTitle", &shareTitle},
     Question{"seriesSeed", &seriesSeed},

@@ -16,6 +16,7 @@ import { Drawings } from './drawings.js';
 import { oddsChartSection } from './odds-chart.js';
 import { distributionSection } from './distribution.js';
 import { whatIfSection } from './what-if.js';
+import { cardEntries, cardSection } from './card.js';
 import { Compare, comparedQuery } from './versus.js';
 import { turnQueue } from './turns.js';
 import { registerServiceWorker } from './offline.js';
@@ -33,7 +34,8 @@ const compare = new Compare(engine, (address) => showAnswer(address, 'push'));
 // with the setup pinned beside them; show(view, address), hide() }, and a new one is a row here.
 const drawings = new Drawings(inTurn);
 const sections = [oddsChartSection(drawings), distributionSection(drawings),
-  whatIfSection(drawings, (tool, settings) => tools.change(tool, settings)), shareTitleView, compare.section()];
+  whatIfSection(drawings, (tool, settings) => tools.change(tool, settings)), shareTitleView,
+  cardSection(inTurn, (address) => showAnswer(address, 'push')), compare.section()];
 
 function start() {
   listen();
@@ -87,10 +89,11 @@ async function applyAddress() {
   await showViews();
 }
 
-// A new setting drops the series, and keeps the setup pinned beside it as it was.
+// A new setting drops the series, and keeps the setup pinned beside it as it
+// was, and the odds card on display.
 async function settingsChanged(tool) {
   const shown = shownAddress();
-  const read = await tools.read(tool, await compare.pinnedEntries(shown));
+  const read = await tools.read(tool, [...cardEntries(shown), ...await compare.pinnedEntries(shown)]);
   if (!read) return;
   const address = addressOf(tool, read.query);
   if (tool === shown.tool && address.settings === shown.settings) return;
@@ -100,7 +103,7 @@ async function settingsChanged(tool) {
 async function runClicked() {
   if (series.running) return;
   const shown = shownAddress();
-  const read = await tools.read(shown.tool, await compare.pinnedEntries(shown));
+  const read = await tools.read(shown.tool, [...cardEntries(shown), ...await compare.pinnedEntries(shown)]);
   if (!read) return;
   const seed = await chosenSeed(engine, shown.tool);
   if (seed === null) return;
