@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "asked.h"
 #include "flags.h"
-#include "request.h"
 
 namespace quellstone::report {
 

@@ -1,13 +1,13 @@
-// What quellstone-sim answers to a request: the series it asks for, played
-// from its seed, with what it asks to be told beside them; or, for the
-// bombardment's distribution alone, no series at all.
+// How one call of quellstone-sim is answered: the series it asks for, played
+// from its seed, with what it asks to be told beside them; or, for an answer
+// about the setup alone, no series at all.
 #pragma once
 
 #include <memory>
 
 #include "answer.h"
+#include "asked.h"
 #include "play.h"
-#include "request.h"
 
 namespace quellstone::report {
 

@@ -1,4 +1,4 @@
-#include "requests.h"
+#include "answering.h"
 
 #include "air_series.h"
 #include "bomb_series.h"
