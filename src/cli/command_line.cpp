@@ -87,8 +87,8 @@ std::string flagHelp(const AnswerFlag& flag, Command command) {
 // one of them first, and the switches after --json and --csv.
 std::vector<const AnswerFlag*> answersInHelp(Command command) {
   std::vector<const AnswerFlag*> flags = answerFlags(command);
-  std::ranges::stable_partition(flags,
-                                [](const AnswerFlag* flag) { return !flag->sweeps.flag.empty(); });
+  std::stable_partition(flags.begin(), flags.end(),
+                        [](const AnswerFlag* flag) { return !flag->sweeps.flag.empty(); });
   return flags;
 }
 

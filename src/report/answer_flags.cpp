@@ -138,16 +138,16 @@ const std::array<AnswerFlag, 6> kAnswerFlags{{
 // ---- The check
 
 bool isGiven(const AnswersGiven& given, const AnswerFlag& answer) {
-  return std::ranges::find(given.answers, &answer) != given.answers.end();
+  return std::find(given.answers.begin(), given.answers.end(), &answer) != given.answers.end();
 }
 
 bool answerGiven(const AnswersGiven& given, std::string_view name) {
-  return std::ranges::any_of(given.answers,
-                             [&](const AnswerFlag* answer) { return answer->name == name; });
+  return std::any_of(given.answers.begin(), given.answers.end(),
+                     [&](const AnswerFlag* answer) { return answer->name == name; });
 }
 
 bool settingGiven(const AnswersGiven& given, std::string_view name) {
-  return std::ranges::find(given.settings, name) != given.settings.end();
+  return std::find(given.settings.begin(), given.settings.end(), name) != given.settings.end();
 }
 
 // The answers given that are so, in the table's order.
@@ -228,15 +228,17 @@ Problem problemInCsv(const AnswersGiven& given) {
 std::vector<const AnswerFlag*> answerFlags(Command command) {
   std::vector<const AnswerFlag*> flags;
   for (const AnswerFlag& flag : kAnswerFlags) {
-    if (std::ranges::find(flag.commands, command) != flag.commands.end()) flags.push_back(&flag);
+    if (std::find(flag.commands.begin(), flag.commands.end(), command) != flag.commands.end()) {
+      flags.push_back(&flag);
+    }
   }
   return flags;
 }
 
 bool playsSeries(const AnswersGiven& given) {
-  const bool aloneAsked = std::ranges::any_of(given.answers, [](const AnswerFlag* answer) {
-    return answer->series == SeriesUse::setupAlone;
-  });
+  const bool aloneAsked =
+      std::any_of(given.answers.begin(), given.answers.end(),
+                  [](const AnswerFlag* answer) { return answer->series == SeriesUse::setupAlone; });
   return !aloneAsked || settingGiven(given, kRunsFlag) || settingGiven(given, kSeedFlag);
 }
 
