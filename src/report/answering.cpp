@@ -25,44 +25,30 @@ Attachments attachmentsOf(const Request& request) {
   return attachments;
 }
 
-PlayedSetup playAir(const Request& request, std::uint32_t seed) {
+std::unique_ptr<Answer> playAir(const Request& request, std::uint32_t seed) {
   const Setup& setup = request.setup;
-  PlayedSetup played{setup, nullptr, std::nullopt, std::nullopt};
-  played.setup.seed = seed;
   Attachments attachments = attachmentsOf(request);
   if (request.show) {
     const AirSeriesShowing showing =
         playAirSeriesShowing(setup, seed, request.exact, *request.show);
     attachments.push_back(runAttachment(setup, *request.show, showing.run));
-    played.air = showing.result;
-    played.answer = airSeriesAnswer({showing.result}, false, std::move(attachments));
-    return played;
+    return airSeriesAnswer({showing.result}, false, std::move(attachments));
   }
   const std::vector<AirSeriesResult> results =
       playAirCombat(setup, seed, request.sweepCombatValue, request.exact);
-  played.air = results.front();
-  played.answer = airSeriesAnswer(results, request.sweepCombatValue, std::move(attachments));
-  return played;
+  return airSeriesAnswer(results, request.sweepCombatValue, std::move(attachments));
 }
 
-PlayedSetup playBomb(const Request& request, std::uint32_t seed) {
+std::unique_ptr<Answer> playBomb(const Request& request, std::uint32_t seed) {
   const Setup& setup = request.setup;
-  PlayedSetup played{setup, nullptr, std::nullopt, std::nullopt};
-  played.setup.seed = seed;
   Attachments attachments = attachmentsOf(request);
-  if (request.show) {
-    BombSeriesShowing showing = playBombSeriesShowing(setup, seed, *request.show);
-    attachments.push_back(runAttachment(setup, *request.show, showing.run));
-    played.bomb = std::move(showing.result);
-  } else {
-    played.bomb = playBombardment(setup.bomb, seed);
+  if (!request.show) {
+    return bombSeriesAnswer(playBombardment(setup.bomb, seed), request.exact,
+                            std::move(attachments));
   }
-  played.answer = bombSeriesAnswer(*played.bomb, request.exact, std::move(attachments));
-  return played;
-}
-
-PlayedSetup play(const Request& request, std::uint32_t seed) {
-  return request.setup.command == Command::air ? playAir(request, seed) : playBomb(request, seed);
+  const BombSeriesShowing showing = playBombSeriesShowing(setup, seed, *request.show);
+  attachments.push_back(runAttachment(setup, *request.show, showing.run));
+  return bombSeriesAnswer(showing.result, request.exact, std::move(attachments));
 }
 
 }  // namespace
@@ -70,25 +56,9 @@ PlayedSetup play(const Request& request, std::uint32_t seed) {
 std::unique_ptr<Answer> answerTo(const Request& request) {
   if (!request.playSeries) return setupAnswer(request.setup, sectionsOf(request));
   const std::uint32_t seed = chooseSeed(request.setup);
-  if (!request.versus) return play(request, seed).answer;
-  Request b = request;
-  b.setup = *request.versus;
-  b.versus.reset();
-  return versusAnswer(play(request, seed), play(b, seed));
-}
-
-Json comparison(const Setup& a, const Setup& b) {
-  if (!a.seed) return {{"json", nullptr}, {"view", versusView(a, b, nullptr, nullptr)}};
-  const auto asked = [](const Setup& setup) {
-    Request request = requestOf(setup);
-    request.exact = true;
-    return request;
-  };
-  PlayedSetup playedA = play(asked(a), *a.seed);
-  PlayedSetup playedB = play(asked(b), *a.seed);
-  Json view = versusView(a, b, &playedA, &playedB);
-  return {{"json", versusAnswer(std::move(playedA), std::move(playedB))->json()},
-          {"view", std::move(view)}};
+  if (request.versus) return versusAnswer(request.setup, *request.versus, seed, request.exact);
+  if (request.setup.command == Command::air) return playAir(request, seed);
+  return playBomb(request, seed);
 }
 
 std::unique_ptr<Answer> answerOf(const SlicedSeries& played) {

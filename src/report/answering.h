@@ -13,12 +13,6 @@ namespace quellstone::report {
 
 std::unique_ptr<Answer> answerTo(const Request& request);
 
-// The page's comparison of setup A with setup B: {"json": what quellstone-sim
-// prints for A with --versus B --json --exact, "view": its view}; where the
-// setups hold no seed, no series is played, "json" is null and the view tells
-// the exact figures alone.
-Json comparison(const Setup& a, const Setup& b);
-
 // A series played in slices, once done: answered as quellstone-sim answers
 // its setup and seed with --exact, and as the page's view of a result lays it out.
 std::unique_ptr<Answer> answerOf(const SlicedSeries& played);
