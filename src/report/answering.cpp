@@ -1,5 +1,7 @@
 #include "answering.h"
 
+#include <array>
+
 #include "air_series.h"
 #include "bomb_series.h"
 #include "bomb_spread.h"
@@ -11,11 +13,20 @@ namespace quellstone::report {
 
 namespace {
 
-// What the request asks about the setup itself, in the order it is told.
+// Each answer about the setup itself, in the order they are told: its section
+// where the request asks for it.
+using SectionAsked = std::unique_ptr<SetupSection> (*)(const Request& request);
+
+const std::array<SectionAsked, 2> kSetupSections{
+    [](const Request& r) { return r.distribution ? spreadSection(r.setup.bomb) : nullptr; },
+    [](const Request& r) { return r.whatIf ? whatIfSection(r.setup) : nullptr; },
+};
+
 SetupSections sectionsOf(const Request& request) {
   SetupSections sections;
-  if (request.distribution) sections.push_back(spreadSection(request.setup.bomb));
-  if (request.whatIf) sections.push_back(whatIfSection(request.setup));
+  for (const SectionAsked section : kSetupSections) {
+    if (auto asked = section(request)) sections.push_back(std::move(asked));
+  }
   return sections;
 }
 
