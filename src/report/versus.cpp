@@ -134,13 +134,13 @@ Json airDifference(const FiguresDifference& change) {
 // A line's slot: rows 1 .. 10, then the totals in slot 0.
 std::size_t slotOf(std::size_t line) { return line < kTargetRows ? line + 1 : kTotalSlot; }
 
-// A mean as the tables tell it, or "-" for a figure left out.
-std::string meanText(const std::optional<std::int64_t>& tenths) {
+// A mean and a change of one as the tables tell them, or "-" for a figure left out.
+std::string meanCell(const std::optional<std::int64_t>& tenths) {
   return tenths ? tenthsText(*tenths) : std::string(kNoFigure);
 }
 
-std::string meanChangeText(const std::optional<std::int64_t>& tenths) {
-  return tenths ? report::meanChangeText(*tenths) : std::string(kNoFigure);
+std::string changeCell(const std::optional<std::int64_t>& tenths) {
+  return tenths ? meanChangeText(*tenths) : std::string(kNoFigure);
 }
 
 std::vector<Table> bombTables(const Sides& sides) {
@@ -159,10 +159,10 @@ std::vector<Table> bombTables(const Sides& sides) {
         return played.bomb->texts[slot].*figure.text;
       };
       if (sides.sampled()) row.push_back(sampled(*sides.playedA));
-      row.push_back(meanText(sides.exactA.meanTenths(slot, figure)));
+      row.push_back(meanCell(sides.exactA.meanTenths(slot, figure)));
       if (sides.sampled()) row.push_back(sampled(*sides.playedB));
-      row.push_back(meanText(sides.exactB.meanTenths(slot, figure)));
-      row.push_back(meanChangeText(change.meanTenths[slot][f]));
+      row.push_back(meanCell(sides.exactB.meanTenths(slot, figure)));
+      row.push_back(changeCell(change.meanTenths[slot][f]));
       table.rows.push_back(std::move(row));
     }
     tables.push_back(std::move(table));
