@@ -18,14 +18,18 @@ namespace quellstone::report {
 using BombLinesOdds = std::array<BombardmentLineOdds, kTargetRows + 1>;
 
 struct ExactFigures {
-  Setup setup;
-  AirCombatOdds air;   // the air combat's
-  BombLinesOdds bomb;  // the bombardment's
+  Command command = Command::air;
+  AirCombatOdds air;       // the air combat's
+  BombLinesOdds bomb{};    // the bombardment's
+  bool repairCost = true;  // whether its total is shown
 
   double chance(TallyIndex counter) const { return air.probability(counter); }
   // A line's mean per run of the figure in tenths; none for a figure that the
   // setup does not show, the total without the repair cost.
-  std::optional<std::int64_t> meanTenths(std::size_t slot, const BombFigure& figure) const;
+  std::optional<std::int64_t> meanTenths(std::size_t slot, const BombFigure& figure) const {
+    if (!figure.shownWith(repairCost)) return std::nullopt;
+    return (bomb[slot].*figure.odds).meanTenths;
+  }
 };
 
 ExactFigures exactFigures(const Setup& setup);
@@ -33,20 +37,24 @@ ExactFigures exactFigures(const Setup& setup);
 ExactFigures exactFigures(const Setup& setup, const AirCombatOdds& odds);
 ExactFigures exactFigures(const Setup& setup, const BombLinesOdds& odds);
 
-// The figures of `changed`, a setup that differs from the figures' own in one
-// bombardment row alone. The rows roll independently: that row is worked out
-// again, and the whole run's odds are the other rows' and its own.
+// The figures of `changed`, a bombardment setup that differs from the
+// figures' own in one row alone. The rows roll independently: that row is
+// worked out again, and the whole run's odds are the other rows' and its own.
 ExactFigures withRowChanged(const ExactFigures& figures, const Setup& changed, std::size_t row);
 
-// B - A of every figure: each counter's chance, and each line's mean per run
-// of each figure of kBombFigures in tenths, none where either setup does not
-// show it.
-struct FiguresDifference {
-  std::array<double, kTallyCount> chances{};
-  std::array<std::array<std::optional<std::int64_t>, kBombFigures.size()>, kTargetRows + 1>
-      meanTenths{};
-};
+// B - A, the difference of two setups' figures: a counter's chance, and a
+// line's mean per run of a figure in tenths, none where either setup does
+// not show it.
+inline double chanceDifference(const ExactFigures& a, const ExactFigures& b, TallyIndex counter) {
+  return b.chance(counter) - a.chance(counter);
+}
 
-FiguresDifference difference(const ExactFigures& a, const ExactFigures& b);
+inline std::optional<std::int64_t> meanDifference(const ExactFigures& a, const ExactFigures& b,
+                                                  std::size_t slot, const BombFigure& figure) {
+  const auto before = a.meanTenths(slot, figure);
+  const auto after = b.meanTenths(slot, figure);
+  if (!before || !after) return std::nullopt;
+  return *after - *before;
+}
 
 }  // namespace quellstone::report

@@ -67,7 +67,6 @@ struct Sides {
   const ExactFigures& exactB;
 
   bool sampled() const { return playedA && playedB; }
-  FiguresDifference difference() const { return report::difference(exactA, exactB); }
 };
 
 std::vector<std::string> figureTitles(std::string first, bool sampled) {
@@ -98,7 +97,6 @@ Table settingsTable(const Sides& sides) {
 // ---- The air combat
 
 std::vector<Table> airTables(const Sides& sides) {
-  const FiguresDifference change = sides.difference();
   std::vector<Table> tables;
   for (const AirSide& side : kAirSides) {
     Table table{std::string(side.names.aircraft), figureTitles("Result", sides.sampled()), {}};
@@ -112,8 +110,9 @@ std::vector<Table> airTables(const Sides& sides) {
       if (sides.sampled()) row.push_back(sampled(*sides.playedA));
       row.push_back(chanceText(sides.exactA.chance(counter), Telling::table));
       if (sides.sampled()) row.push_back(sampled(*sides.playedB));
-      row.insert(row.end(), {chanceText(sides.exactB.chance(counter), Telling::table),
-                             chanceChangeText(change.chances[counter])});
+      row.insert(row.end(),
+                 {chanceText(sides.exactB.chance(counter), Telling::table),
+                  chanceChangeText(chanceDifference(sides.exactA, sides.exactB, counter))});
       table.rows.push_back(std::move(row));
     }
     tables.push_back(std::move(table));
@@ -121,10 +120,11 @@ std::vector<Table> airTables(const Sides& sides) {
   return tables;
 }
 
-Json airDifference(const FiguresDifference& change) {
+Json airDifference(const Sides& sides) {
   Json difference = Json::object();
-  for (std::size_t counter = 0; counter < change.chances.size(); ++counter) {
-    difference[kTallyNames[counter]] = change.chances[counter];
+  for (int counter = 0; counter < kTallyCount; ++counter) {
+    const auto index = static_cast<TallyIndex>(counter);
+    difference[kTallyNames[index]] = chanceDifference(sides.exactA, sides.exactB, index);
   }
   return difference;
 }
@@ -144,10 +144,8 @@ std::string changeCell(const std::optional<std::int64_t>& tenths) {
 }
 
 std::vector<Table> bombTables(const Sides& sides) {
-  const FiguresDifference change = sides.difference();
   std::vector<Table> tables;
-  for (std::size_t f = 0; f < kBombFigures.size(); ++f) {
-    const BombFigure& figure = kBombFigures[f];
+  for (const BombFigure& figure : kBombFigures) {
     Table table{std::string(figure.name) + ", mean per run",
                 figureTitles(std::string(kRowTitle), sides.sampled()),
                 {}};
@@ -162,7 +160,7 @@ std::vector<Table> bombTables(const Sides& sides) {
       row.push_back(meanCell(sides.exactA.meanTenths(slot, figure)));
       if (sides.sampled()) row.push_back(sampled(*sides.playedB));
       row.push_back(meanCell(sides.exactB.meanTenths(slot, figure)));
-      row.push_back(changeCell(change.meanTenths[slot][f]));
+      row.push_back(changeCell(meanDifference(sides.exactA, sides.exactB, slot, figure)));
       table.rows.push_back(std::move(row));
     }
     tables.push_back(std::move(table));
@@ -170,13 +168,12 @@ std::vector<Table> bombTables(const Sides& sides) {
   return tables;
 }
 
-Json bombDifference(const FiguresDifference& change) {
+Json bombDifference(const Sides& sides) {
   const auto lineJson = [&](std::size_t slot) {
     Json line = Json::object();
-    for (std::size_t f = 0; f < kBombFigures.size(); ++f) {
-      const auto& tenths = change.meanTenths[slot][f];
-      line[kBombFigures[f].key] =
-          tenths ? Json(static_cast<double>(*tenths) / 10.0) : Json(nullptr);
+    for (const BombFigure& figure : kBombFigures) {
+      const auto tenths = meanDifference(sides.exactA, sides.exactB, slot, figure);
+      line[figure.key] = tenths ? Json(static_cast<double>(*tenths) / 10.0) : Json(nullptr);
     }
     return line;
   };
@@ -213,8 +210,7 @@ Json tableJson(const Table& table) {
 
 // B - A of the exact figures, as the series' "exact" object holds them.
 Json exactDifference(const Sides& sides) {
-  const FiguresDifference change = sides.difference();
-  return sides.a.command == Command::air ? airDifference(change) : bombDifference(change);
+  return sides.a.command == Command::air ? airDifference(sides) : bombDifference(sides);
 }
 
 Json viewOf(const Sides& sides) {

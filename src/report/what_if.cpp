@@ -113,7 +113,7 @@ std::optional<double> meanOf(const std::optional<std::int64_t>& tenths) {
 // mean of each figure, by the list's columns.
 std::vector<std::optional<double>> listed(const ExactFigures& figures) {
   std::vector<std::optional<double>> values;
-  if (figures.setup.command == Command::air) {
+  if (figures.command == Command::air) {
     for (int counter = 0; counter < kTallyCount; ++counter) {
       values.emplace_back(figures.chance(static_cast<TallyIndex>(counter)));
     }
@@ -125,10 +125,19 @@ std::vector<std::optional<double>> listed(const ExactFigures& figures) {
   return values;
 }
 
-std::vector<std::optional<double>> listed(const Setup& setup, const FiguresDifference& change) {
-  if (setup.command == Command::air) return {change.chances.begin(), change.chances.end()};
+// The same of the change from the setup's own figures to the changed setup's.
+std::vector<std::optional<double>> listedChange(const ExactFigures& now,
+                                                const ExactFigures& changed) {
   std::vector<std::optional<double>> values;
-  for (const auto& tenths : change.meanTenths[kTotalSlot]) values.push_back(meanOf(tenths));
+  if (now.command == Command::air) {
+    for (int counter = 0; counter < kTallyCount; ++counter) {
+      values.emplace_back(chanceDifference(now, changed, static_cast<TallyIndex>(counter)));
+    }
+    return values;
+  }
+  for (const BombFigure& figure : kBombFigures) {
+    values.push_back(meanOf(meanDifference(now, changed, kTotalSlot, figure)));
+  }
   return values;
 }
 
@@ -297,8 +306,7 @@ WhatIfFigures whatIfFigures(const Setup& setup) {
   WhatIfFigures figures{listed(now), {}};
   for (WhatIfChange& change : whatIfChanges(setup)) {
     const ExactFigures changed = changedFigures(now, change);
-    figures.lines.push_back(
-        {std::move(change), listed(changed), listed(setup, difference(now, changed))});
+    figures.lines.push_back({std::move(change), listed(changed), listedChange(now, changed)});
   }
   return figures;
 }
