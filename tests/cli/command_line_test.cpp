@@ -254,6 +254,29 @@ TEST(CommandLine, BadInputGetsOneLineNamingTheFlagAndItsValues) {
   }
 }
 
+TEST(CommandLine, HelpAndVersionExitWithZero) {
+  const std::vector<std::pair<Args, std::string>> cases{
+      {{"--help"}, "Usage: quellstone-sim"},
+      {{"-h"}, "Usage: quellstone-sim"},
+      {{"air", "--help"}, "--inactive-nf"},
+      {{"bomb", "--help"}, "--intercepted LIST"},
+      {{"bomb", "--help"}, "exact standard deviation"},
+      {{"bomb", "--help"}, "--distribution"},
+      {{"bomb", "--help"}, "smallest k with P(<= k) >= q"},
+      {{"air", "--cv", "3", "--help"}, "--sweep cv"},
+      {{"--version"}, "quellstone-sim "},
+  };
+  for (const auto& [args, expected] : cases) {
+    SCOPED_TRACE(::testing::PrintToString(args));
+    const ParsedCommandLine parsed = parseCommandLine(args);
+    EXPECT_FALSE(parsed.request.has_value());
+    EXPECT_EQ(parsed.exitCode, 0);
+    EXPECT_TRUE(parsed.error.empty());
+    EXPECT_NE(parsed.output.find(expected), std::string::npos) << parsed.output;
+  }
+  EXPECT_EQ(parseCommandLine({"air", "--help"}).output.find("--distribution"), std::string::npos);
+}
+
 // Where several answers clash at once, the line tells the first rule that
 // the answers' table checks, always the same one whatever the flags' order.
 TEST(CommandLine, OfSeveralClashesTheSameOneIsTold) {
@@ -351,29 +374,6 @@ TEST(CommandLine, EveryExclusionOfTheAnswersTableIsTold) {
       }
     }
   }
-}
-
-TEST(CommandLine, HelpAndVersionExitWithZero) {
-  const std::vector<std::pair<Args, std::string>> cases{
-      {{"--help"}, "Usage: quellstone-sim"},
-      {{"-h"}, "Usage: quellstone-sim"},
-      {{"air", "--help"}, "--inactive-nf"},
-      {{"bomb", "--help"}, "--intercepted LIST"},
-      {{"bomb", "--help"}, "exact standard deviation"},
-      {{"bomb", "--help"}, "--distribution"},
-      {{"bomb", "--help"}, "smallest k with P(<= k) >= q"},
-      {{"air", "--cv", "3", "--help"}, "--sweep cv"},
-      {{"--version"}, "quellstone-sim "},
-  };
-  for (const auto& [args, expected] : cases) {
-    SCOPED_TRACE(::testing::PrintToString(args));
-    const ParsedCommandLine parsed = parseCommandLine(args);
-    EXPECT_FALSE(parsed.request.has_value());
-    EXPECT_EQ(parsed.exitCode, 0);
-    EXPECT_TRUE(parsed.error.empty());
-    EXPECT_NE(parsed.output.find(expected), std::string::npos) << parsed.output;
-  }
-  EXPECT_EQ(parseCommandLine({"air", "--help"}).output.find("--distribution"), std::string::npos);
 }
 
 }  // namespace
