@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "air_combat_odds.h"
+#include "answering.h"
 #include "bench_times.h"
 #include "bombardment_odds.h"
-#include "requests.h"
 #include "what_if.h"
 
 namespace quellstone {

@@ -2,14 +2,14 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <array>
-#include <span>
 #include <string_view>
 #include <utility>
 
+#include "answer_flags.h"
 #include "flags.h"
 #include "link.h"
-#include "request_flags.h"
 
 namespace quellstone::cli {
 
@@ -26,7 +26,6 @@ struct CommandInfo {
   std::string_view footer;
   std::string jsonHelp;
   std::string csvHelp;
-  bool hasDistribution;
 };
 
 const std::string kOutputNotes =
@@ -42,8 +41,7 @@ const std::array<CommandInfo, 2> kCommands{{
      "percentage points.",
      "print one JSON object (with " + std::string(kSweepFlag) + " an array of them)",
      "print comma-separated values: a header line, then one line per result (per CV with " +
-         std::string(kSweepFlag) + ")",
-     false},
+         std::string(kSweepFlag) + ")"},
     {Command::bomb, "Strategic bombardment of ten target rows, one roll per row and run.",
      "Means per run with one decimal, as the bombardment window shows them, and each mean's "
      "95 % margin: 1.96 s / sqrt(n) for n runs, where s is the exact standard deviation of "
@@ -55,21 +53,18 @@ const std::array<CommandInfo, 2> kCommands{{
      "print comma-separated values: a header line, one line per row, then the totals (with " +
          std::string(kDistributionFlag) +
          " the header figure,k,p,atLeast, then one line per "
-         "figure and k)",
-     true},
+         "figure and k)"},
 }};
 
-// A command's parser: the CLI11 options beside the flags they stand for.
+// A command's parser: the CLI11 options beside the flags they stand for, each
+// kind in the order of the help.
 struct CommandParser {
   const CommandInfo* info = nullptr;
   CLI::App* app = nullptr;
   std::vector<std::pair<const ValueFlag*, CLI::Option*>> valueOptions;
-  std::vector<std::pair<const RequestFlag*, CLI::Option*>> requestOptions;
+  std::vector<std::pair<const AnswerFlag*, CLI::Option*>> answerOptions;
   CLI::Option* json = nullptr;
   CLI::Option* csv = nullptr;
-  CLI::Option* exact = nullptr;
-  CLI::Option* distribution = nullptr;  // for a command that has it
-  CLI::Option* whatIf = nullptr;
 };
 
 std::string flagHelp(const ValueFlag& flag, Command command) {
@@ -78,8 +73,23 @@ std::string flagHelp(const ValueFlag& flag, Command command) {
 }
 
 // Without the flag nothing more is asked.
-std::string flagHelp(const RequestFlag& flag) {
-  return std::string(flag.meaning) + " (" + std::string(flag.allowedInHelp) + "; default: none)";
+std::string flagHelp(const AnswerFlag& flag, Command command) {
+  if (flag.takesValue()) {
+    return std::string(flag.meaning) + " (" + std::string(flag.allowedInHelp(command)) +
+           "; default: none)";
+  }
+  if (flag.series != SeriesUse::setupAlone) return std::string(flag.meaning);
+  return std::string(flag.meaning) + "; plays no series unless " + std::string(kRunsFlag) + " or " +
+         std::string(kSeedFlag) + " is given as well";
+}
+
+// The help lists the answers that take a value after the settings, a sweep of
+// one of them first, and the switches after --json and --csv.
+std::vector<const AnswerFlag*> answersInHelp(Command command) {
+  std::vector<const AnswerFlag*> flags = answerFlags(command);
+  std::stable_partition(flags.begin(), flags.end(),
+                        [](const AnswerFlag* flag) { return !flag->sweeps.flag.empty(); });
+  return flags;
 }
 
 CommandParser addCommand(CLI::App& app, const CommandInfo& info) {
@@ -93,54 +103,42 @@ CommandParser addCommand(CLI::App& app, const CommandInfo& info) {
     option->description(flagHelp(flag, info.command))->type_name(valueName(flag));
     parser.valueOptions.emplace_back(&flag, option);
   }
-  for (const RequestFlag& flag : requestFlags(info.command)) {
-    CLI::Option* option = parser.app->add_option(std::string(flag.name));
-    option->description(flagHelp(flag))->type_name(std::string(flag.valueName));
-    parser.requestOptions.emplace_back(&flag, option);
-  }
   const auto addSwitch = [&](std::string_view name, const std::string& help) {
     return parser.app->add_flag(std::string(name), help)->disable_flag_override();
   };
+  const std::vector<const AnswerFlag*> answers = answersInHelp(info.command);
+  for (const AnswerFlag* flag : answers) {
+    if (!flag->takesValue()) continue;
+    CLI::Option* option = parser.app->add_option(std::string(flag->name));
+    option->description(flagHelp(*flag, info.command))->type_name(std::string(flag->valueName));
+    parser.answerOptions.emplace_back(flag, option);
+  }
   parser.json = addSwitch(kJsonFlag, info.jsonHelp);
   parser.csv = addSwitch(kCsvFlag, info.csvHelp);
-  parser.exact = addSwitch(
-      kExactFlag, "add the exact odds, worked out from the dice, beside the sampled figures");
-  if (info.hasDistribution) {
-    parser.distribution = addSwitch(
-        kDistributionFlag,
-        "print the exact distribution of a run's points, factories and total: P(= k) and "
-        "P(>= k) for every k, with the mean, the standard deviation, the median and the 10th "
-        "and 90th percentiles; plays no series unless " +
-            std::string(kRunsFlag) + " or " + std::string(kSeedFlag) + " is given as well");
+  for (const AnswerFlag* flag : answers) {
+    if (flag->takesValue()) continue;
+    parser.answerOptions.emplace_back(flag, addSwitch(flag->name, flagHelp(*flag, info.command)));
   }
-  parser.whatIf = addSwitch(
-      kWhatIfFlag,
-      "print every one-step change of the settings with its exact odds and their difference from "
-      "now; plays no series unless " +
-          std::string(kRunsFlag) + " or " + std::string(kSeedFlag) + " is given as well");
   return parser;
 }
 
 // The command's flags without a value, in the order of its help.
 std::vector<std::string_view> switchNames(const CommandParser& parser) {
-  std::vector<std::string_view> names{kJsonFlag, kCsvFlag, kExactFlag};
-  if (parser.distribution) names.push_back(kDistributionFlag);
-  names.push_back(kWhatIfFlag);
+  std::vector<std::string_view> names{kJsonFlag, kCsvFlag};
+  for (const auto& [flag, option] : parser.answerOptions) {
+    if (!flag->takesValue()) names.push_back(flag->name);
+  }
   return names;
 }
 
 std::string allowedFlags(const CommandParser& parser) {
   std::string text;
   for (const auto& [flag, option] : parser.valueOptions) text += std::string(flag->name) + ", ";
-  for (const auto& [flag, option] : parser.requestOptions) text += std::string(flag->name) + ", ";
+  for (const auto& [flag, option] : parser.answerOptions) {
+    if (flag->takesValue()) text += std::string(flag->name) + ", ";
+  }
   for (const std::string_view name : switchNames(parser)) text += std::string(name) + ", ";
   return text + std::string(kHelpFlag);
-}
-
-// "--json and --csv exclude each other; allowed: one of them"
-std::string excludeEachOther(std::string_view first, std::string_view second) {
-  return std::string(first) + " and " + std::string(second) +
-         " exclude each other; allowed: one of them";
 }
 
 // "--help, --version": what the program takes before a command.
@@ -203,8 +201,10 @@ ParsedCommandLine fromParseError(const CommandParser* parser, const CLI::ParseEr
     for (const auto& [flag, option] : parser->valueOptions) {
       if (names(message, flag->name)) return missingValue(*parser, *flag);
     }
-    for (const auto& [flag, option] : parser->requestOptions) {
-      if (names(message, flag->name)) return missingValue(*parser, flag->name, flag->allowedInHelp);
+    for (const auto& [flag, option] : parser->answerOptions) {
+      if (flag->takesValue() && names(message, flag->name)) {
+        return missingValue(*parser, flag->name, flag->allowedInHelp(parser->info->command));
+      }
     }
     for (const std::string_view name : switchNames(*parser)) {
       if (names(message, name)) {
@@ -224,8 +224,8 @@ std::string unknownArgument(const std::string& argument, const std::string& allo
          inQuotes(argument) + "; allowed flags: " + allowed;
 }
 
-// Reads every value given to a flag, in the order of the tables; a later value
-// of the same flag replaces an earlier one.
+// Reads every value given to a flag, in the order of the tables, and every
+// switch given; a later value of the same flag replaces an earlier one.
 std::optional<ParsedCommandLine> readValues(const CommandParser& parser, Request& request) {
   // CLI11 hands a flag the next argument whatever it is; a flag's value never starts so.
   const auto missing = [](const std::string& value) { return value.starts_with("--"); };
@@ -237,7 +237,11 @@ std::optional<ParsedCommandLine> readValues(const CommandParser& parser, Request
       }
     }
   }
-  for (const auto& [flag, option] : parser.requestOptions) {
+  for (const auto& [flag, option] : parser.answerOptions) {
+    if (!flag->takesValue()) {
+      if (option->count() > 0) flag->read({}, request);
+      continue;
+    }
     for (const std::string& value : option->results()) {
       if (missing(value)) return missingValue(parser, flag->name, flag->allowed(request.setup));
       if (Problem problem = flag->read(value, request)) {
@@ -248,77 +252,16 @@ std::optional<ParsedCommandLine> readValues(const CommandParser& parser, Request
   return std::nullopt;
 }
 
-bool given(const CommandParser& parser, std::string_view name) {
+AnswersGiven answersGiven(const CommandParser& parser, OutputFormat format) {
+  AnswersGiven given;
+  given.format = format;
   for (const auto& [flag, option] : parser.valueOptions) {
-    if (flag->name == name) return option->count() > 0;
+    if (option->count() > 0) given.settings.push_back(flag->name);
   }
-  return false;
-}
-
-// What a section about the setup alone says when no series is played, and
-// what it is called beside one.
-struct SetupSectionFlag {
-  std::string_view flag;
-  std::string_view what;  // "the distribution"
-};
-
-// The sections asked for, in the order the messages name them: the list first.
-std::vector<SetupSectionFlag> sectionsAsked(const Request& request) {
-  std::vector<SetupSectionFlag> asked;
-  if (request.whatIf) asked.push_back({kWhatIfFlag, "the list"});
-  if (request.distribution) asked.push_back({kDistributionFlag, "the distribution"});
-  return asked;
-}
-
-// A section without a series has no sampled figures to set the exact ones
-// beside, nor a run to show; with a series, its CSV would be two tables under
-// one header, and two sections alone would be two tables too.
-std::optional<ParsedCommandLine> sectionProblem(const CommandParser& parser,
-                                                const Request& request) {
-  const std::vector<SetupSectionFlag> asked = sectionsAsked(request);
-  if (asked.empty()) return std::nullopt;
-  const SetupSectionFlag& section = asked.back();
-  const std::string series = std::string(kRunsFlag) + " or " + std::string(kSeedFlag);
-  for (const auto& [needsSeries, flag] :
-       {std::pair{request.exact, kExactFlag}, std::pair{request.show.has_value(), kShowFlag}}) {
-    if (request.playSeries || !needsSeries) continue;
-    return badInput(prefix(&parser) + std::string(flag) + " needs a series, and " +
-                    std::string(section.flag) + " plays none without " + series +
-                    "; allowed: " + std::string(flag) + " with " + series);
+  for (const auto& [flag, option] : parser.answerOptions) {
+    if (option->count() > 0) given.answers.push_back(flag);
   }
-  if (request.format != OutputFormat::csv) return std::nullopt;
-  if (request.playSeries) {
-    return badInput(
-        prefix(&parser) + std::string(kCsvFlag) + " with " + std::string(section.flag) +
-        " prints " + std::string(section.what) + " alone; allowed: " + std::string(kCsvFlag) +
-        " without " + std::string(kRunsFlag) + " and " + std::string(kSeedFlag) + ", or " +
-        std::string(kJsonFlag) + " for the series and " + std::string(section.what) + " together");
-  }
-  if (asked.size() > 1) {
-    return badInput(prefix(&parser) + std::string(kCsvFlag) +
-                    " holds one table; allowed: " + std::string(asked.front().flag) + " or " +
-                    std::string(asked.back().flag) + " with " + std::string(kCsvFlag) + ", or " +
-                    std::string(kJsonFlag) + " for both");
-  }
-  return std::nullopt;
-}
-
-// A comparison is of two series, each of one setup.
-std::optional<ParsedCommandLine> versusProblem(const CommandParser& parser,
-                                               const Request& request) {
-  if (!request.versus) return std::nullopt;
-  const std::vector<std::pair<bool, std::string>> excluded{
-      {request.sweepCombatValue, std::string(kSweepFlag)},
-      {request.show.has_value(), std::string(kShowFlag)},
-      {request.whatIf, std::string(kWhatIfFlag)},
-      {request.distribution, std::string(kDistributionFlag)},
-  };
-  for (const auto& [given, flag] : excluded) {
-    if (!given) continue;
-    return badInput(prefix(&parser) + excludeEachOther(kVersusFlag, flag) + " (" +
-                    std::string(kVersusFlag) + " compares two series, side by side)");
-  }
-  return std::nullopt;
+  return given;
 }
 
 ParsedCommandLine readCommand(const CommandParser& parser) {
@@ -330,35 +273,12 @@ ParsedCommandLine readCommand(const CommandParser& parser) {
   if (parser.json->count() > 0 && parser.csv->count() > 0) {
     return badInput(prefix(&parser) + excludeEachOther(kJsonFlag, kCsvFlag));
   }
-  if (request.show && request.sweepCombatValue) {
-    return badInput(prefix(&parser) + excludeEachOther(kShowFlag, kSweepFlag) +
-                    " (a run belongs to one series, and the sweep plays one per CV)");
-  }
-  if (request.sweepCombatValue && given(parser, kCvFlag)) {
-    const std::string sweep = std::string(kSweepFlag) + " " + std::string(kSweepNames[0]);
-    return badInput(prefix(&parser) + excludeEachOther(kCvFlag, sweep) +
-                    " (the sweep plays every CV " + combatValueRange() + ")");
-  }
-  request.exact = parser.exact->count() > 0;
   request.format = parser.json->count() > 0  ? OutputFormat::json
                    : parser.csv->count() > 0 ? OutputFormat::csv
                                              : OutputFormat::people;
-  if (request.show && request.format == OutputFormat::csv) {
-    return badInput(prefix(&parser) + std::string(kCsvFlag) + " with " + std::string(kShowFlag) +
-                    " would hold two tables; allowed: " + std::string(kShowFlag) +
-                    " for people or with " + std::string(kJsonFlag));
-  }
-  request.distribution = parser.distribution && parser.distribution->count() > 0;
-  request.whatIf = parser.whatIf->count() > 0;
-  if (request.whatIf && request.sweepCombatValue) {
-    return badInput(prefix(&parser) + excludeEachOther(kWhatIfFlag, kSweepFlag) +
-                    " (the list changes one setup, and the sweep plays one per CV)");
-  }
-  if (auto bad = versusProblem(parser, request)) return *bad;
-  if (request.distribution || request.whatIf) {
-    request.playSeries = given(parser, kRunsFlag) || given(parser, kSeedFlag);
-  }
-  if (auto bad = sectionProblem(parser, request)) return *bad;
+  const AnswersGiven given = answersGiven(parser, request.format);
+  if (Problem problem = combinationProblem(given)) return badInput(prefix(&parser) + *problem);
+  request.playSeries = playsSeries(given);
   return {.request = request, .exitCode = 0, .output = {}, .error = {}};
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "request.h"
+#include "asked.h"
 
 namespace quellstone::cli {
 

@@ -1,6 +1,6 @@
 #include "print_results.h"
 
-#include "requests.h"
+#include "answering.h"
 #include "text_out.h"
 
 namespace quellstone::cli {

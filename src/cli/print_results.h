@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "request.h"
+#include "asked.h"
 
 namespace quellstone::cli {
 

@@ -1,20 +1,22 @@
 #include "air_odds_chart.h"
 
-#include "air_combat_odds.h"
 #include "chart_axes.h"
+#include "exact_figures.h"
 #include "figure_texts.h"
 
 namespace quellstone::report {
 
 std::vector<OddsChartPoint> oddsChartGrid(AirCombatSettings settings) {
+  Setup setup = defaultSetup(Command::air);
   std::vector<OddsChartPoint> points;
   for (std::int32_t cv = kMinCombatValue; cv <= kMaxCombatValue; ++cv) {
-    settings.combatValue = cv;
-    const AirCombatOdds odds = exactAirCombatOdds(settings);
+    setup.air = settings;
+    setup.air.combatValue = cv;
+    const ExactFigures figures = exactFigures(setup);
     OddsChartPoint point{cv, {}};
     for (std::size_t side = 0; side < kAirSides.size(); ++side) {
       for (std::size_t o = 0; o < kOutcomeRows.size(); ++o) {
-        point.chances[side][o] = odds.probability(kOutcomeRows[o].*kAirSides[side].counter);
+        point.chances[side][o] = figures.chance(kOutcomeRows[o].*kAirSides[side].counter);
       }
     }
     points.push_back(point);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "request.h"
+#include "asked.h"
 #include "settings_text.h"
 #include "text_out.h"
 

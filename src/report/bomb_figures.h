@@ -29,8 +29,9 @@ struct BombFigure {
   bool isTotal;  // shown only with the repair cost included
 
   bool shownWith(const BombardmentSettings& settings) const {
-    return !isTotal || settings.includeRepairCost;
+    return shownWith(settings.includeRepairCost);
   }
+  bool shownWith(bool repairCost) const { return !isTotal || repairCost; }
 };
 
 inline constexpr std::array<BombFigure, 3> kBombFigures{{

@@ -230,8 +230,11 @@ std::string allowedCommands() {
 }
 
 std::span<const ValueFlag> valueFlags(Command command) {
-  if (command == Command::air) return kAirFlags;
-  return kBombFlags;
+  switch (command) {
+    case Command::air: return kAirFlags;
+    case Command::bomb: return kBombFlags;
+  }
+  return {};
 }
 
 std::string_view parameterName(const ValueFlag& flag) { return flag.name.substr(2); }

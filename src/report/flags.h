@@ -53,13 +53,13 @@ inline constexpr std::string_view kStrategicFactorsFlag = "--sf";
 inline constexpr std::string_view kFactoriesFlag = "--fac";
 inline constexpr std::string_view kInterceptedFlag = "--intercepted";
 inline constexpr std::string_view kRunsFlag = "--runs";
-// The flags without a value, the same for both commands.
+// The output's forms, the same for every command.
 inline constexpr std::string_view kJsonFlag = "--json";
 inline constexpr std::string_view kCsvFlag = "--csv";
+// Answers without a value; answer_flags.h says which command takes each.
 inline constexpr std::string_view kExactFlag = "--exact";
 inline constexpr std::string_view kWhatIfFlag = "--what-if";
 inline constexpr std::string_view kCardFlag = "--card";
-// The bombardment's own flag without a value.
 inline constexpr std::string_view kDistributionFlag = "--distribution";
 
 // ---- Value words, each at the index of the value it stands for

@@ -97,6 +97,15 @@ std::string allowedRunChoices(const Setup& setup) {
   return text + ", or " + allowedFigureBounds(setup, mostOfRun);
 }
 
+std::string_view runChoicesInHelp(Command command) {
+  if (command == Command::air) {
+    return "a run number from 1 to the runs, or a counter AX2, AX1, AA, AC, DX2, DX1, DA or DC "
+           "(any case): the first run that added one to it";
+  }
+  return "a run number from 1 to the runs, or points:K, factories:K or total:K (total only with "
+         "the repair cost): the first run that destroyed at least K";
+}
+
 std::string runChoiceProblemText(const std::string& problem, const Setup& setup) {
   return problem + "; allowed values: " + allowedRunChoices(setup);
 }

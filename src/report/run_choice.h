@@ -51,6 +51,10 @@ Problem readRunChoice(std::string_view text, const Setup& setup, RunChoice& into
 // DC (any case)"; for the bombardment "..., or points:K (K from 0 to 30), ...".
 std::string allowedRunChoices(const Setup& setup);
 
+// The same for any setup of the command, as the help names them with what
+// each means: "a run number from 1 to the runs, or a counter AX2, ...".
+std::string_view runChoicesInHelp(Command command);
+
 // A problem of readRunChoice with the setup's allowed values: '"0" is not
 // allowed; allowed values: whole numbers from 1 to 10000, or a counter: ...'.
 std::string runChoiceProblemText(const std::string& problem, const Setup& setup);

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "asked.h"
 #include "flags.h"
-#include "request.h"
 #include "setup.h"
 #include "text_out.h"
 

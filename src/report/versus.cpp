@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "air_combat_odds.h"
 #include "air_outcomes.h"
+#include "air_series.h"
 #include "bomb_figures.h"
-#include "bombardment_odds.h"
+#include "bomb_series.h"
+#include "exact_figures.h"
 #include "figure_texts.h"
 #include "flags.h"
+#include "play.h"
 #include "text_table.h"
 
 namespace quellstone::report {
@@ -30,12 +32,39 @@ struct Table {
   std::vector<std::vector<std::string>> rows;
 };
 
+// One side of a comparison, played: its answer as quellstone-sim gives it
+// alone, the series' result that it tells, and its exact figures, the series'
+// own where it carries them.
+struct PlayedSetup {
+  Setup setup;  // with the seed of its series
+  std::unique_ptr<Answer> answer;
+  std::optional<AirSeriesResult> air;
+  std::optional<BombSeriesResult> bomb;
+  ExactFigures exact;
+};
+
+PlayedSetup played(Setup setup, std::uint32_t seed, bool exact) {
+  setup.seed = seed;
+  if (setup.command == Command::air) {
+    AirSeriesResult result = playAirCombat(setup, seed, false, exact).front();
+    ExactFigures figures = result.exact ? exactFigures(setup, *result.exact) : exactFigures(setup);
+    std::unique_ptr<Answer> answer = airSeriesAnswer({result}, false);
+    return {setup, std::move(answer), std::move(result), std::nullopt, std::move(figures)};
+  }
+  BombSeriesResult result = playBombardment(setup.bomb, seed);
+  ExactFigures figures = exactFigures(setup, result.exact);
+  std::unique_ptr<Answer> answer = bombSeriesAnswer(result, exact);
+  return {setup, std::move(answer), std::nullopt, std::move(result), std::move(figures)};
+}
+
 // Each side's series where both were played; the exact figures always.
 struct Sides {
   const Setup& a;
   const Setup& b;
   const PlayedSetup* playedA;
   const PlayedSetup* playedB;
+  const ExactFigures& exactA;
+  const ExactFigures& exactB;
 
   bool sampled() const { return playedA && playedB; }
 };
@@ -68,24 +97,22 @@ Table settingsTable(const Sides& sides) {
 // ---- The air combat
 
 std::vector<Table> airTables(const Sides& sides) {
-  const AirCombatOdds exactA = exactAirCombatOdds(sides.a.air);
-  const AirCombatOdds exactB = exactAirCombatOdds(sides.b.air);
   std::vector<Table> tables;
   for (const AirSide& side : kAirSides) {
     Table table{std::string(side.names.aircraft), figureTitles("Result", sides.sampled()), {}};
     for (const OutcomeRow& outcome : kOutcomeRows) {
       const TallyIndex counter = outcome.*side.counter;
-      const double a = exactA.probability(counter);
-      const double b = exactB.probability(counter);
       std::vector<std::string> row{outcome.label};
       const auto sampled = [&](const PlayedSetup& played) {
         return sampledShareText(tally(played.air->tallies, counter), played.setup.air.runs,
                                 Telling::table);
       };
       if (sides.sampled()) row.push_back(sampled(*sides.playedA));
-      row.push_back(chanceText(a, Telling::table));
+      row.push_back(chanceText(sides.exactA.chance(counter), Telling::table));
       if (sides.sampled()) row.push_back(sampled(*sides.playedB));
-      row.insert(row.end(), {chanceText(b, Telling::table), chanceChangeText(b - a)});
+      row.insert(row.end(),
+                 {chanceText(sides.exactB.chance(counter), Telling::table),
+                  chanceChangeText(chanceDifference(sides.exactA, sides.exactB, counter))});
       table.rows.push_back(std::move(row));
     }
     tables.push_back(std::move(table));
@@ -93,57 +120,47 @@ std::vector<Table> airTables(const Sides& sides) {
   return tables;
 }
 
-Json airDifference(const Setup& a, const Setup& b) {
-  const AirCombatOdds exactA = exactAirCombatOdds(a.air);
-  const AirCombatOdds exactB = exactAirCombatOdds(b.air);
+Json airDifference(const Sides& sides) {
   Json difference = Json::object();
   for (int counter = 0; counter < kTallyCount; ++counter) {
     const auto index = static_cast<TallyIndex>(counter);
-    difference[kTallyNames[index]] = exactB.probability(index) - exactA.probability(index);
+    difference[kTallyNames[index]] = chanceDifference(sides.exactA, sides.exactB, index);
   }
   return difference;
 }
 
 // ---- The bombardment
 
-using LineOdds = std::array<BombardmentLineOdds, kTargetRows + 1>;
-
-LineOdds bombOdds(const Setup& setup) {
-  return exactBombardmentOdds(setup.bomb.targets, setup.bomb.allowFactoryDestruction);
-}
-
 // A line's slot: rows 1 .. 10, then the totals in slot 0.
 std::size_t slotOf(std::size_t line) { return line < kTargetRows ? line + 1 : kTotalSlot; }
 
+// A mean and a change of one as the tables tell them, or "-" for a figure left out.
+std::string meanCell(const std::optional<std::int64_t>& tenths) {
+  return tenths ? tenthsText(*tenths) : std::string(kNoFigure);
+}
+
+std::string changeCell(const std::optional<std::int64_t>& tenths) {
+  return tenths ? meanChangeText(*tenths) : std::string(kNoFigure);
+}
+
 std::vector<Table> bombTables(const Sides& sides) {
-  const LineOdds exactA = bombOdds(sides.a);
-  const LineOdds exactB = bombOdds(sides.b);
   std::vector<Table> tables;
-  for (std::size_t f = 0; f < kBombFigures.size(); ++f) {
-    const BombFigure& figure = kBombFigures[f];
+  for (const BombFigure& figure : kBombFigures) {
     Table table{std::string(figure.name) + ", mean per run",
                 figureTitles(std::string(kRowTitle), sides.sampled()),
                 {}};
-    const bool shownA = figure.shownWith(sides.a.bomb);
-    const bool shownB = figure.shownWith(sides.b.bomb);
     for (std::size_t line = 0; line <= kTargetRows; ++line) {
       const std::size_t slot = slotOf(line);
-      const FigureOdds& a = exactA[slot].*figure.odds;
-      const FigureOdds& b = exactB[slot].*figure.odds;
       std::vector<std::string> row{slot == kTotalSlot ? std::string(kTotalsTitle)
                                                       : std::to_string(slot)};
       const auto sampled = [&](const PlayedSetup& played) {
         return played.bomb->texts[slot].*figure.text;
       };
-      const auto exactText = [](bool shown, const FigureOdds& odds) {
-        return shown ? exactMeanText(odds) : std::string(kNoFigure);
-      };
       if (sides.sampled()) row.push_back(sampled(*sides.playedA));
-      row.push_back(exactText(shownA, a));
+      row.push_back(meanCell(sides.exactA.meanTenths(slot, figure)));
       if (sides.sampled()) row.push_back(sampled(*sides.playedB));
-      row.push_back(exactText(shownB, b));
-      row.push_back(shownA && shownB ? meanChangeText(b.meanTenths - a.meanTenths)
-                                     : std::string(kNoFigure));
+      row.push_back(meanCell(sides.exactB.meanTenths(slot, figure)));
+      row.push_back(changeCell(meanDifference(sides.exactA, sides.exactB, slot, figure)));
       table.rows.push_back(std::move(row));
     }
     tables.push_back(std::move(table));
@@ -151,16 +168,12 @@ std::vector<Table> bombTables(const Sides& sides) {
   return tables;
 }
 
-Json bombDifference(const Setup& a, const Setup& b) {
-  const LineOdds exactA = bombOdds(a);
-  const LineOdds exactB = bombOdds(b);
+Json bombDifference(const Sides& sides) {
   const auto lineJson = [&](std::size_t slot) {
     Json line = Json::object();
     for (const BombFigure& figure : kBombFigures) {
-      const bool shown = figure.shownWith(a.bomb) && figure.shownWith(b.bomb);
-      const std::int64_t tenths =
-          (exactB[slot].*figure.odds).meanTenths - (exactA[slot].*figure.odds).meanTenths;
-      line[figure.key] = shown ? Json(static_cast<double>(tenths) / 10.0) : Json(nullptr);
+      const auto tenths = meanDifference(sides.exactA, sides.exactB, slot, figure);
+      line[figure.key] = tenths ? Json(static_cast<double>(*tenths) / 10.0) : Json(nullptr);
     }
     return line;
   };
@@ -195,52 +208,12 @@ Json tableJson(const Table& table) {
   return {{"caption", table.caption}, {"titles", table.titles}, {"rows", table.rows}};
 }
 
-class VersusAnswer : public Answer {
- public:
-  VersusAnswer(PlayedSetup a, PlayedSetup b) : m_a(std::move(a)), m_b(std::move(b)) {}
-
-  void printForPeople(TextOut& out) const override {
-    const Sides sides{m_a.setup, m_b.setup, &m_a, &m_b};
-    out << headingOf(sides) << '\n';
-    printTable(out, settingsTable(sides));
-    for (const Table& table : figureTables(sides)) {
-      out << '\n';
-      printTable(out, table);
-    }
-  }
-
-  Json json() const override {
-    return {{"a", m_a.answer->json()},
-            {"b", m_b.answer->json()},
-            {"difference", {{"exact", exactDifference(m_a.setup, m_b.setup)}}}};
-  }
-
-  // A's lines, then B's under the same header: each line names its own settings.
-  void printCsv(TextOut& out) const override {
-    m_a.answer->printCsv(out);
-    TextOut b;
-    m_b.answer->printCsv(b);
-    out << std::string_view(b.str()).substr(b.str().find('\n') + 1);
-  }
-
- private:
-  PlayedSetup m_a;
-  PlayedSetup m_b;
-};
-
-}  // namespace
-
-Json exactDifference(const Setup& a, const Setup& b) {
-  return a.command == Command::air ? airDifference(a, b) : bombDifference(a, b);
+// B - A of the exact figures, as the series' "exact" object holds them.
+Json exactDifference(const Sides& sides) {
+  return sides.a.command == Command::air ? airDifference(sides) : bombDifference(sides);
 }
 
-std::unique_ptr<Answer> versusAnswer(PlayedSetup a, PlayedSetup b) {
-  return std::make_unique<VersusAnswer>(std::move(a), std::move(b));
-}
-
-Json versusView(const Setup& a, const Setup& b, const PlayedSetup* playedA,
-                const PlayedSetup* playedB) {
-  const Sides sides{a, b, playedA, playedB};
+Json viewOf(const Sides& sides) {
   Json tables = Json::array();
   for (const Table& table : figureTables(sides)) tables.push_back(tableJson(table));
   const Table settings = settingsTable(sides);
@@ -252,6 +225,58 @@ Json versusView(const Setup& a, const Setup& b, const PlayedSetup* playedA,
           {"hint", sides.sampled() ? kSampledHint : kExactHint},
           {"settings", settingsJson},
           {"tables", tables}};
+}
+
+class VersusAnswer : public Answer {
+ public:
+  VersusAnswer(PlayedSetup a, PlayedSetup b) : m_a(std::move(a)), m_b(std::move(b)) {}
+
+  void printForPeople(TextOut& out) const override {
+    const Sides sides = this->sides();
+    out << headingOf(sides) << '\n';
+    printTable(out, settingsTable(sides));
+    for (const Table& table : figureTables(sides)) {
+      out << '\n';
+      printTable(out, table);
+    }
+  }
+
+  Json json() const override {
+    return {{"a", m_a.answer->json()},
+            {"b", m_b.answer->json()},
+            {"difference", {{"exact", exactDifference(sides())}}}};
+  }
+
+  // A's lines, then B's under the same header: each line names its own settings.
+  void printCsv(TextOut& out) const override {
+    m_a.answer->printCsv(out);
+    TextOut b;
+    m_b.answer->printCsv(b);
+    out << std::string_view(b.str()).substr(b.str().find('\n') + 1);
+  }
+
+  Sides sides() const { return {m_a.setup, m_b.setup, &m_a, &m_b, m_a.exact, m_b.exact}; }
+
+ private:
+  PlayedSetup m_a;
+  PlayedSetup m_b;
+};
+
+}  // namespace
+
+std::unique_ptr<Answer> versusAnswer(const Setup& a, const Setup& b, std::uint32_t seed,
+                                     bool exact) {
+  return std::make_unique<VersusAnswer>(played(a, seed, exact), played(b, seed, exact));
+}
+
+Json comparison(const Setup& a, const Setup& b) {
+  if (!a.seed) {
+    const ExactFigures exactA = exactFigures(a);
+    const ExactFigures exactB = exactFigures(b);
+    return {{"json", nullptr}, {"view", viewOf({a, b, nullptr, nullptr, exactA, exactB})}};
+  }
+  const VersusAnswer answer(played(a, *a.seed, true), played(b, *a.seed, true));
+  return {{"json", answer.json()}, {"view", viewOf(answer.sides())}};
 }
 
 Json comparingWords() {

@@ -4,38 +4,30 @@
 // and as the page's view.
 #pragma once
 
+#include <cstdint>
 #include <memory>
-#include <optional>
 
 #include "answer.h"
-#include "play.h"
+#include "setup.h"
 
 namespace quellstone::report {
 
-// One side of a comparison, played: its answer as quellstone-sim gives it
-// alone, and the series' result that it tells.
-struct PlayedSetup {
-  Setup setup;  // with the seed of its series
-  std::unique_ptr<Answer> answer;
-  std::optional<AirSeriesResult> air;
-  std::optional<BombSeriesResult> bomb;
-};
+// Each side's series from the seed, with the exact odds beside the sampled
+// figures where asked: for people, the settings and then the figures of A and
+// B side by side, with B - A; as JSON {"a": A's answer, "b": B's,
+// "difference": {"exact": B - A, with the keys and nesting of a series'
+// "exact" object, null where either figure is}}; as CSV A's lines, then B's
+// under the same header.
+std::unique_ptr<Answer> versusAnswer(const Setup& a, const Setup& b, std::uint32_t seed,
+                                     bool exact);
 
-// B - A of the exact figures, with the keys and nesting of a series' "exact"
-// object; null where either figure is.
-Json exactDifference(const Setup& a, const Setup& b);
-
-// For people, the settings and then the figures of A and B side by side, with
-// B - A; as JSON {"a": A's answer, "b": B's, "difference": {"exact": ...}}; as
-// CSV A's lines, then B's under the same header.
-std::unique_ptr<Answer> versusAnswer(PlayedSetup a, PlayedSetup b);
-
-// The page's: {"heading", "hint", "settings": {"caption", "titles", "rows",
-// "changed": whether A and B differ in each row's setting}, "tables":
-// [{"caption", "titles", "rows"}]}, each row its cells' texts; the series'
-// figures only where both setups have them, the exact ones always.
-Json versusView(const Setup& a, const Setup& b, const PlayedSetup* playedA,
-                const PlayedSetup* playedB);
+// The page's comparison of setup A with setup B: {"json": what quellstone-sim
+// prints for A with --versus B --json --exact, "view": {"heading", "hint",
+// "settings": {"caption", "titles", "rows", "changed": whether A and B differ
+// in each row's setting}, "tables": [{"caption", "titles", "rows"}]}}, each row
+// its cells' texts. Where the setups hold no seed, no series is played, "json"
+// is null and the view has the exact figures alone.
+Json comparison(const Setup& a, const Setup& b);
 
 // The page's words of pinning a setup as A: {"pin", "unpin"}, the control's
 // for either state, and {"pinHint", "pinnedHint"}, what it tells beside it.

@@ -4,10 +4,9 @@
 #include <cmath>
 #include <string_view>
 
-#include "air_combat_odds.h"
 #include "air_outcomes.h"
 #include "bomb_figures.h"
-#include "bombardment_odds.h"
+#include "exact_figures.h"
 #include "figure_texts.h"
 #include "text_table.h"
 
@@ -104,68 +103,47 @@ std::vector<WhatIfChange> whatIfChanges(const Setup& setup) {
   return changes;
 }
 
-// ---- The figures, each changed setup's exact odds
+// ---- The figures, each changed setup's exact figures beside the setup's own
 
-std::vector<std::optional<double>> airChances(const Setup& setup) {
-  const AirCombatOdds odds = exactAirCombatOdds(setup.air);
-  std::vector<std::optional<double>> chances;
-  for (int counter = 0; counter < kTallyCount; ++counter) {
-    chances.emplace_back(odds.probability(static_cast<TallyIndex>(counter)));
-  }
-  return chances;
+std::optional<double> meanOf(const std::optional<std::int64_t>& tenths) {
+  return tenths ? std::optional(static_cast<double>(*tenths) / 10.0) : std::nullopt;
 }
 
-// Means per run in tenths, by figure; none for a figure the setup does not show.
-using Tenths = std::array<std::optional<std::int64_t>, kBombFigures.size()>;
-
-Tenths tenthsOf(const BombardmentLineOdds& line, const BombardmentSettings& settings) {
-  Tenths tenths;
-  for (std::size_t f = 0; f < kBombFigures.size(); ++f) {
-    if (kBombFigures[f].shownWith(settings)) tenths[f] = (line.*kBombFigures[f].odds).meanTenths;
-  }
-  return tenths;
-}
-
-std::vector<std::optional<double>> meansOf(const Tenths& tenths) {
-  std::vector<std::optional<double>> means;
-  for (const auto& value : tenths) {
-    means.push_back(value ? std::optional(static_cast<double>(*value) / 10.0) : std::nullopt);
-  }
-  return means;
-}
-
-void addAirFigures(const Setup& setup, WhatIfFigures& figures) {
-  figures.now = airChances(setup);
-  for (WhatIfChange& change : whatIfChanges(setup)) {
-    std::vector<std::optional<double>> chances = airChances(change.setup);
-    WhatIfFigures::Line line{std::move(change), std::move(chances), {}};
-    for (std::size_t i = 0; i < line.exact.size(); ++i) {
-      line.difference.emplace_back(*line.exact[i] - *figures.now[i]);
+// The air combat's eight chances, AX2 ... DC, or the bombardment's whole run's
+// mean of each figure, by the list's columns.
+std::vector<std::optional<double>> listed(const ExactFigures& figures) {
+  std::vector<std::optional<double>> values;
+  if (figures.command == Command::air) {
+    for (int counter = 0; counter < kTallyCount; ++counter) {
+      values.emplace_back(figures.chance(static_cast<TallyIndex>(counter)));
     }
-    figures.lines.push_back(std::move(line));
+    return values;
   }
+  for (const BombFigure& figure : kBombFigures) {
+    values.push_back(meanOf(figures.meanTenths(kTotalSlot, figure)));
+  }
+  return values;
 }
 
-void addBombFigures(const Setup& setup, WhatIfFigures& figures) {
-  const BombardmentSettings& settings = setup.bomb;
-  const auto rows = exactBombardmentOdds(settings.targets, settings.allowFactoryDestruction);
-  const Tenths now = tenthsOf(rows[kTotalSlot], settings);
-  figures.now = meansOf(now);
-  for (WhatIfChange& change : whatIfChanges(setup)) {
-    const std::size_t row = *change.row;
-    const BombardmentLineOdds changedRow =
-        exactRowOdds(change.setup.bomb.targets[row - 1], settings.allowFactoryDestruction);
-    const Tenths before = tenthsOf(rows[row], settings);
-    const Tenths after = tenthsOf(changedRow, settings);
-    Tenths changed;
-    Tenths difference;
-    for (std::size_t f = 0; f < now.size(); ++f) {
-      if (!now[f]) continue;
-      difference[f] = *after[f] - *before[f];
-      changed[f] = *now[f] + *difference[f];
+// The same of the change from the setup's own figures to the changed setup's.
+std::vector<std::optional<double>> listedChange(const ExactFigures& now,
+                                                const ExactFigures& changed) {
+  std::vector<std::optional<double>> values;
+  if (now.command == Command::air) {
+    for (int counter = 0; counter < kTallyCount; ++counter) {
+      values.emplace_back(chanceDifference(now, changed, static_cast<TallyIndex>(counter)));
     }
-    figures.lines.push_back({std::move(change), meansOf(changed), meansOf(difference)});
+    return values;
   }
+  for (const BombFigure& figure : kBombFigures) {
+    values.push_back(meanOf(meanDifference(now, changed, kTotalSlot, figure)));
+  }
+  return values;
+}
+
+ExactFigures changedFigures(const ExactFigures& now, const WhatIfChange& change) {
+  if (change.row) return withRowChanged(now, change.setup, *change.row);
+  return exactFigures(change.setup);
 }
 
 // ---- The words
@@ -324,11 +302,11 @@ class WhatIfSection : public SetupSection {
 }  // namespace
 
 WhatIfFigures whatIfFigures(const Setup& setup) {
-  WhatIfFigures figures;
-  if (isAir(setup)) {
-    addAirFigures(setup, figures);
-  } else {
-    addBombFigures(setup, figures);
+  const ExactFigures now = exactFigures(setup);
+  WhatIfFigures figures{listed(now), {}};
+  for (WhatIfChange& change : whatIfChanges(setup)) {
+    const ExactFigures changed = changedFigures(now, change);
+    figures.lines.push_back({std::move(change), listed(changed), listedChange(now, changed)});
   }
   return figures;
 }

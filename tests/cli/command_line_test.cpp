@@ -2,10 +2,14 @@
 // of bad input gets one line naming the flag and what it allows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "answer_flags.h"
 #include "command_line.h"
 
 namespace quellstone::cli {
@@ -317,6 +321,105 @@ TEST(CommandLine, HelpAndVersionExitWithZero) {
     EXPECT_NE(parsed.output.find(expected), std::string::npos) << parsed.output;
   }
   EXPECT_EQ(parseCommandLine({"air", "--help"}).output.find("--distribution"), std::string::npos);
+}
+
+// Where several answers clash at once, the line tells the first rule that
+// the answers' table checks, always the same one whatever the flags' order.
+TEST(CommandLine, OfSeveralClashesTheSameOneIsTold) {
+  struct Case {
+    std::string command;
+    std::vector<Args> flags;  // each with its value
+    std::string error;        // after "quellstone-sim "
+  };
+  const std::string series = "without --runs or --seed; allowed: --exact with --runs or --seed";
+  const std::vector<Case> cases{
+      {"air",
+       {{"--json"}, {"--csv"}, {"--show", "1"}, {"--sweep", "cv"}},
+       "air: --json and --csv exclude each other; allowed: one of them"},
+      {"air",
+       {{"--cv", "2"}, {"--sweep", "cv"}, {"--show", "1"}},
+       "air: --show and --sweep exclude each other; allowed: one of them (a run belongs to one "
+       "series, and the sweep plays one per CV)"},
+      {"air",
+       {{"--what-if"}, {"--sweep", "cv"}, {"--cv", "2"}},
+       "air: --cv and --sweep cv exclude each other; allowed: one of them (the sweep plays every "
+       "CV from -9 to 8)"},
+      {"air",
+       {{"--versus", "cv=0"}, {"--sweep", "cv"}, {"--what-if"}},
+       "air: --what-if and --sweep exclude each other; allowed: one of them (the list changes one "
+       "setup, and the sweep plays one per CV)"},
+      {"air",
+       {{"--versus", "cv=0"}, {"--csv"}, {"--show", "1"}},
+       "air: --csv with --show would hold two tables; allowed: --show for people or with --json"},
+      {"bomb",
+       {{"--distribution"}, {"--what-if"}, {"--versus", "runs=5"}},
+       "bomb: --versus and --what-if exclude each other; allowed: one of them (--versus compares "
+       "two series, side by side)"},
+      {"bomb",
+       {{"--show", "1"}, {"--exact"}, {"--what-if"}, {"--distribution"}},
+       "bomb: --exact needs a series, and --distribution plays none " + series},
+      {"bomb",
+       {{"--seed", "1"}, {"--csv"}, {"--what-if"}, {"--distribution"}},
+       "bomb: --csv with --distribution prints the distribution alone; allowed: --csv without "
+       "--runs and --seed, or --json for the series and the distribution together"},
+  };
+  for (const Case& c : cases) {
+    for (const bool reversed : {false, true}) {
+      Args line{c.command};
+      const auto add = [&](const Args& flag) { line.insert(line.end(), flag.begin(), flag.end()); };
+      if (reversed) {
+        std::for_each(c.flags.rbegin(), c.flags.rend(), add);
+      } else {
+        std::ranges::for_each(c.flags, add);
+      }
+      SCOPED_TRACE(::testing::PrintToString(line));
+      EXPECT_EQ(parseCommandLine(line).error, "quellstone-sim " + c.error);
+    }
+  }
+}
+
+// A value for each answer that takes one, good for the defaults of its commands.
+const std::vector<std::pair<std::string_view, std::string>> kAnswerValues{
+    {kShowFlag, "1"}, {kSweepFlag, "cv"}, {kVersusFlag, "runs=5"}};
+
+Args answerArgs(const AnswerFlag& flag) {
+  Args args{std::string(flag.name)};
+  if (!flag.takesValue()) return args;
+  for (const auto& [name, value] : kAnswerValues) {
+    if (name == flag.name) args.push_back(value);
+  }
+  return args;
+}
+
+// Each exclusion that an answer's row holds names an answer of some command,
+// and where a command takes both, giving them together is refused for it.
+TEST(CommandLine, EveryExclusionOfTheAnswersTableIsTold) {
+  std::vector<std::string_view> everyAnswer;
+  for (const CommandName& command : kCommandNames) {
+    for (const AnswerFlag* flag : answerFlags(command.command)) everyAnswer.push_back(flag->name);
+  }
+  for (const CommandName& command : kCommandNames) {
+    const std::vector<const AnswerFlag*> answers = answerFlags(command.command);
+    for (const AnswerFlag* answer : answers) {
+      for (const Exclusion& other : answer->excludes) {
+        SCOPED_TRACE(std::string(command.name) + " " + std::string(answer->name) + " and " +
+                     std::string(other.flag));
+        EXPECT_NE(std::ranges::find(everyAnswer, other.flag), everyAnswer.end());
+        const auto both = std::ranges::find(answers, other.flag, &AnswerFlag::name);
+        if (both == answers.end()) continue;
+        Args line{std::string(command.name)};
+        for (const AnswerFlag* flag : {*both, answer}) {
+          for (std::string& arg : answerArgs(*flag)) line.push_back(std::move(arg));
+        }
+        const std::string error = parseCommandLine(line).error;
+        EXPECT_NE(error.find(std::string(answer->name) + " and " + std::string(other.flag) +
+                             " exclude each other"),
+                  std::string::npos)
+            << error;
+        EXPECT_NE(error.find(other.reason), std::string::npos) << error;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "answering.h"
 #include "link.h"
 #include "print_results.h"
-#include "requests.h"
 
 namespace quellstone::report {
 namespace {

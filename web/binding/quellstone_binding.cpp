@@ -8,10 +8,10 @@
 #include <string>
 
 #include "air_odds_chart.h"
+#include "answering.h"
 #include "bomb_spread.h"
 #include "link.h"
 #include "odds_card.h"
-#include "requests.h"
 #include "run_shown.h"
 #include "series_progress.h"
 #include "settings_form.h"

@@ -1,0 +1,258 @@
+#include "answer_flags.h"
+
+#include <algorithm>
+#include <array>
+
+#include "link.h"
+#include "run_choice.h"
+
+namespace quellstone::report {
+namespace {
+
+constexpr std::array<Command, 2> kSimulators{Command::air, Command::bomb};
+constexpr std::array<Command, 1> kAirOnly{Command::air};
+constexpr std::array<Command, 1> kBombOnly{Command::bomb};
+
+// ---- Reading
+
+// A switch sets its field of the request; it has no value to be wrong.
+template <bool Request::*field>
+Problem setSwitch(std::string_view, Request& request) {
+  request.*field = true;
+  return std::nullopt;
+}
+
+Problem readShow(std::string_view value, Request& request) {
+  RunChoice choice;
+  const Problem problem = readRunChoice(value, request.setup, choice);
+  if (problem) return runChoiceProblemText(*problem, request.setup);
+  request.show = choice;
+  return std::nullopt;
+}
+
+std::string_view sweepWords(Command) { return kSweepNames[0]; }
+std::string sweepAllowed(const Setup&) { return std::string(kSweepNames[0]); }
+
+Problem readSweep(std::string_view value, Request& request) {
+  std::int32_t index = 0;
+  if (Problem problem = readChoice(value, kSweepNames, index)) {
+    return *problem + "; allowed values: " + std::string(kSweepNames[0]);
+  }
+  request.sweepCombatValue = true;
+  return std::nullopt;
+}
+
+constexpr std::string_view kVersusAllowed =
+    "settings in a link's words, name=value joined by &, such as cv=0&bounce=off";
+
+std::string_view versusWords(Command) { return kVersusAllowed; }
+std::string versusAllowed(const Setup&) { return std::string(kVersusAllowed); }
+
+// The problem with a setting names it in the link's words, with its allowed values.
+Problem readVersus(std::string_view value, Request& request) {
+  const QuerySettings read = readChanges(request.setup, value);
+  if (!read.problems.empty()) return read.problems.front().message;
+  if (value.find('=') == std::string_view::npos) {
+    return inQuotes(value) + " names no setting; allowed values: " + std::string(kVersusAllowed);
+  }
+  request.versus = read.setup;
+  return std::nullopt;
+}
+
+// ---- The rows
+
+const std::string kSweepMeaning =
+    "one series per CV " + combatValueRange() + ", the other settings as given";
+const std::string kSweepsEveryCv = "the sweep plays every CV " + combatValueRange();
+
+constexpr std::array<Exclusion, 1> kShowExcludes{
+    {{kSweepFlag, "a run belongs to one series, and the sweep plays one per CV"}}};
+constexpr std::array<Exclusion, 1> kWhatIfExcludes{
+    {{kSweepFlag, "the list changes one setup, and the sweep plays one per CV"}}};
+
+constexpr std::string_view kVersusAlone = "--versus compares two series, side by side";
+constexpr std::array<Exclusion, 4> kVersusExcludes{{
+    {kSweepFlag, kVersusAlone},
+    {kShowFlag, kVersusAlone},
+    {kWhatIfFlag, kVersusAlone},
+    {kDistributionFlag, kVersusAlone},
+}};
+
+// In the order their rules are checked, which decides the message where
+// several apply: of what needs a series, the exact odds first; a run shown
+// before the sweep; the comparison, which excludes what-if, after it.
+const std::array<AnswerFlag, 6> kAnswerFlags{{
+    {.name = kExactFlag,
+     .commands = kSimulators,
+     .meaning = "add the exact odds, worked out from the dice, beside the sampled figures",
+     .read = setSwitch<&Request::exact>,
+     .series = SeriesUse::toldOf},
+    {.name = kShowFlag,
+     .commands = kSimulators,
+     .meaning =
+         "after the series, show one of its runs die by die, and the command that plays it alone",
+     .valueName = "RUN",
+     .allowedInHelp = runChoicesInHelp,
+     .allowed = allowedRunChoices,
+     .read = readShow,
+     .series = SeriesUse::toldOf,
+     .csv = CsvUse::secondTable,
+     .excludes = kShowExcludes},
+    {.name = kSweepFlag,
+     .commands = kAirOnly,
+     .meaning = kSweepMeaning,
+     .valueName = kSweepNames[0],
+     .allowedInHelp = sweepWords,
+     .allowed = sweepAllowed,
+     .read = readSweep,
+     .sweeps = {kCvFlag, kSweepNames[0], kSweepsEveryCv}},
+    {.name = kDistributionFlag,
+     .commands = kBombOnly,
+     .meaning = "print the exact distribution of a run's points, factories and total: P(= k) and "
+                "P(>= k) for every k, with the mean, the standard deviation, the median and the "
+                "10th and 90th percentiles",
+     .read = setSwitch<&Request::distribution>,
+     .series = SeriesUse::setupAlone,
+     .csv = CsvUse::ownTable,
+     .tableName = "the distribution"},
+    {.name = kWhatIfFlag,
+     .commands = kSimulators,
+     .meaning = "print every one-step change of the settings with its exact odds and their "
+                "difference from now",
+     .read = setSwitch<&Request::whatIf>,
+     .series = SeriesUse::setupAlone,
+     .csv = CsvUse::ownTable,
+     .tableName = "the list",
+     .excludes = kWhatIfExcludes},
+    {.name = kVersusFlag,
+     .commands = kSimulators,
+     .meaning = "compare the setup as A with B, the same setup with these settings changed: both "
+                "series from the same seed, side by side with B - A of their exact figures",
+     .valueName = "SETTINGS",
+     .allowedInHelp = versusWords,
+     .allowed = versusAllowed,
+     .read = readVersus,
+     .excludes = kVersusExcludes},
+}};
+
+// ---- The check
+
+bool isGiven(const AnswersGiven& given, const AnswerFlag& answer) {
+  return std::find(given.answers.begin(), given.answers.end(), &answer) != given.answers.end();
+}
+
+bool answerGiven(const AnswersGiven& given, std::string_view name) {
+  return std::any_of(given.answers.begin(), given.answers.end(),
+                     [&](const AnswerFlag* answer) { return answer->name == name; });
+}
+
+bool settingGiven(const AnswersGiven& given, std::string_view name) {
+  return std::find(given.settings.begin(), given.settings.end(), name) != given.settings.end();
+}
+
+// The answers given that are so, in the table's order.
+template <class Kept>
+std::vector<const AnswerFlag*> givenWhere(const AnswersGiven& given, Kept kept) {
+  std::vector<const AnswerFlag*> answers;
+  for (const AnswerFlag& answer : kAnswerFlags) {
+    if (isGiven(given, answer) && kept(answer)) answers.push_back(&answer);
+  }
+  return answers;
+}
+
+std::string withReason(const std::string& text, std::string_view reason) {
+  return text + " (" + std::string(reason) + ")";
+}
+
+// What the answer cannot be given with, and what CSV cannot hold beside the series' table.
+Problem problemWithOthers(const AnswerFlag& answer, const AnswersGiven& given) {
+  for (const Exclusion& other : answer.excludes) {
+    if (answerGiven(given, other.flag)) {
+      return withReason(excludeEachOther(answer.name, other.flag), other.reason);
+    }
+  }
+  const SweptSetting& swept = answer.sweeps;
+  if (!swept.flag.empty() && settingGiven(given, swept.flag)) {
+    const std::string sweep = std::string(answer.name) + " " + std::string(swept.word);
+    return withReason(excludeEachOther(swept.flag, sweep), swept.reason);
+  }
+  if (answer.csv == CsvUse::secondTable && given.format == OutputFormat::csv) {
+    const std::string name(answer.name);
+    return std::string(kCsvFlag) + " with " + name + " would hold two tables; allowed: " + name +
+           " for people or with " + std::string(kJsonFlag);
+  }
+  return std::nullopt;
+}
+
+const std::string kSeriesFlags = std::string(kRunsFlag) + " or " + std::string(kSeedFlag);
+
+// Without a series there are no sampled figures to set the exact ones beside,
+// nor a run to show. The first answer about the setup alone is named.
+Problem problemWithoutSeries(const AnswersGiven& given) {
+  if (playsSeries(given)) return std::nullopt;
+  const auto needing =
+      givenWhere(given, [](const AnswerFlag& a) { return a.series == SeriesUse::toldOf; });
+  if (needing.empty()) return std::nullopt;
+  const std::string name(needing.front()->name);
+  const auto alone =
+      givenWhere(given, [](const AnswerFlag& a) { return a.series == SeriesUse::setupAlone; });
+  return name + " needs a series, and " + std::string(alone.front()->name) +
+         " plays none without " + kSeriesFlags + "; allowed: " + name + " with " + kSeriesFlags;
+}
+
+// CSV holds one table: a table of its own is printed alone, without the
+// series' or another. The first answer with one is named.
+Problem problemInCsv(const AnswersGiven& given) {
+  if (given.format != OutputFormat::csv) return std::nullopt;
+  const auto own = givenWhere(given, [](const AnswerFlag& a) { return a.csv == CsvUse::ownTable; });
+  if (own.empty()) return std::nullopt;
+  if (playsSeries(given)) {
+    const std::string table(own.front()->tableName);
+    return std::string(kCsvFlag) + " with " + std::string(own.front()->name) + " prints " + table +
+           " alone; allowed: " + std::string(kCsvFlag) + " without " + std::string(kRunsFlag) +
+           " and " + std::string(kSeedFlag) + ", or " + std::string(kJsonFlag) +
+           " for the series and " + table + " together";
+  }
+  if (own.size() == 1) return std::nullopt;
+  // Named from the last back: "--what-if or --distribution".
+  std::string names;
+  for (auto answer = own.rbegin(); answer != own.rend(); ++answer) {
+    names += (names.empty() ? "" : " or ") + std::string((*answer)->name);
+  }
+  return std::string(kCsvFlag) + " holds one table; allowed: " + names + " with " +
+         std::string(kCsvFlag) + ", or " + std::string(kJsonFlag) + " for both";
+}
+
+}  // namespace
+
+std::vector<const AnswerFlag*> answerFlags(Command command) {
+  std::vector<const AnswerFlag*> flags;
+  for (const AnswerFlag& flag : kAnswerFlags) {
+    if (std::find(flag.commands.begin(), flag.commands.end(), command) != flag.commands.end()) {
+      flags.push_back(&flag);
+    }
+  }
+  return flags;
+}
+
+bool playsSeries(const AnswersGiven& given) {
+  const bool aloneAsked =
+      std::any_of(given.answers.begin(), given.answers.end(),
+                  [](const AnswerFlag* answer) { return answer->series == SeriesUse::setupAlone; });
+  return !aloneAsked || settingGiven(given, kRunsFlag) || settingGiven(given, kSeedFlag);
+}
+
+Problem combinationProblem(const AnswersGiven& given) {
+  for (const AnswerFlag* answer : givenWhere(given, [](const AnswerFlag&) { return true; })) {
+    if (Problem problem = problemWithOthers(*answer, given)) return problem;
+  }
+  if (Problem problem = problemWithoutSeries(given)) return problem;
+  return problemInCsv(given);
+}
+
+std::string excludeEachOther(std::string_view first, std::string_view second) {
+  return std::string(first) + " and " + std::string(second) +
+         " exclude each other; allowed: one of them";
+}
+
+}  // namespace quellstone::report
