@@ -78,10 +78,45 @@ constexpr std::array<Exclusion, 4> kVersusExcludes{{
     {kDistributionFlag, kVersusAlone},
 }};
 
+// The card is a page of exact odds of its own: it plays no series and goes
+// with no other answer; the air combat's tells every CV, and the
+// bombardment's is the same for every setup.
+constexpr std::string_view kCardIsExact = "the card's odds are exact: it plays no series";
+constexpr std::string_view kCardAlone = "the card is a page of its own";
+constexpr std::string_view kCardEveryCv = "the card tells every CV from -9 to 8";
+constexpr std::string_view kCardEveryColumn =
+    "the card is the same for every setup: one roll in each column, with factories enough that "
+    "none caps it";
+
+constexpr std::array<Exclusion, 8> kAirCardExcludes{{
+    {kCvFlag, kCardEveryCv},
+    {kRunsFlag, kCardIsExact},
+    {kSeedFlag, kCardIsExact},
+    {kExactFlag, kCardIsExact},
+    {kShowFlag, kCardIsExact},
+    {kSweepFlag, kCardEveryCv},
+    {kWhatIfFlag, kCardAlone},
+    {kVersusFlag, kCardAlone},
+}};
+constexpr std::array<Exclusion, 12> kBombCardExcludes{{
+    {kRunsFlag, kCardIsExact},
+    {kStrategicFactorsFlag, kCardEveryColumn},
+    {kFactoriesFlag, kCardEveryColumn},
+    {kInterceptedFlag, kCardEveryColumn},
+    {kFactoryDestructionFlag, kCardEveryColumn},
+    {kRepairCostFlag, kCardEveryColumn},
+    {kSeedFlag, kCardIsExact},
+    {kExactFlag, kCardIsExact},
+    {kShowFlag, kCardIsExact},
+    {kDistributionFlag, kCardAlone},
+    {kWhatIfFlag, kCardAlone},
+    {kVersusFlag, kCardAlone},
+}};
+
 // In the order their rules are checked, which decides the message where
 // several apply: of what needs a series, the exact odds first; a run shown
 // before the sweep; the comparison, which excludes what-if, after it.
-const std::array<AnswerFlag, 6> kAnswerFlags{{
+const std::array<AnswerFlag, 8> kAnswerFlags{{
     {.name = kExactFlag,
      .commands = kSimulators,
      .meaning = "add the exact odds, worked out from the dice, beside the sampled figures",
@@ -133,6 +168,28 @@ const std::array<AnswerFlag, 6> kAnswerFlags{{
      .allowed = versusAllowed,
      .read = readVersus,
      .excludes = kVersusExcludes},
+    {.name = kCardFlag,
+     .commands = kAirOnly,
+     .meaning = "print the odds card, a page to print and keep at the table: each side's exact "
+                "chance of each outcome at every CV from -9 to 8, the other settings as given; "
+                "plays no series",
+     .read = setSwitch<&Request::card>,
+     .series = SeriesUse::none,
+     .csv = CsvUse::ownTable,
+     .tableName = "the card",
+     .excludes = kAirCardExcludes},
+    {.name = kCardFlag,
+     .commands = kBombOnly,
+     .meaning = "print the odds card, a page to print and keep at the table: what one roll "
+                "destroys in each column of strategic factors, not intercepted and intercepted, "
+                "with factories enough that none caps it: the mean points and factories and the "
+                "chance of at least 1 to 5 points and of at least 1 to 3 factories; plays no "
+                "series",
+     .read = setSwitch<&Request::card>,
+     .series = SeriesUse::none,
+     .csv = CsvUse::ownTable,
+     .tableName = "the card",
+     .excludes = kBombCardExcludes},
 }};
 
 // ---- The check
@@ -167,7 +224,7 @@ std::string withReason(const std::string& text, std::string_view reason) {
 // What the answer cannot be given with, and what CSV cannot hold beside the series' table.
 Problem problemWithOthers(const AnswerFlag& answer, const AnswersGiven& given) {
   for (const Exclusion& other : answer.excludes) {
-    if (answerGiven(given, other.flag)) {
+    if (answerGiven(given, other.flag) || settingGiven(given, other.flag)) {
       return withReason(excludeEachOther(answer.name, other.flag), other.reason);
     }
   }
@@ -194,8 +251,9 @@ Problem problemWithoutSeries(const AnswersGiven& given) {
       givenWhere(given, [](const AnswerFlag& a) { return a.series == SeriesUse::toldOf; });
   if (needing.empty()) return std::nullopt;
   const std::string name(needing.front()->name);
-  const auto alone =
-      givenWhere(given, [](const AnswerFlag& a) { return a.series == SeriesUse::setupAlone; });
+  const auto alone = givenWhere(given, [](const AnswerFlag& a) {
+    return a.series == SeriesUse::setupAlone || a.series == SeriesUse::none;
+  });
   return name + " needs a series, and " + std::string(alone.front()->name) +
          " plays none without " + kSeriesFlags + "; allowed: " + name + " with " + kSeriesFlags;
 }
@@ -236,10 +294,13 @@ std::vector<const AnswerFlag*> answerFlags(Command command) {
 }
 
 bool playsSeries(const AnswersGiven& given) {
-  const bool aloneAsked =
-      std::any_of(given.answers.begin(), given.answers.end(),
-                  [](const AnswerFlag* answer) { return answer->series == SeriesUse::setupAlone; });
-  return !aloneAsked || settingGiven(given, kRunsFlag) || settingGiven(given, kSeedFlag);
+  const auto asked = [&](SeriesUse use) {
+    return std::any_of(given.answers.begin(), given.answers.end(),
+                       [&](const AnswerFlag* answer) { return answer->series == use; });
+  };
+  if (asked(SeriesUse::none)) return false;
+  return !asked(SeriesUse::setupAlone) || settingGiven(given, kRunsFlag) ||
+         settingGiven(given, kSeedFlag);
 }
 
 Problem combinationProblem(const AnswersGiven& given) {

@@ -20,6 +20,7 @@ enum class SeriesUse : std::uint8_t {
   plays,       // plays its own: one per CV, one per setup compared
   toldOf,      // told of the series played, so it needs one
   setupAlone,  // about the setup: a series is played beside it only with --runs or --seed
+  none,        // about the setup, never beside a series
 };
 
 // What --csv, whose lines hold one table, makes of an answer.
@@ -29,7 +30,8 @@ enum class CsvUse : std::uint8_t {
   ownTable,       // a table of its own, printed alone
 };
 
-// A flag that an answer cannot be given with, and why, as the message ends.
+// A flag that an answer cannot be given with, an answer's or a setting's, and
+// why, as the message ends.
 struct Exclusion {
   std::string_view flag;
   std::string_view reason;
@@ -75,7 +77,7 @@ struct AnswersGiven {
 };
 
 // A series is played unless an answer about the setup alone is asked without
-// --runs or --seed.
+// --runs or --seed, or one that never goes with a series.
 bool playsSeries(const AnswersGiven& given);
 
 // The first reason why the answers given cannot go together, as the command

@@ -5,6 +5,7 @@
 #include "air_series.h"
 #include "bomb_series.h"
 #include "bomb_spread.h"
+#include "odds_card.h"
 #include "run_shown.h"
 #include "versus.h"
 #include "what_if.h"
@@ -65,6 +66,7 @@ std::unique_ptr<Answer> playBomb(const Request& request, std::uint32_t seed) {
 }  // namespace
 
 std::unique_ptr<Answer> answerTo(const Request& request) {
+  if (request.card) return oddsCardAnswer(request.setup);
   if (!request.playSeries) return setupAnswer(request.setup, sectionsOf(request));
   const std::uint32_t seed = chooseSeed(request.setup);
   if (request.versus) return versusAnswer(request.setup, *request.versus, seed, request.exact);

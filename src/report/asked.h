@@ -17,10 +17,11 @@ struct Request {
   bool exact = false;
   bool sweepCombatValue = false;  // air: one series per CV from -9 to 8
   bool distribution = false;      // bomb: the exact distribution of a run's figures
-  bool playSeries = true;         // false: the distribution alone, without a series
+  bool playSeries = true;         // false: the answers about the setup alone, without a series
   std::optional<RunChoice> show;  // a run of the series, die by die
   bool whatIf = false;            // every one-step change's exact odds
   std::optional<Setup> versus;    // setup B, compared with the setup as A
+  bool card = false;              // the odds card alone, without a series
 };
 
 // Nothing asked of the setup but its series, for people.

@@ -178,13 +178,13 @@ const std::array<ValueFlag, 7> kBombFlags{{
        return readTargetList(f, v, s.bomb.targets, &BombardmentTarget::Intercepted);
      },
      [](const Setup& s) { return listText(s.bomb.targets, &BombardmentTarget::Intercepted); }},
-    {"--factory-destruction", "Allow factory destruction", "allow factory destruction",
+    {kFactoryDestructionFlag, "Allow factory destruction", "allow factory destruction",
      ValueKind::onOff, kOffOn, kNoRange, FlagGroup::none,
      [](const ValueFlag&, std::string_view v, Setup& s) {
        return readOnOff(v, s.bomb.allowFactoryDestruction);
      },
      [](const Setup& s) { return onOffText(s.bomb.allowFactoryDestruction); }},
-    {"--repair-cost", "Include factory repair cost (4 pt.)",
+    {kRepairCostFlag, "Include factory repair cost (4 pt.)",
      "include the factory repair cost (4 points per factory) in the totals", ValueKind::onOff,
      kOffOn, kNoRange, FlagGroup::none,
      [](const ValueFlag&, std::string_view v, Setup& s) {

@@ -53,6 +53,8 @@ inline constexpr std::string_view kStrategicFactorsFlag = "--sf";
 inline constexpr std::string_view kFactoriesFlag = "--fac";
 inline constexpr std::string_view kInterceptedFlag = "--intercepted";
 inline constexpr std::string_view kRunsFlag = "--runs";
+inline constexpr std::string_view kFactoryDestructionFlag = "--factory-destruction";
+inline constexpr std::string_view kRepairCostFlag = "--repair-cost";
 // The output's forms, the same for every command.
 inline constexpr std::string_view kJsonFlag = "--json";
 inline constexpr std::string_view kCsvFlag = "--csv";

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,6 +12,7 @@
 
 #include "answer_flags.h"
 #include "command_line.h"
+#include "flags.h"
 
 namespace quellstone::cli {
 
@@ -219,7 +221,8 @@ TEST(CommandLine, BadInputGetsOneLineNamingTheFlagAndItsValues) {
       {{"bomb", "--distribution", "--csv", "--seed", "1"},
        {"--csv with --distribution prints the distribution alone", "without --runs and --seed",
         "--json"}},
-      {{"bomb", "--x"}, {"unknown flag \"--x\"", "--exact, --distribution, --what-if, --help"}},
+      {{"bomb", "--x"},
+       {"unknown flag \"--x\"", "--exact, --distribution, --what-if, --card, --help"}},
       // A run shown: by a number of the series, an air counter or a bombardment bound.
       {{"air", "--show"}, {"--show: value missing", "a run number from 1 to the runs"}},
       {{"air", "--show", "0"}, {"--show: \"0\" is not allowed", "from 1 to 10000", "AX2, AX1"}},
@@ -391,12 +394,28 @@ Args answerArgs(const AnswerFlag& flag) {
   return args;
 }
 
-// Each exclusion that an answer's row holds names an answer of some command,
-// and where a command takes both, giving them together is refused for it.
+// The other flag of an exclusion as the command gives it, an answer's or a
+// setting's (with the value it has anyway); none where the command has no such flag.
+std::optional<Args> otherArgs(Command command, std::string_view name) {
+  const std::vector<const AnswerFlag*> answers = answerFlags(command);
+  const auto answer = std::ranges::find(answers, name, &AnswerFlag::name);
+  if (answer != answers.end()) return answerArgs(**answer);
+  const ValueFlag* setting = valueFlag(command, name);
+  if (!setting) return std::nullopt;
+  Setup defaults = defaultSetup(command);
+  // The seed has no value of its own: any will do.
+  if (name == kSeedFlag) defaults.seed = 1;
+  return Args{std::string(name), setting->show(defaults)};
+}
+
+// Each exclusion that an answer's row holds names an answer or a setting of
+// some command, and where a command takes both, giving them together is
+// refused for it.
 TEST(CommandLine, EveryExclusionOfTheAnswersTableIsTold) {
-  std::vector<std::string_view> everyAnswer;
+  std::vector<std::string_view> everyFlag;
   for (const CommandName& command : kCommandNames) {
-    for (const AnswerFlag* flag : answerFlags(command.command)) everyAnswer.push_back(flag->name);
+    for (const AnswerFlag* flag : answerFlags(command.command)) everyFlag.push_back(flag->name);
+    for (const ValueFlag& flag : valueFlags(command.command)) everyFlag.push_back(flag.name);
   }
   for (const CommandName& command : kCommandNames) {
     const std::vector<const AnswerFlag*> answers = answerFlags(command.command);
@@ -404,13 +423,12 @@ TEST(CommandLine, EveryExclusionOfTheAnswersTableIsTold) {
       for (const Exclusion& other : answer->excludes) {
         SCOPED_TRACE(std::string(command.name) + " " + std::string(answer->name) + " and " +
                      std::string(other.flag));
-        EXPECT_NE(std::ranges::find(everyAnswer, other.flag), everyAnswer.end());
-        const auto both = std::ranges::find(answers, other.flag, &AnswerFlag::name);
-        if (both == answers.end()) continue;
+        EXPECT_NE(std::ranges::find(everyFlag, other.flag), everyFlag.end());
+        const std::optional<Args> both = otherArgs(command.command, other.flag);
+        if (!both) continue;
         Args line{std::string(command.name)};
-        for (const AnswerFlag* flag : {*both, answer}) {
-          for (std::string& arg : answerArgs(*flag)) line.push_back(std::move(arg));
-        }
+        line.insert(line.end(), both->begin(), both->end());
+        for (std::string& arg : answerArgs(*answer)) line.push_back(std::move(arg));
         const std::string error = parseCommandLine(line).error;
         EXPECT_NE(error.find(std::string(answer->name) + " and " + std::string(other.flag) +
                              " exclude each other"),
