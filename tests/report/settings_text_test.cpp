@@ -169,6 +169,41 @@ TEST(LinkQuery, EveryValueOfARepeatedParameterIsReadAndTheLastCounts) {
   EXPECT_FALSE(pinned.pinned.has_value());
 }
 
+// The odds card on display takes a switch's words: "on" shows it, "off" does
+// not, and anything else is named with the words it takes and leaves it off.
+// The link writes it after the run shown and before a pinned setup.
+TEST(LinkQuery, TheCardIsOnOrOffAndWrittenBeforeThePinnedSetup) {
+  const struct {
+    const char* query;
+    bool card;
+    const char* problem;  // "" for none
+  } cases[] = {
+      {"card=on", true, ""},
+      {"card=off", false, ""},
+      {"card=on&card=off", false, ""},
+      {"card=off&card=on", true, ""},
+      {"card=yes", false, "card: \"yes\" is not allowed; allowed values: on, off"},
+      {"card=on&card=x", false, "card: \"x\" is not allowed; allowed values: on, off"},
+      {"card", false, "card: value missing; allowed values: on, off"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.query);
+    const QuerySettings read = readQuery(Command::bomb, c.query);
+    EXPECT_EQ(read.card, c.card);
+    if (*c.problem == '\0') {
+      EXPECT_TRUE(read.problems.empty());
+      continue;
+    }
+    ASSERT_EQ(read.problems.size(), 1u);
+    EXPECT_EQ(read.problems[0].parameter, "card");
+    EXPECT_EQ(read.problems[0].message, c.problem);
+  }
+  const std::string query =
+      canonicalQuery(readQuery(Command::air, "vs.cv=3&card=on&show=2&seed=4&cv=1"));
+  EXPECT_TRUE(query.ends_with("&seed=4&show=2&card=on&vs.cv=3")) << query;
+  EXPECT_EQ(canonicalQuery(readQuery(Command::air, "card=off")).find("card"), std::string::npos);
+}
+
 // However many problems a link has, its alert stays short: the first few
 // messages, and how many more there are.
 TEST(LinkQuery, AnAlertListsTheFirstProblemsAndHowManyMore) {
