@@ -41,7 +41,7 @@ const std::array<CommandInfo, 2> kCommands{{
      "percentage points.",
      "print one JSON object (with " + std::string(kSweepFlag) + " an array of them)",
      "print comma-separated values: a header line, then one line per result (per CV with " +
-         std::string(kSweepFlag) + ")"},
+         std::string(kSweepFlag) + " or " + std::string(kCardFlag) + ")"},
     {Command::bomb, "Strategic bombardment of ten target rows, one roll per row and run.",
      "Means per run with one decimal, as the bombardment window shows them, and each mean's "
      "95 % margin: 1.96 s / sqrt(n) for n runs, where s is the exact standard deviation of "
@@ -53,7 +53,8 @@ const std::array<CommandInfo, 2> kCommands{{
      "print comma-separated values: a header line, one line per row, then the totals (with " +
          std::string(kDistributionFlag) +
          " the header figure,k,p,atLeast, then one line per "
-         "figure and k)"},
+         "figure and k; with " +
+         std::string(kCardFlag) + " one line per column and interception)"},
 }};
 
 // A command's parser: the CLI11 options beside the flags they stand for, each
