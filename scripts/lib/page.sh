@@ -22,10 +22,11 @@ ensure_web_packages() {
   fi
 }
 
-# What the browser tests drive, besides the packages.
+# What the browser tests drive, besides the packages, and poppler-utils, with
+# which they read the pages that the browser prints to PDF.
 ensure_web_test_tools() {
   ensure_web_packages
-  ensure_packages chromium firefox-esr
+  ensure_packages chromium firefox-esr poppler-utils
 }
 
 # The page and the engine module together in build-web/site/, ready for any static host.

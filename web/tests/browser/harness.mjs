@@ -311,6 +311,18 @@ export function cliWhatIf(tool, settings) {
   return { json, cells: lines.map((line) => line.split(/\s{2,}/).slice(1)) };
 }
 
+// quellstone-sim's odds card for the same settings: its --card --json object,
+// parsed, and the words of each line of its table for people, under its header
+// (whose first title is firstTitle) and above the key.
+export function cliCard(tool, settings, firstTitle) {
+  const args = [tool, ...cliFlags(settings), '--card'];
+  const json = JSON.parse(execFileSync(CLI, [...args, '--json'], { encoding: 'utf8' }));
+  const printed = execFileSync(CLI, args, { encoding: 'utf8' }).split('\n');
+  const header = printed.findIndex((line) => line.startsWith(`${firstTitle} `));
+  const rows = printed.slice(header + 1, header + 1 + json.card.rows.length).map((line) => line.trim().split(/\s+/));
+  return { json, rows };
+}
+
 // quellstone-sim's comparison of setup A (its settings) with B (A with the changes,
 // in a link's words) from the seed: --versus --json --exact, parsed.
 export function cliVersus(tool, settingsA, changes, seed) {
