@@ -127,11 +127,11 @@ const badQueries = [
   ['air', 'hex=land', 'hex', 'hex: "land" is not allowed; allowed values: sea, active, inactive'],
   ['air', 'night', 'night', 'night: value missing; allowed values: on, off'],
   ['air', 'seed=-1', 'seed', 'seed: "-1" is not allowed; allowed values: whole numbers from 0 to 4294967295'],
-  ['air', 'sweep=cv', 'sweep', 'unknown parameter "sweep"; allowed parameters: cv, runs, bounce, night, hex, active, inactive, active-nf, inactive-nf, seed, show, vs.SETTING'],
+  ['air', 'sweep=cv', 'sweep', 'unknown parameter "sweep"; allowed parameters: cv, runs, bounce, night, hex, active, inactive, active-nf, inactive-nf, seed, show, card, vs.SETTING'],
   ['bomb', 'sf=1,2', 'sf', 'sf: "1,2" has 2 values, not 10; allowed values: ten whole numbers from 0 to 25, separated by commas'],
   ['bomb', 'fac=1,1,1,1,1,1,1,1,1,9', 'fac', 'fac: "1,1,1,1,1,1,1,1,1,9" is not allowed (value 10 is "9"); allowed values: ten whole numbers from 0 to 5, separated by commas'],
   ['bomb', 'repair-cost=yes', 'repair-cost', 'repair-cost: "yes" is not allowed; allowed values: on, off'],
-  ['bomb', 'cv=1', 'cv', 'unknown parameter "cv"; allowed parameters: runs, sf, fac, intercepted, factory-destruction, repair-cost, seed, show, vs.SETTING'],
+  ['bomb', 'cv=1', 'cv', 'unknown parameter "cv"; allowed parameters: runs, sf, fac, intercepted, factory-destruction, repair-cost, seed, show, card, vs.SETTING'],
 ];
 
 test('bad or unknown parameters take their defaults and are named in the command line\'s words', () => {
@@ -388,6 +388,24 @@ test('whatIf is quellstone-sim --what-if, and versus its --versus for a link tha
   }
   assert.equal(JSON.parse(engine.versus('air', 'cv=2&seed=5')), null, 'a link that pins nothing');
   assert.deepEqual(Object.keys(JSON.parse(engine.comparingTexts())), ['pin', 'unpin', 'pinHint', 'pinnedHint']);
+});
+
+test('oddsCard is quellstone-sim --card, the settings but the CV for the air combat, none for the bombardment', () => {
+  // The query's own CV and runs are no part of the card, and neither are the bombardment's settings.
+  const cases = [
+    ['air', 'cv=5&runs=10&night=on&active-nf=on', 'night=on&active-nf=on'],
+    ['air', '', ''],
+    ['bomb', 'sf=25,0,3,5,9,12,15,20,22,25&fac=1,1,1,1,1,1,1,1,1,1&repair-cost=off', ''],
+  ];
+  for (const [tool, query, flags] of cases) {
+    const native = JSON.parse(execFileSync(SIM, [tool, ...flagsOf(flags), '--card', '--json'], { encoding: 'utf8' }));
+    const view = JSON.parse(engine.oddsCard(tool, query));
+    assert.deepEqual(view.json, native, `${tool} ${query}`);
+    assert.equal(view.rows.length, native.card.rows.length);
+    for (const row of view.rows) assert.equal(row.length, view.columns.length);
+    assert.equal(view.groups.reduce((sum, { span }) => sum + span, 0), view.columns.length);
+    assert.match(view.foot.link, new RegExp(`^#${tool}\\?(.*&)?card=on$`));
+  }
 });
 
 test('seriesSeed is the link\'s own seed, else the milliseconds since midnight UTC', () => {
