@@ -1,7 +1,10 @@
-// The README's pictures of the page, at a phone's and a desktop's width, taken
-// with Debian's chromium from the built site:
+// The README's pictures of the page, at a phone's and a desktop's width, and
+// of the odds card as Chromium prints it (a PDF page, made a picture by
+// poppler-utils' pdftoppm), taken with Debian's chromium from the built site:
 //   node web/tools/screenshots.mjs [SITE_DIR] [OUT_DIR]   (defaults: build-web/site, docs/screenshots)
-import { mkdirSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import {
   DESKTOP, PHONE, SITE_DIR, drawCharts, goto, openPage, startBrowser, startSite, waitForResult,
@@ -15,9 +18,14 @@ const BOMB_RUN = `${BOMB}&show=total:30`;
 // The air combat above pinned as A by day at CV -1, against it at night at CV +1.
 const AIR_COMPARED = `${AIR}&vs.cv=-1&vs.night=off`;
 
+// The odds cards of those setups, on the screen.
+const AIR_CARD = `${AIR}&card=on`;
+const BOMB_CARD = `${BOMB}&card=on`;
+
 // Each picture: the whole page, or the screen scrolled to one part of it; press:
 // a control pressed first, whose confirmation the picture shows; refuse: the
-// clipboard refused, as an insecure origin refuses it.
+// clipboard refused, as an insecure origin refuses it; print: the page printed
+// on paper of this size instead.
 const SHOTS = [
   { file: 'web-air-desktop.png', viewport: DESKTOP, hash: AIR },
   { file: 'web-air-phone.png', viewport: PHONE, hash: AIR, scrollTo: '#result' },
@@ -35,7 +43,26 @@ const SHOTS = [
   { file: 'web-air-compare-desktop.png', viewport: DESKTOP, hash: AIR_COMPARED, scrollTo: '#versus' },
   { file: 'web-air-compare-phone.png', viewport: PHONE, hash: AIR_COMPARED, scrollTo: '#versus' },
   { file: 'web-air-compare-chart-phone.png', viewport: PHONE, hash: AIR_COMPARED, scrollTo: '#chart' },
+  { file: 'web-air-card-desktop.png', viewport: DESKTOP, hash: AIR_CARD, scrollTo: '#card' },
+  { file: 'web-air-card-phone.png', viewport: PHONE, hash: AIR_CARD, scrollTo: '#card' },
+  { file: 'web-bomb-card-phone.png', viewport: PHONE, hash: BOMB_CARD, scrollTo: '#card' },
+  { file: 'web-air-card-printed.png', viewport: DESKTOP, hash: AIR, print: 'A4' },
+  { file: 'web-bomb-card-printed.png', viewport: DESKTOP, hash: BOMB, print: 'Letter' },
 ];
+// A printed page's picture: as wide as a desktop's screen is.
+const PRINT_DPI = 90;
+
+// The page printed on paper of the format, its first page as a PNG at `path`.
+async function printedPicture(page, format, path) {
+  const scratch = mkdtempSync(join(tmpdir(), 'quellstone-print-'));
+  try {
+    const pdf = join(scratch, 'printed.pdf');
+    writeFileSync(pdf, await page.pdf({ format }));
+    execFileSync('pdftoppm', ['-png', '-singlefile', '-r', String(PRINT_DPI), pdf, path.replace(/\.png$/, '')]);
+  } finally {
+    rmSync(scratch, { recursive: true, force: true });
+  }
+}
 
 function refuseClipboard() {
   Object.defineProperty(navigator, 'clipboard', { value: undefined });
@@ -57,6 +84,12 @@ try {
     if (shot.press) {
       await page.click(shot.press);
       await page.waitForFunction(() => document.getElementById('share-status').textContent !== '');
+    }
+    await page.waitForSelector('#card[data-json]');
+    if (shot.print) {
+      await printedPicture(page, shot.print, join(outDir, shot.file));
+      await page.close();
+      continue;
     }
     if (shot.scrollTo) await page.$eval(shot.scrollTo, (node) => node.scrollIntoView());
     await page.screenshot({ path: join(outDir, shot.file), fullPage: !shot.scrollTo });
