@@ -36,6 +36,10 @@ air --seed 4711 --runs 1000 --active fighter --night on --show DX1 --json
 bomb --seed 4711 --show total:12
 air --what-if --csv
 bomb --seed 7 --versus sf=25,2,4,7,10,14,19,25,25,0 --json --exact
+air --card --night on --active fighter
+air --card --json
+bomb --card
+bomb --card --csv
 
 air --cv 12
 air --runs 0
@@ -53,6 +57,8 @@ bomb --intercepted 0,0,0,0,0,0,0,0,0,2
 bomb --cv 1
 bomb --show total:99
 air --versus seed=1
+air --card --cv 1
+bomb --card --seed 4711
 fly
 >/dev/full air --seed 4711
 >/dev/full bomb --seed 4711 --json
