@@ -2,6 +2,8 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "air_odds_chart.h"
 #include "air_outcomes.h"
@@ -81,12 +83,18 @@ struct CardTexts {
 
 std::string chanceCell(double chance) { return boundedChanceText(chance, Telling::card); }
 
+// The first two outcomes are the aircraft destroyed, its pilot killed and surviving.
 double destroyedChance(const OddsChartPoint& point, std::size_t side) {
   return point.chances[side][0] + point.chances[side][1];
 }
 
 std::string counterName(std::size_t side, std::size_t outcome) {
   return std::string(kTallyNames[kOutcomeRows[outcome].*kAirSides[side].counter]);
+}
+
+// "destroyed: AX2 + AX1"
+std::string destroyedMeaning(std::size_t side) {
+  return std::string(kDestroyedTitle) + ": " + counterName(side, 0) + " + " + counterName(side, 1);
 }
 
 void addAirTexts(const Setup& setup, CardTexts& texts) {
@@ -104,10 +112,8 @@ void addAirTexts(const Setup& setup, CardTexts& texts) {
       texts.columns.push_back({counterName(side, o), aircraft + ": " + kOutcomeRows[o].label});
     }
     texts.columns.push_back(
-        {std::string(kDestroyedTitle), aircraft + ": " + std::string(kDestroyedTitle) + ", " +
-                                           counterName(side, 0) + " + " + counterName(side, 1)});
-    texts.key.push_back(outcomeKey(kAirSides[side]) + "; " + std::string(kDestroyedTitle) + ": " +
-                        counterName(side, 0) + " + " + counterName(side, 1));
+        {std::string(kDestroyedTitle), aircraft + ": " + destroyedMeaning(side)});
+    texts.key.push_back(outcomeKey(kAirSides[side]) + "; " + destroyedMeaning(side));
   }
   for (const OddsChartPoint& point : oddsChartGrid(setup.air)) {
     std::vector<std::string> row{signedText(point.combatValue)};
