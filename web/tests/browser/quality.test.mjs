@@ -25,6 +25,9 @@ const VIEWS = [
     result: true,
     versus: true,
   },
+  // The odds cards on the screen, one with a series below it.
+  { name: 'the air combat\'s odds card', hash: '#air?night=on&active=fighter&runs=1000&seed=4711&card=on', result: true, card: true },
+  { name: 'the bombardment\'s odds card', hash: '#bomb?card=on', result: false, card: true },
   { name: 'a bad link', hash: '#air?cv=12&runs=0', result: false },
   // The widest distribution: every total from 0 to 170 a value of its own.
   { name: 'the distribution of the strongest rows', hash: '#bomb?sf=25,25,25,25,25,25,25,25,25,25&fac=5,5,5,5,5,5,5,5,5,5', result: false },
@@ -60,6 +63,7 @@ for (const kind of BROWSERS) {
             if (view.result) await waitForResult(page);
             if (view.run) await page.waitForSelector('#run[data-json]');
             if (view.versus) await page.waitForSelector('#versus[data-json]');
+            if (view.card) await page.waitForSelector('#card.on-screen[data-json]');
             await drawCharts(page);
             assert.deepEqual(await seriousViolations(page), []);
             const widths = await page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.clientWidth]);
