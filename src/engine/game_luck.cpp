@@ -175,19 +175,19 @@ void tellWhereItStands(FigureLuck& figure) {
   const int actual = figure.actual;
   figure.atMost = sum.atMost(actual);
   figure.atLeast = sum.atLeast(actual);
-  const double worseSide = kLuckFigures[figure.figure].fewerIsWorse ? sum.atMost(actual - 1)
-                                                                     : sum.atLeast(actual + 1);
+  const double worseSide =
+      kLuckFigures[figure.figure].fewerIsWorse ? sum.atMost(actual - 1) : sum.atLeast(actual + 1);
   figure.worse = std::min(worseSide + sum.probability(actual) / 2, 1.0);
 }
 
 }  // namespace
 
 bool outcomeHasChance(const AirCombatEvent& event) {
-  const bool countersOfTheirSides = event.activeEnded <= kAC && event.inactiveEnded > kAC &&
-                                    event.inactiveEnded != kNoTally;
+  const bool countersOfTheirSides =
+      event.activeEnded <= kAC && event.inactiveEnded > kAC && event.inactiveEnded != kNoTally;
   return countersOfTheirSides &&
-         exactAirCombatJointOdds(event.settings).numerator(event.activeEnded,
-                                                           event.inactiveEnded) > 0;
+         exactAirCombatJointOdds(event.settings).numerator(event.activeEnded, event.inactiveEnded) >
+             0;
 }
 
 bool outcomeHasChance(const RaidEvent& event) {

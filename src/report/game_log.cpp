@@ -89,7 +89,8 @@ Problem readEnded(std::string_view value, AirCombatEvent& event) {
   const std::size_t comma = value.find(',');
   std::int32_t active = 0;
   std::int32_t inactive = 0;
-  if (comma == std::string_view::npos || readChoice(value.substr(0, comma), kActiveCounters, active) ||
+  if (comma == std::string_view::npos ||
+      readChoice(value.substr(0, comma), kActiveCounters, active) ||
       readChoice(value.substr(comma + 1), kInactiveCounters, inactive)) {
     return notAllowed(value);
   }
@@ -109,8 +110,8 @@ Problem readDestroyed(std::string_view value, RaidEvent& event) {
 Problem readOutcome(EventDraft& draft) {
   const Command command = draft.setup.command;
   const std::string& value = *draft.outcome;
-  const Problem problem = command == Command::air ? readEnded(value, draft.air)
-                                                  : readDestroyed(value, draft.raid);
+  const Problem problem =
+      command == Command::air ? readEnded(value, draft.air) : readDestroyed(value, draft.raid);
   if (!problem) return std::nullopt;
   return problemText(outcomeParameter(command), *problem, outcomeAllowed(command));
 }
@@ -220,7 +221,8 @@ std::vector<Pair> pairsOf(const GameEvent& event, bool everySetting) {
   std::vector<Pair> pairs;
   for (const ValueFlag* flag : eventSettingFlags(setup.command)) {
     const std::string value = flag->show(setup);
-    if (everySetting || value != flag->show(defaults)) pairs.push_back({parameterName(*flag), value});
+    if (everySetting || value != flag->show(defaults))
+      pairs.push_back({parameterName(*flag), value});
   }
   const auto* air = std::get_if<AirCombatEvent>(&event);
   const auto* raid = std::get_if<RaidEvent>(&event);

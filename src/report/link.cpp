@@ -167,8 +167,8 @@ std::vector<LinkParameter> linkParameters(std::string_view query) {
   return parameters;
 }
 
-Problem readLinkValue(const ValueFlag& flag, const LinkParameter& parameter,
-                      std::string_view named, Setup& setup) {
+Problem readLinkValue(const ValueFlag& flag, const LinkParameter& parameter, std::string_view named,
+                      Setup& setup) {
   const Problem problem =
       parameter.hasValue ? flag.read(flag, parameter.value, setup) : Problem{"value missing"};
   if (!problem) return std::nullopt;

@@ -33,8 +33,8 @@ std::vector<LinkParameter> linkParameters(std::string_view query);
 // Reads the parameter's value into the setup by its flag, or else tells the
 // problem as a link does, after the name given: 'cv: "12" is not allowed;
 // allowed values: whole numbers from -9 to 8', 'cv: value missing; ...'.
-Problem readLinkValue(const ValueFlag& flag, const LinkParameter& parameter,
-                      std::string_view named, Setup& setup);
+Problem readLinkValue(const ValueFlag& flag, const LinkParameter& parameter, std::string_view named,
+                      Setup& setup);
 
 // What is wrong with one value, as the command line says it after the flag's name:
 // '"12" is not allowed; allowed values: whole numbers from -9 to 8'.

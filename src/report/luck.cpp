@@ -29,14 +29,14 @@ struct FamilyWords {
 };
 
 constexpr std::array<FamilyWords, 4> kFamilyWords{{
-    {LuckFamily::myAircraft, "my_aircraft", "Your aircraft", "Over the {} air combat:",
-     "Over the {} air combats:", "such combats", "Your aircraft"},
-    {LuckFamily::theirAircraft, "their_aircraft", "Their aircraft", "Over the {} air combat:",
-     "Over the {} air combats:", "such combats", "Their aircraft"},
-    {LuckFamily::myRaids, "my_raids", "Your raids", "Over your {} raid:", "Over your {} raids:",
-     "such raids", "Your raid"},
-    {LuckFamily::theirRaids, "their_raids", "Raids on you", "Over the {} raid on you:",
-     "Over the {} raids on you:", "such raids", "Raid on you"},
+    {LuckFamily::myAircraft, "my_aircraft", "Your aircraft",
+     "Over the {} air combat:", "Over the {} air combats:", "such combats", "Your aircraft"},
+    {LuckFamily::theirAircraft, "their_aircraft", "Their aircraft",
+     "Over the {} air combat:", "Over the {} air combats:", "such combats", "Their aircraft"},
+    {LuckFamily::myRaids, "my_raids", "Your raids",
+     "Over your {} raid:", "Over your {} raids:", "such raids", "Your raid"},
+    {LuckFamily::theirRaids, "their_raids", "Raids on you",
+     "Over the {} raid on you:", "Over the {} raids on you:", "such raids", "Raid on you"},
 }};
 
 struct MeasureWords {
@@ -151,8 +151,7 @@ class LuckAnswer : public Answer {
     out << "Your game: " << counted("{} event", "{} events", eventCount()) << '\n';
     std::string heading;
     for (const FigureLuck& luck : m_figures) {
-      const std::string familyHeading =
-          headingOf(kLuckFigures[luck.figure].family, luck.events);
+      const std::string familyHeading = headingOf(kLuckFigures[luck.figure].family, luck.events);
       if (familyHeading != heading) out << familyHeading << '\n';
       heading = familyHeading;
       out << "  " << figureSentence(luck) << '\n';
@@ -211,9 +210,8 @@ std::string airEventText(const AirCombatEvent& event) {
 
 std::string raidEventText(const RaidEvent& event) {
   return std::string(event.mineBombers ? "Your raid, " : "Raid on you, ") +
-         situationText(setupOf(event)) + ": " +
-         counted("{} point", "{} points", event.points) + " and " +
-         counted("{} factory", "{} factories", event.factories) + " destroyed";
+         situationText(setupOf(event)) + ": " + counted("{} point", "{} points", event.points) +
+         " and " + counted("{} factory", "{} factories", event.factories) + " destroyed";
 }
 
 // The figures that tell an event's own luck: each aircraft's outcome, a
@@ -230,10 +228,9 @@ bool tellsEventLuck(const std::vector<FigureLuck>& figures, const FigureLuck& lu
 Json eventChanceJson(const FigureLuck& luck) {
   const FamilyWords& family = wordsOf(kLuckFigures[luck.figure].family);
   const std::string text =
-      everyGameAlike(luck)
-          ? "the same in all " + std::string(family.suchEvents)
-          : "worse for you in " + boundedChanceText(luck.worse, kChanceTelling) + " of " +
-                std::string(family.suchEvents);
+      everyGameAlike(luck) ? "the same in all " + std::string(family.suchEvents)
+                           : "worse for you in " + boundedChanceText(luck.worse, kChanceTelling) +
+                                 " of " + std::string(family.suchEvents);
   return {{"figure", luckFigureKey(kLuckFigures[luck.figure])},
           {"worse", luck.worse},
           {"text", std::string(family.ofOneEvent) + ": " + text}};
@@ -296,9 +293,8 @@ Json chartValuesJson(const FigureLuck& luck, const ChartedRange& range) {
                       {"atMost", atMost},
                       {"atLeast", atLeast[static_cast<std::size_t>(k - range.lowest)]},
                       {"actual", actual},
-                      {"label", countText(figure, k) + ": " +
-                                    boundedChanceText(p, Telling::chart) + " of games like yours" +
-                                    (actual ? " (your game)" : "")}});
+                      {"label", countText(figure, k) + ": " + boundedChanceText(p, Telling::chart) +
+                                    " of games like yours" + (actual ? " (your game)" : "")}});
   }
   return values;
 }
