@@ -1,5 +1,9 @@
 #include "game_luck.h"
 
+#if defined(__x86_64__) || defined(__i386__)
+#define QUELLSTONE_X86 1
+#endif
+
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -16,12 +20,67 @@ constexpr double kLeastHeldChance = std::numeric_limits<double>::min();
 
 constexpr std::size_t kFamilies = 4;
 
-// Two chances in the compiler's generic vectors: SSE2 on x86-64, SIMD128 in
-// WebAssembly, without a fused multiply-add, so every target rounds alike.
-typedef double Pair __attribute__((vector_size(16)));
-
 constexpr std::size_t indexOf(LuckFamily family) { return static_cast<std::size_t>(family); }
 constexpr std::size_t indexOf(LuckMeasure measure) { return static_cast<std::size_t>(measure); }
+
+using detail::kSumBlock;
+using detail::SumTap;
+
+// kLanes chances in the compiler's generic vectors: two with SSE2 on x86-64,
+// SIMD128 in WebAssembly or NEON, four with AVX2. No target fuses a multiply
+// with an add here, so every one rounds alike, to the same last digit.
+template <std::size_t kLanes>
+struct Lanes {
+  // typedef, not using: GCC drops a vector_size that depends on a template parameter from an alias.
+  typedef double Chances __attribute__((vector_size(8 * kLanes)));
+};
+
+// Each block of new chances summed in registers over the term's taps in
+// turn, from the sum's chances between margins of zeros. Always inlined, so
+// that a caller built for a wider instruction set compiles the loop with it.
+template <std::size_t kLanes>
+[[gnu::always_inline]] inline void convolveInBlocks(const double* padded, std::size_t span,
+                                                    std::span<const SumTap> taps, std::size_t width,
+                                                    double* into) {
+  using Chances = typename Lanes<kLanes>::Chances;
+  constexpr std::size_t kVectors = kSumBlock / kLanes;
+  for (std::size_t block = 0; block < width; block += kSumBlock) {
+    Chances sums[kVectors] = {};
+    for (const SumTap& tap : taps) {
+      const double* from = padded + span + block - tap.offset;
+      const Chances chance = Chances{} + tap.chance;
+      for (std::size_t v = 0; v < kVectors; ++v) {
+        Chances values;
+        std::memcpy(&values, from + kLanes * v, sizeof values);
+        sums[v] += values * chance;
+      }
+    }
+    std::memcpy(into + block, sums, sizeof sums);
+  }
+}
+
+using Convolution = void (*)(const double* padded, std::size_t span, std::span<const SumTap> taps,
+                             std::size_t width, double* into);
+
+void convolveInPairs(const double* padded, std::size_t span, std::span<const SumTap> taps,
+                     std::size_t width, double* into) {
+  convolveInBlocks<2>(padded, span, taps, width, into);
+}
+
+#ifdef QUELLSTONE_X86
+[[gnu::target("avx2")]] void convolveInQuads(const double* padded, std::size_t span,
+                                             std::span<const SumTap> taps, std::size_t width,
+                                             double* into) {
+  convolveInBlocks<4>(padded, span, taps, width, into);
+}
+#endif
+
+Convolution widestConvolution() {
+#ifdef QUELLSTONE_X86
+  if (__builtin_cpu_supports("avx2")) return convolveInQuads;
+#endif
+  return convolveInPairs;
+}
 
 bool isAircraftMeasure(LuckMeasure measure) {
   return indexOf(measure) < kAircraftMeasureValues.size();
@@ -196,8 +255,8 @@ bool outcomeHasChance(const RaidEvent& event) {
 }
 
 SumDistribution::SumDistribution(int most)
-    : m_chances(at(most) + 1 + kBlock, 0.0),
-      m_padded(at(most) + 1 + 2 * at(kMostTermValue) + kBlock, 0.0) {
+    : m_chances(at(most) + 1 + kSumBlock, 0.0),
+      m_padded(at(most) + 1 + 2 * at(kMostTermValue) + kSumBlock, 0.0) {
   m_chances[0] = 1.0;
 }
 
@@ -239,21 +298,11 @@ void SumDistribution::add(std::span<const double> chances) {
   std::fill(padded, padded + static_cast<std::ptrdiff_t>(span), 0.0);
   std::copy_n(m_chances.begin() + m_lowest, width, padded + static_cast<std::ptrdiff_t>(span));
   std::fill(padded + static_cast<std::ptrdiff_t>(span + width),
-            padded + static_cast<std::ptrdiff_t>(2 * span + width + kBlock), 0.0);
+            padded + static_cast<std::ptrdiff_t>(2 * span + width + kSumBlock), 0.0);
   const std::size_t lowest = at(m_lowest) + first;
-  for (std::size_t block = 0; block < newWidth; block += kBlock) {
-    Pair sums[kBlock / 2] = {};
-    for (std::size_t t = 0; t < taps; ++t) {
-      const double* from = m_padded.data() + span + block - m_taps[t].offset;
-      const Pair chance = {m_taps[t].chance, m_taps[t].chance};
-      for (std::size_t p = 0; p < kBlock / 2; ++p) {
-        Pair values;
-        std::memcpy(&values, from + 2 * p, sizeof values);
-        sums[p] += values * chance;
-      }
-    }
-    std::memcpy(m_chances.data() + lowest + block, sums, sizeof sums);
-  }
+  static const Convolution convolve = widestConvolution();
+  convolve(m_padded.data(), span, std::span(m_taps).first(taps), newWidth,
+           m_chances.data() + lowest);
   m_lowest = static_cast<int>(lowest);
   m_highest = static_cast<int>(lowest + newWidth) - 1;
   while (m_lowest < m_highest && m_chances[at(m_lowest)] < kLeastHeldChance) ++m_lowest;

@@ -100,6 +100,16 @@ inline constexpr std::array<std::array<int, kSideCounters>, 5> kAircraftMeasureV
     {0, 1, 2, 3},  // outcome
 }};
 
+namespace detail {
+// A term's value that has a chance, from the term's lowest such value.
+struct SumTap {
+  std::size_t offset;
+  double chance;
+};
+// The new chances worked out at once, in registers.
+inline constexpr std::size_t kSumBlock = 16;
+}  // namespace detail
+
 // The chances of a sum of whole numbers, by value. At either end the values
 // whose chance is below the smallest normal double are left out: every chance
 // read from it is exact to double precision down to about 1e-300.
@@ -120,15 +130,9 @@ class SumDistribution {
   void add(std::span<const double> chances);
 
  private:
-  // The chances worked out at once, in registers.
-  static constexpr std::size_t kBlock = 16;
   // The widest term: a raid's total.
   static constexpr int kMostTermValue = kMostRunTotal;
-  // A term's value with a chance, from its lowest such value.
-  struct Tap {
-    std::size_t offset;
-    double chance;
-  };
+  using Tap = detail::SumTap;
 
   // m_chances[k] is P(= k) for k from m_lowest to m_highest.
   std::vector<double> m_chances;

@@ -13,6 +13,7 @@
 #include "air_combat.h"
 #include "bombardment.h"
 #include "game_luck.h"
+#include "played_events.h"
 #include "scripted_dice.h"
 
 namespace quellstone {
@@ -303,48 +304,18 @@ TEST(SumDistribution, LeavesOutTheEndsThatNoDoubleHolds) {
 
 // ---- Games played with the engine's own dice
 
-// An event of random settings, played once with the dice as a series plays it.
+// An air combat or a raid of random settings, played once.
 GameEvent playedEvent(std::mt19937_64& chooser, LcgRandom& dice) {
-  const auto pick = [&chooser](int values) {
-    return static_cast<std::int32_t>(chooser() % static_cast<std::uint64_t>(values));
-  };
-  if (pick(2) == 0) {
-    AirCombatState state;
-    state.settings = {.combatValue = kMinCombatValue + pick(kMaxCombatValue - kMinCombatValue + 1),
-                      .runs = 1,
-                      .bounceAllowed = pick(2),
-                      .nightMission = pick(2),
-                      .hexControl = pick(3),
-                      .activeBomber = pick(2),
-                      .inactiveBomber = pick(2),
-                      .activeNightfighter = pick(2),
-                      .inactiveNightfighter = pick(2)};
-    addTestRuns(state, dice, 1);
-    AirCombatEvent event{state.settings, pick(2) == 0, kNoTally, kNoTally};
-    for (int i = 0; i < kTallyCount; ++i) {
-      const auto counter = static_cast<TallyIndex>(i);
-      if (tally(state.tallies, counter) == 0) continue;
-      (counter <= kAC ? event.activeEnded : event.inactiveEnded) = counter;
-    }
-    return event;
+  if (testing::pick(chooser, 2) == 0) {
+    const AirCombatSettings settings = testing::randomAirCombatSettings(chooser);
+    return testing::playedAirCombat(settings, testing::pick(chooser, 2) == 0, dice);
   }
-  BombardmentState state;
-  for (BombardmentTarget& target : state.targets) {
-    target = {.SF = pick(kMaxStrategicFactors + 1),
-              .Intercepted = pick(2),
-              .Fac = pick(kMaxFactories + 1)};
-  }
-  RaidEvent event;
-  event.settings.targets = state.targets;
-  event.settings.allowFactoryDestruction = pick(4) != 0;
-  event.settings.includeRepairCost = pick(10) != 0;  // so that many families have a total
-  event.mineBombers = pick(2) == 0;
-  addBombardmentRuns(state, dice, 1, event.settings.allowFactoryDestruction);
-  for (std::size_t row = 1; row <= kTargetRows; ++row) {
-    event.points += state.BPdestr[row];
-    event.factories += state.FacDestr[row];
-  }
-  return event;
+  BombardmentSettings settings = kBombardmentDefaults;
+  settings.targets = testing::randomTargets(chooser);
+  settings.allowFactoryDestruction = testing::pick(chooser, 4) != 0;
+  settings.includeRepairCost =
+      testing::pick(chooser, 10) != 0;  // so that many families have a total
+  return testing::playedRaid(settings, testing::pick(chooser, 2) == 0, dice);
 }
 
 // Per figure over the games: the sum of `worse`, the sum of its variance under
