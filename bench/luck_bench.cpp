@@ -75,24 +75,22 @@ void printRatios(const TimesCollector& times) {
 
 int main(int argc, char** argv) {
   using namespace quellstone;
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RegisterBenchmark("Series/air", [](benchmark::State& state) {
-    for (auto _ : state) {
-      AirCombatState series{kAirCombatDefaults, {}, {}};
-      series.settings.runs = kRuns;
-      LcgRandom random(kSeed);
-      RunTestSeries(series, random);
-      benchmark::DoNotOptimize(series.tallies);
-    }
-  })->Unit(benchmark::kMillisecond);
-  registerLuck("Luck/log1000", logText(std::nullopt));
-  registerLuck("Luck/log1000strongestRaids",
-               logText(BombardmentTarget{
-                   .SF = kMaxStrategicFactors, .Intercepted = 0, .Fac = kMaxFactories}));
-  TimesCollector times;
-  benchmark::RunSpecifiedBenchmarks(&times);
-  printRatios(times);
-  benchmark::Shutdown();
-  return 0;
+  return runBenchmarks(
+      argc, argv,
+      [] {
+        benchmark::RegisterBenchmark("Series/air", [](benchmark::State& state) {
+          for (auto _ : state) {
+            AirCombatState series{kAirCombatDefaults, {}, {}};
+            series.settings.runs = kRuns;
+            LcgRandom random(kSeed);
+            RunTestSeries(series, random);
+            benchmark::DoNotOptimize(series.tallies);
+          }
+        })->Unit(benchmark::kMillisecond);
+        registerLuck("Luck/log1000", logText(std::nullopt));
+        registerLuck("Luck/log1000strongestRaids",
+                     logText(BombardmentTarget{
+                         .SF = kMaxStrategicFactors, .Intercepted = 0, .Fac = kMaxFactories}));
+      },
+      printRatios);
 }

@@ -7,18 +7,15 @@
 #include <vector>
 
 #include "game_log.h"
+#include "log_events.h"
 
 namespace quellstone::report {
 namespace {
 
-std::vector<GameEvent> readWell(std::string_view text) {
-  const LogReading reading = readGameLog(text);
-  EXPECT_EQ(reading.problem, "") << text;
-  return reading.events;
-}
+using testing::eventsOf;
 
 TEST(GameLog, ReadsTheLinksWordsAndWhatHappened) {
-  const std::vector<GameEvent> events = readWell(
+  const std::vector<GameEvent> events = eventsOf(
       "\xEF\xBB\xBF# the game of 12 May\r\n"
       "\n"
       "  air?cv=0&night=on&mine=active&ended=AX1,DC  \r\n"
@@ -164,7 +161,7 @@ TEST(GameLog, TellsTheFirstProblemWithItsLine) {
 
 // Every setting and both sides, each written and read back.
 std::vector<GameEvent> variedEvents() {
-  return readWell(
+  return eventsOf(
       "air?ended=AX1,DC\n"
       "air?cv=-9&bounce=off&night=on&hex=sea&active=fighter&inactive=bomber&active-nf=on"
       "&mine=inactive&ended=AX2,DC\n"
@@ -179,7 +176,7 @@ std::vector<GameEvent> variedEvents() {
 TEST(GameLog, WrittenAsAFileAndReadBackTheSame) {
   const std::vector<GameEvent> events = variedEvents();
   const std::string text = gameLogText(events);
-  EXPECT_EQ(readWell(text), events);
+  EXPECT_EQ(eventsOf(text), events);
   // Every setting is written out, the run count of a series not.
   EXPECT_EQ(text.substr(0, text.find('\n')),
             "air?cv=-1&bounce=on&night=off&hex=inactive&active=bomber&inactive=fighter"
@@ -222,7 +219,7 @@ TEST(GameLog, ALinksQueryWithAProblemNamesTheEvent) {
   }
   // As an address may hold it, percent-encoded.
   EXPECT_EQ(readGameLogQuery("log=air%3Fcv%3D0%3Bended%3DAX1%2CDC").events,
-            readWell("air?cv=0&ended=AX1,DC"));
+            eventsOf("air?cv=0&ended=AX1,DC"));
 }
 
 }  // namespace

@@ -8,16 +8,13 @@
 #include <vector>
 
 #include "game_log.h"
+#include "log_events.h"
 #include "luck.h"
 
 namespace quellstone::report {
 namespace {
 
-std::vector<GameEvent> logOf(std::string_view text) {
-  const LogReading reading = readGameLog(text);
-  EXPECT_EQ(reading.problem, "") << text;
-  return reading.events;
-}
+using testing::eventsOf;
 
 // A row of 1 factor, intercepted, destroys a point on 8 to 10 of its die: 3
 // times in 10. Two bombers never fight: each clears through.
@@ -35,7 +32,7 @@ std::string told(const Answer& answer, OutputFormat format) {
 
 TEST(Luck, ForPeopleEachFigureInASentenceUnderItsEvents) {
   const auto answer = luckAnswer(
-      logOf("air?active=bomber&inactive=bomber&ended=AC,DC\n" + std::string(kSmallRaids)));
+      eventsOf("air?active=bomber&inactive=bomber&ended=AC,DC\n" + std::string(kSmallRaids)));
   constexpr std::string_view kSame = "; every game like yours ends the same\n";
   const std::string outcome =
       "outcomes worth 3 where 3.0 were expected, each combat worth 0 if the pilot was killed, 1 "
@@ -76,7 +73,7 @@ std::vector<std::string> keysOf(const Json& object) {
 
 TEST(Luck, JsonHoldsTheContractsKeysInOrder) {
   const std::vector<GameEvent> events =
-      logOf("air?ended=AX1,DC\nair?cv=3&mine=inactive&ended=AC,DA\n" + std::string(kSmallRaids));
+      eventsOf("air?ended=AX1,DC\nair?cv=3&mine=inactive&ended=AC,DA\n" + std::string(kSmallRaids));
   const Json json = Json::parse(told(*luckAnswer(events), OutputFormat::json));
   EXPECT_EQ(keysOf(json), std::vector<std::string>{"luck"});
   const Json& luck = json["luck"];
@@ -122,17 +119,17 @@ TEST(Luck, OnlyTheFiguresThatTheEventsMake) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.log);
-    const Json json = luckAnswer(logOf(c.log))->json();
+    const Json json = luckAnswer(eventsOf(c.log))->json();
     std::vector<std::string> figures;
     for (const Json& figure : json["luck"]["figures"]) figures.push_back(figure["figure"]);
     EXPECT_EQ(figures, c.figures);
   }
-  const Json air = luckAnswer(logOf("air?ended=AX1,DC\n"))->json();
+  const Json air = luckAnswer(eventsOf("air?ended=AX1,DC\n"))->json();
   EXPECT_EQ(air["luck"]["figures"].size(), 10u);
 }
 
 TEST(Luck, CsvHoldsTheFiguresOfTheJson) {
-  const auto answer = luckAnswer(logOf("air?ended=AX1,DC\n" + std::string(kSmallRaids)));
+  const auto answer = luckAnswer(eventsOf("air?ended=AX1,DC\n" + std::string(kSmallRaids)));
   const Json figures = answer->json()["luck"]["figures"];
   const std::string csv = told(*answer, OutputFormat::csv);
   std::vector<std::string> lines;
@@ -166,8 +163,8 @@ TEST(Luck, CsvHoldsTheFiguresOfTheJson) {
 
 TEST(Luck, ThePagesListTellsEachEventsOwnLuck) {
   const Json view =
-      luckEventsView(logOf("air?cv=2&active=fighter&mine=inactive&ended=AC,DX2\n" +
-                           std::string(kSmallRaids) + "bomb?repair-cost=off&destroyed=5,1\n"));
+      luckEventsView(eventsOf("air?cv=2&active=fighter&mine=inactive&ended=AC,DX2\n" +
+                              std::string(kSmallRaids) + "bomb?repair-cost=off&destroyed=5,1\n"));
   EXPECT_EQ(view["heading"], "Your game's events");
   const Json& events = view["events"];
   ASSERT_EQ(events.size(), 4u);
@@ -189,12 +186,12 @@ TEST(Luck, ThePagesListTellsEachEventsOwnLuck) {
   EXPECT_EQ(events[2]["chances"][0]["text"], "Raid on you: worse for you in 15 % of such raids");
   // Without the repair cost a raid's own luck is that of its points.
   EXPECT_EQ(events[3]["chances"][0]["figure"], "my_raids.points");
-  EXPECT_EQ(logOf(events[3]["line"].get<std::string>()),
-            logOf("bomb?repair-cost=off&destroyed=5,1"));
+  EXPECT_EQ(eventsOf(events[3]["line"].get<std::string>()),
+            eventsOf("bomb?repair-cost=off&destroyed=5,1"));
 }
 
 TEST(Luck, ThePagesChartMarksTheGamesOwnValue) {
-  const std::vector<GameEvent> events = logOf(kSmallRaids);
+  const std::vector<GameEvent> events = eventsOf(kSmallRaids);
   const Json chart = luckDistributionView(events, "their_raids.points");
   EXPECT_EQ(chart["caption"], "Raids on you: points destroyed");
   EXPECT_EQ(chart["axis"], "Points destroyed, over the 1 raid on you");
@@ -213,7 +210,7 @@ TEST(Luck, ThePagesChartMarksTheGamesOwnValue) {
 TEST(Luck, ThePagesChartOfALongGame) {
   std::string log;
   for (int raid = 0; raid < 40; ++raid) log += "bomb?destroyed=3,0\n";
-  const Json chart = luckDistributionView(logOf(log), "my_raids.points");
+  const Json chart = luckDistributionView(eventsOf(log), "my_raids.points");
   const Json& values = chart["values"];
   EXPECT_EQ(values.front()["k"], 120);  // every raid its fewest
   EXPECT_EQ(values.front()["actual"], true);
