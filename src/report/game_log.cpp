@@ -321,6 +321,22 @@ Problem readGameEvent(std::string_view line, GameEvent& event) {
   return finish(draft, event);
 }
 
+Problem gameEventOf(const Setup& setup, std::string_view mine, std::string_view outcome,
+                    GameEvent& event) {
+  EventDraft draft;
+  draft.setup = defaultSetup(setup.command);
+  draft.setup.air = setup.air;
+  draft.setup.air.runs = kAirCombatDefaults.runs;
+  draft.setup.bomb = setup.bomb;
+  draft.setup.bomb.runs = kBombardmentDefaults.runs;
+  for (const LinkParameter& parameter :
+       {LinkParameter{std::string(kMineParameter), std::string(mine), true},
+        LinkParameter{std::string(outcomeParameter(setup.command)), std::string(outcome), true}}) {
+    if (Problem problem = readPair(parameter, draft)) return problem;
+  }
+  return finish(draft, event);
+}
+
 LogReading readGameLog(std::string_view text) {
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   return readEvents(splitAt(text, '\n'), "line", true);

@@ -55,6 +55,13 @@ LogReading readGameLogQuery(std::string_view query);
 // One event in a log's words; the problem without the line's number.
 Problem readGameEvent(std::string_view line, GameEvent& event);
 
+// The event of a simulator's setup (its run count and seed are not the
+// event's) and of what happened in the log's words, as "Add to my game" takes
+// them: mine "active" or "inactive" and the outcome "AX1,DC" of an air
+// combat, mine "bombers" or "targets" and the outcome "5,1" of a raid.
+Problem gameEventOf(const Setup& setup, std::string_view mine, std::string_view outcome,
+                    GameEvent& event);
+
 // An event as a log's line, with every one of its settings.
 std::string gameEventLine(const GameEvent& event);
 // The log as a file: a line per event.

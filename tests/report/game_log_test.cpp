@@ -222,5 +222,34 @@ TEST(GameLog, ALinksQueryWithAProblemNamesTheEvent) {
             eventsOf("air?cv=0&ended=AX1,DC"));
 }
 
+// "Add to my game" from a simulator's setup, with its run count and seed.
+TEST(GameLog, AnEventOfASimulatorsSetup) {
+  report::Setup air = defaultSetup(Command::air);
+  air.air.combatValue = 4;
+  air.air.runs = 1000;
+  air.seed = 4711;
+  GameEvent event;
+  EXPECT_EQ(gameEventOf(air, "inactive", "AX1,DC", event), std::nullopt);
+  EXPECT_EQ(event, eventsOf("air?cv=4&mine=inactive&ended=AX1,DC").front());
+  const struct {
+    report::Setup setup;
+    const char* mine;
+    const char* outcome;
+    const char* problem;
+  } cases[] = {
+      {air, "me", "AX1,DC", "mine: \"me\" is not allowed; allowed values: active, inactive"},
+      {air, "active", "5,1",
+       "ended: \"5,1\" is not allowed; allowed values: the active side's counter (AX2, AX1, AA, "
+       "AC), a comma and the inactive side's (DX2, DX1, DA, DC)"},
+      {defaultSetup(Command::bomb), "targets", "10,0",
+       "destroyed: \"10,0\" cannot happen with these settings, whose target rows destroy from 3 "
+       "to 9 points and from 0 to 6 factories"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.problem);
+    EXPECT_EQ(gameEventOf(c.setup, c.mine, c.outcome, event), c.problem);
+  }
+}
+
 }  // namespace
 }  // namespace quellstone::report
