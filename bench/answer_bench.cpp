@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "air_combat_odds.h"
+#include "bench_main.h"
 #include "bench_times.h"
 #include "bombardment_odds.h"
 #include "requests.h"

@@ -1,13 +1,12 @@
 // What the benchmark programs share: the CPU time of every repetition, kept by
 // benchmark name beside the console report, their medians and the ratio of
-// two, the words that tell whether a ratio met its target, and their main.
+// two, and the words that tell whether a ratio met its target.
 #pragma once
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -60,20 +59,6 @@ inline std::string targetVerdict(double ratio, double target) {
   std::snprintf(text, sizeof text, "target at most %.1f: %s", target,
                 ratio <= target ? "met" : "NOT MET");
   return text;
-}
-
-// Google Benchmark's main with the times kept: reads the flags, registers the
-// program's benchmarks, runs them and prints the program's report of the times.
-inline int runBenchmarks(int argc, char** argv, const std::function<void()>& registerBenchmarks,
-                         const std::function<void(const TimesCollector&)>& printReport) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  registerBenchmarks();
-  TimesCollector times;
-  benchmark::RunSpecifiedBenchmarks(&times);
-  printReport(times);
-  benchmark::Shutdown();
-  return 0;
 }
 
 }  // namespace quellstone

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "air_combat.h"
+#include "bench_main.h"
 #include "bench_times.h"
 #include "bombardment.h"
 #include "game_log.h"

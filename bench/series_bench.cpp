@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "air_combat.h"
+#include "bench_main.h"
 #include "bench_times.h"
 #include "bombardment.h"
 #include "bombardment_distribution.h"

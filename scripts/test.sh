@@ -4,9 +4,8 @@
 # makes the Debian package of the optimised build, installs, runs and removes it;
 # cross-builds the Windows programs and runs their tests and packages under Wine,
 # and signs the packages with a throwaway key; fuzzes quellstone-sim's argument
-# handling and the reader of a game's log for a few seconds; tests the page in
-# the browsers; last, builds every download again elsewhere with
-# scripts/release.sh and compares them byte for byte.
+# handling for a few seconds; tests the page in the browsers; last, builds every
+# download again elsewhere with scripts/release.sh and compares them byte for byte.
 set -euo pipefail
 source "$(dirname "$0")/lib/common.sh"
 source "$(dirname "$0")/lib/release.sh"
@@ -101,13 +100,15 @@ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=
   -DQUELLSTONE_SANITIZE=ON -DQUELLSTONE_WERROR=ON -DQUELLSTONE_BUILD_GUI=OFF -DQUELLSTONE_BUILD_TESTS=OFF \
   -DQUELLSTONE_BUILD_BENCH=OFF >/dev/null
 cmake --build build-fuzz -j "$(jobs_count)" --target command_line_fuzz game_log_fuzz
-# Runs a fuzz target for the seconds given from its committed seeds; new
-# inputs go to a scratch corpus, so that the seeds stay as they are.
+# Runs a fuzz target for the seconds given from its committed seeds, with any
+# more of libFuzzer's flags; new inputs go to a scratch corpus, so that the
+# seeds stay as they are.
 run_fuzzer() {
   local target="$1" seconds="$2" seeds="$3" corpus
+  shift 3
   corpus="$(mktemp -d)"
   if ! "build-fuzz/src/cli/fuzz/$target" -max_total_time="$seconds" -max_len=1024 -artifact_prefix=build-fuzz/ \
-    "$corpus" "$seeds" >"build-fuzz/$target.log" 2>&1; then
+    "$@" "$corpus" "$seeds" >"build-fuzz/$target.log" 2>&1; then
     tail -n 60 "build-fuzz/$target.log"
     echo "the fuzzer $target found a failing input (saved under build-fuzz/)" >&2
     exit 1
