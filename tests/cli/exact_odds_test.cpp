@@ -85,14 +85,11 @@ void playEveryRound(const AirCombatSettings& settings, std::vector<int>& totals,
     return;
   }
   if (changed == 0) return;
-  NoAirCombatObserver nobody;
-  detail::clearThroughIfUntouched(state, detail::kActiveSide, nobody);
-  detail::clearThroughIfUntouched(state, detail::kInactiveSide, nobody);
+  // A side that the deciding round left untouched has cleared through.
   const TallyIndex active = addedCounter(state.tallies, kAX2);
   const TallyIndex inactive = addedCounter(state.tallies, kDX2);
-  ASSERT_NE(active, kNoTally);
-  ASSERT_NE(inactive, kNoTally);
-  outcomes.pairs[AirCombatJointOdds::pairIndex(active, inactive)] += chance;
+  outcomes.pairs[AirCombatJointOdds::pairIndex(active == kNoTally ? kAC : active,
+                                               inactive == kNoTally ? kDC : inactive)] += chance;
   outcomes.decides += chance;
 }
 

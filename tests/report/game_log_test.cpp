@@ -128,7 +128,7 @@ TEST(GameLog, TellsTheFirstProblemWithItsLine) {
        "line 1: sf: \"1,2\" has 2 values, not 10; allowed values: ten whole numbers from 0 to 25, "
        "separated by commas"},
       {"bomb?mine=bombers", withDestroyed("line 1: destroyed: value missing; ")},
-      {"bomb?destroyed=5", withDestroyed("line 1: destroyed: \"5\" has 1 values, not 2; ")},
+      {"bomb?destroyed=5,1,0", withDestroyed("line 1: destroyed: \"5,1,0\" has 3 values, not 2; ")},
       {"bomb?destroyed=5,-1",
        withDestroyed("line 1: destroyed: \"5,-1\" is not allowed (value 2 is \"-1\"); ")},
       {"bomb?destroyed=51,0",
