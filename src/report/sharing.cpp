@@ -42,9 +42,12 @@ Json sharingWords() {
       {"resultsField", "Results"}};
 }
 
+std::string situationText(const Setup& setup) {
+  return setup.command == Command::air ? airSituation(setup.air) : bombSituation(setup);
+}
+
 std::string situationTitle(const Setup& setup) {
-  return std::string(kTitleStart) +
-         (setup.command == Command::air ? airSituation(setup.air) : bombSituation(setup));
+  return std::string(kTitleStart) + situationText(setup);
 }
 
 std::string copyTextOf(const SlicedSeries& played) {

@@ -17,6 +17,9 @@ namespace quellstone::report {
 // the label of the field that holds the link or the results for copying by hand.
 Json sharingWords();
 
+// "air combat at CV -1, bomber vs. fighter, at night".
+std::string situationText(const Setup& setup);
+
 // "Quellstone Simulator: air combat at CV -1, bomber vs. fighter, at night".
 std::string situationTitle(const Setup& setup);
 
