@@ -323,9 +323,18 @@ test('shownRun is quellstone-sim\'s run for the same settings, seed and RUN, tol
     assert.ok(printed.includes(`\n${shown.view.heading}\n`), shown.view.heading);
     for (const line of shown.view.outcome) assert.ok(printed.includes(`\n${line}\n`), line);
     if (native === null) {
-      assert.deepEqual([shown.view.lines, shown.view.outcome, shown.view.command], [[], [], '']);
+      assert.deepEqual([shown.view.lines, shown.view.outcome, shown.view.legend, shown.view.command, shown.view.aloneQuery],
+        [[], [], [], '', '']);
     } else {
       assert.ok(printed.includes(`\n${shown.view.commandTitle}: ${shown.view.command}\n`), shown.view.command);
+      const key = shown.view.legend.map(({ term, meaning }) => `  ${term}: ${meaning}\n`).join('');
+      assert.ok(printed.includes(`\n\n${shown.view.legendTitle}\n${key}\n`), key);
+      // The link's series of one run is the command's, its run shown.
+      const alone = JSON.parse(engine.readSettings(tool, shown.view.aloneQuery));
+      assert.deepEqual(alone.problems, []);
+      assert.equal(alone.show, '1');
+      const flags = Object.entries(alone.settings).flatMap(([name, value]) => [`--${name}`, value]);
+      assert.equal(shown.view.command, ['quellstone-sim', tool, ...flags, '--seed', String(alone.seed), '--show', '1'].join(' '));
     }
   }
   assert.equal(JSON.parse(engine.shownRun('air', 'show=AX2')), null, 'no seed, no series to show a run of');
