@@ -203,6 +203,8 @@ export interface Versus {
 export interface ComparingTexts {
   pin: string; unpin: string;           // the control's words, pinned or not: "Pin as A", "Unpin"
   pinHint: string; pinnedHint: string;  // what it tells beside it, not pinned and pinned
+  ofB: string;                          // the label of a section that shows B alone: "B, the settings as they are now"
+  bothSetups: string[];                 // the settings, by their names in a link, that a change makes to A and B alike: ["runs"]
 }
 
 // A line of a run's account, with the lines under it: a round's rolls under

@@ -395,7 +395,12 @@ test('whatIf is quellstone-sim --what-if, and versus its --versus for a link tha
     assert.deepEqual(exactOnly.view.settings.changed, exactOnly.view.settings.rows.map(([, inA, inB]) => inA !== inB));
   }
   assert.equal(JSON.parse(engine.versus('air', 'cv=2&seed=5')), null, 'a link that pins nothing');
-  assert.deepEqual(Object.keys(JSON.parse(engine.comparingTexts())), ['pin', 'unpin', 'pinHint', 'pinnedHint']);
+  const comparing = JSON.parse(engine.comparingTexts());
+  assert.deepEqual(Object.keys(comparing), ['pin', 'unpin', 'pinHint', 'pinnedHint', 'ofB', 'bothSetups']);
+  for (const tool of JSON.parse(engine.tools())) {
+    const names = JSON.parse(engine.describeSettings(tool)).settings.map(({ name }) => name);
+    for (const name of comparing.bothSetups) assert.ok(names.includes(name), `${tool} has no setting ${name}`);
+  }
 });
 
 test('seriesSeed is the link\'s own seed, else the milliseconds since midnight UTC', () => {
