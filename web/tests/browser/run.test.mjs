@@ -135,6 +135,25 @@ for (const kind of BROWSERS) {
       await page.close();
     });
 
+    it('selects in the distribution the value whose first run a link shows', async () => {
+      const { page, errors } = await openPage(env.browser, { viewport: PHONE });
+      await goto(page, `${env.site.url}#bomb?runs=1000&seed=4711&show=total:12`);
+      await waitForRun(page);
+      await drawCharts(page);
+      const panels = await page.$$eval('#distribution-panels figure', (figures) => figures.map((figure) => ({
+        selected: figure.querySelector('rect.column[tabindex="0"]').getAttribute('aria-label'),
+        readout: figure.querySelector('.readout').textContent,
+        offer: figure.querySelector('.run-offer').textContent,
+      })));
+      assert.equal(panels.length, 2);
+      assert.match(panels[1].selected, /^Total, at least 12: /);
+      assert.equal(panels[1].readout, panels[1].selected);
+      assert.equal(panels[1].offer, 'Show the first run with a total of at least 12');
+      assert.match(panels[0].selected, /\(median\)$/, 'the points stay at their median');
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+
     it('shows a bombardment run by its number, and names a number that is no run', async () => {
       const { page, errors } = await openPage(env.browser, { viewport: PHONE });
       await goto(page, `${env.site.url}#bomb?runs=1000&seed=4711`);
