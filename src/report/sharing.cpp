@@ -51,8 +51,8 @@ std::string situationTitle(const Setup& setup) {
 }
 
 std::string copyTextOf(const SlicedSeries& played) {
-  if (played.command() == Command::air) return airCopyText(played.airResult());
-  return bombCopyText(played.bombResult());
+  if (played.command() == Command::air) return airCopyText(played.airResult(), Telling::table);
+  return bombCopyText(played.bombResult(), Telling::table);
 }
 
 }  // namespace quellstone::report
