@@ -13,6 +13,7 @@
 
 #include "air_combat_odds.h"
 #include "answering.h"
+#include "bench_main.h"
 #include "bench_times.h"
 #include "bombardment_odds.h"
 #include "what_if.h"
@@ -96,27 +97,26 @@ void printRatios(const TimesCollector& times) {
 
 int main(int argc, char** argv) {
   using namespace quellstone;
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  registerAnswer("Series/air", [] { return seriesRequest(Command::air); });
-  registerAnswer("ShownRun/airLastRun", [] { return lastRunShown(Command::air); });
-  registerAnswer("Series/bomb", [] { return seriesRequest(Command::bomb); });
-  registerAnswer("ShownRun/bombLastRun", [] { return lastRunShown(Command::bomb); });
-  const report::Setup air = report::defaultSetup(Command::air);
-  const report::Setup bomb = report::defaultSetup(Command::bomb);
-  registerExact("ExactOdds/air", [air] {
-    const AirCombatOdds odds = exactAirCombatOdds(air.air);
-    benchmark::DoNotOptimize(odds);
-  });
-  registerExact("WhatIf/air", [air] { whatIfList(air); });
-  registerExact("ExactOdds/bomb", [bomb] {
-    const auto odds = exactBombardmentOdds(bomb.bomb.targets, bomb.bomb.allowFactoryDestruction);
-    benchmark::DoNotOptimize(odds);
-  });
-  registerExact("WhatIf/bomb", [bomb] { whatIfList(bomb); });
-  TimesCollector times;
-  benchmark::RunSpecifiedBenchmarks(&times);
-  printRatios(times);
-  benchmark::Shutdown();
-  return 0;
+  return runBenchmarks(
+      argc, argv,
+      [] {
+        registerAnswer("Series/air", [] { return seriesRequest(Command::air); });
+        registerAnswer("ShownRun/airLastRun", [] { return lastRunShown(Command::air); });
+        registerAnswer("Series/bomb", [] { return seriesRequest(Command::bomb); });
+        registerAnswer("ShownRun/bombLastRun", [] { return lastRunShown(Command::bomb); });
+        const report::Setup air = report::defaultSetup(Command::air);
+        const report::Setup bomb = report::defaultSetup(Command::bomb);
+        registerExact("ExactOdds/air", [air] {
+          const AirCombatOdds odds = exactAirCombatOdds(air.air);
+          benchmark::DoNotOptimize(odds);
+        });
+        registerExact("WhatIf/air", [air] { whatIfList(air); });
+        registerExact("ExactOdds/bomb", [bomb] {
+          const auto odds =
+              exactBombardmentOdds(bomb.bomb.targets, bomb.bomb.allowFactoryDestruction);
+          benchmark::DoNotOptimize(odds);
+        });
+        registerExact("WhatIf/bomb", [bomb] { whatIfList(bomb); });
+      },
+      printRatios);
 }

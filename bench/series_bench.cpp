@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "air_combat.h"
+#include "bench_main.h"
 #include "bench_times.h"
 #include "bombardment.h"
 #include "bombardment_distribution.h"
@@ -163,32 +164,32 @@ void printRatios(const std::vector<Workload>& all, const TimesCollector& times) 
 
 int main(int argc, char** argv) {
   using namespace quellstone;
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-
   const std::vector<Workload> all = workloads();
-  for (const Workload& workload : all) {
-    const std::uint64_t dice = workload.countDice();
-    std::printf("%-34s %llu dice\n", workload.name.c_str(), static_cast<unsigned long long>(dice));
-    benchmark::RegisterBenchmark(workload.name.c_str(), [&workload, dice](benchmark::State& state) {
-      for (auto _ : state) workload.runSeries();
-      state.counters["per_die"] = timePerDie(dice);
-    })->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(generatorName(workload).c_str(), [dice](benchmark::State& state) {
-      bareGenerator(state, dice);
-      state.counters["per_die"] = timePerDie(dice);
-    })->Unit(benchmark::kMillisecond);
-  }
-
-  benchmark::RegisterBenchmark("Distribution/defaults", exactDistribution,
-                               kBombardmentDefaults.targets)
-      ->Unit(benchmark::kMicrosecond);
-  benchmark::RegisterBenchmark("Distribution/strongest", exactDistribution, strongestTargets())
-      ->Unit(benchmark::kMicrosecond);
-
-  TimesCollector times;
-  benchmark::RunSpecifiedBenchmarks(&times);
-  printRatios(all, times);
-  benchmark::Shutdown();
-  return 0;
+  return runBenchmarks(
+      argc, argv,
+      [&all] {
+        for (const Workload& workload : all) {
+          const std::uint64_t dice = workload.countDice();
+          std::printf("%-34s %llu dice\n", workload.name.c_str(),
+                      static_cast<unsigned long long>(dice));
+          benchmark::RegisterBenchmark(workload.name.c_str(), [&workload,
+                                                               dice](benchmark::State& state) {
+            for (auto _ : state) workload.runSeries();
+            state.counters["per_die"] = timePerDie(dice);
+          })->Unit(benchmark::kMillisecond);
+          benchmark::RegisterBenchmark(generatorName(workload).c_str(),
+                                       [dice](benchmark::State& state) {
+                                         bareGenerator(state, dice);
+                                         state.counters["per_die"] = timePerDie(dice);
+                                       })
+              ->Unit(benchmark::kMillisecond);
+        }
+        benchmark::RegisterBenchmark("Distribution/defaults", exactDistribution,
+                                     kBombardmentDefaults.targets)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("Distribution/strongest", exactDistribution,
+                                     strongestTargets())
+            ->Unit(benchmark::kMicrosecond);
+      },
+      [&all](const TimesCollector& times) { printRatios(all, times); });
 }

@@ -96,22 +96,30 @@ trap - EXIT
 rm -rf "$wine_display"
 unset DISPLAY
 
-echo "== fuzzing quellstone-sim's arguments (libFuzzer, 15 s)"
+echo "== fuzzing quellstone-sim's arguments (libFuzzer, 15 s) and a game's log (5 s)"
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DQUELLSTONE_BUILD_FUZZ=ON \
   -DQUELLSTONE_SANITIZE=ON -DQUELLSTONE_WERROR=ON -DQUELLSTONE_BUILD_GUI=OFF -DQUELLSTONE_BUILD_TESTS=OFF \
   -DQUELLSTONE_BUILD_BENCH=OFF >/dev/null
-cmake --build build-fuzz -j "$(jobs_count)" --target command_line_fuzz
-# New inputs go to a scratch corpus; the committed seeds stay as they are. The
-# dictionary, made by the build from the flag tables, holds every flag and value word.
-fuzz_corpus="$(mktemp -d)"
-if ! build-fuzz/src/cli/fuzz/command_line_fuzz -max_total_time=15 -max_len=1024 -artifact_prefix=build-fuzz/ \
-  -dict=build-fuzz/src/cli/fuzz/command_line.dict "$fuzz_corpus" src/cli/fuzz/corpus >build-fuzz/fuzz.log 2>&1; then
-  tail -n 60 build-fuzz/fuzz.log
-  echo "the fuzzer found a failing input (saved under build-fuzz/)" >&2
-  exit 1
-fi
-rm -rf "$fuzz_corpus"
-grep -E '^Done [0-9]+ runs' build-fuzz/fuzz.log
+cmake --build build-fuzz -j "$(jobs_count)" --target command_line_fuzz game_log_fuzz
+# Runs a fuzz target for the seconds given from its committed seeds, with any
+# more of libFuzzer's flags; new inputs go to a scratch corpus, so that the
+# seeds stay as they are. The command line's dictionary, made by the build from
+# the flag tables, holds every flag and value word.
+run_fuzzer() {
+  local target="$1" seconds="$2" seeds="$3" corpus
+  shift 3
+  corpus="$(mktemp -d)"
+  if ! "build-fuzz/src/cli/fuzz/$target" -max_total_time="$seconds" -max_len=1024 -artifact_prefix=build-fuzz/ \
+    "$@" "$corpus" "$seeds" >"build-fuzz/$target.log" 2>&1; then
+    tail -n 60 "build-fuzz/$target.log"
+    echo "the fuzzer $target found a failing input (saved under build-fuzz/)" >&2
+    exit 1
+  fi
+  rm -rf "$corpus"
+  grep -E '^Done [0-9]+ runs' "build-fuzz/$target.log"
+}
+run_fuzzer command_line_fuzz 15 src/cli/fuzz/corpus -dict=build-fuzz/src/cli/fuzz/command_line.dict
+run_fuzzer game_log_fuzz 5 src/cli/fuzz/game_log_corpus
 
 echo "== the page in Debian's chromium and firefox-esr, headless (Node's test runner)"
 ensure_web_test_tools

@@ -198,6 +198,9 @@ inline BounceStart bounceStartOf(const AirCombatState& state, const RollEffect& 
 struct ObservedRoll {
   bool atActive = false;  // the target; the other aircraft fires
   int column = 0;         // as given to the table, before grouping
+  // The firer's combat value minus its target's: the column in a round of its
+  // own, which a bounce round may move by one.
+  int ownColumn = 0;
   AirCombatRoll roll;
   detail::RollEffect effect;  // its code after any night shift, and the counter it added to
   BounceStart bounce = BounceStart::notCalledFor;  // whether it started a bounce round, or why not
@@ -244,7 +247,10 @@ void fireAt(AirCombatState& state, D& dice, const AirCombatSide& firer, const Ai
   if (effect.counter != kNoTally) ++tally(state.tallies, effect.counter);
   const BounceStart bounce = bounceStartOf(state, effect, bounceAllowed, shift);
   if constexpr (O::kObserves) {
-    observer.rolled({&target == &kActiveSide, column, roll, effect, bounce});
+    const bool atActive = &target == &kActiveSide;
+    const int cv = state.settings.combatValue;
+    const int ownColumn = atActive ? columnAtActive(cv, 0) : columnAtInactive(cv, 0);
+    observer.rolled({atActive, column, ownColumn, roll, effect, bounce});
   }
   if (bounce == BounceStart::started) fightRoundObserved(state, dice, 0, bounceShift, observer);
 }

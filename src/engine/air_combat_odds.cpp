@@ -19,31 +19,42 @@ constexpr int kPendingSlots = 5;  // the active side's counter so far, or none
 // after the active side was hit; until the run ends its counter travels along.
 using PointMass = std::array<std::array<std::int64_t, kPendingSlots>, kRollPoints>;
 
-// Only the active side's counters (AX2, AX1, AA, AC come first) can be pending.
+// The active side's counters (AX2, AX1, AA, AC) come first.
+bool isActiveCounter(TallyIndex counter) { return counter <= kAC; }
+
+// Only the active side's counters can be pending.
 std::size_t pendingSlot(TallyIndex counter) {
-  return counter <= kAC ? static_cast<std::size_t>(counter) : kPendingSlots - 1;
+  return isActiveCounter(counter) ? static_cast<std::size_t>(counter) : kPendingSlots - 1;
 }
 
 TallyIndex pendingCounter(std::size_t slot) {
   return slot == kPendingSlots - 1 ? kNoTally : static_cast<TallyIndex>(slot);
 }
 
-void addTo(AirCombatOdds& odds, TallyIndex counter, std::int64_t mass) {
-  if (counter != kNoTally) odds.numerators[static_cast<std::size_t>(counter)] += mass;
+// The run ends with the counter carried along and the ending roll's two: one
+// of them the active side's and one the inactive side's.
+void addRunEnd(AirCombatJointOdds& odds, TallyIndex carried,
+               const std::array<TallyIndex, 2>& counters, std::int64_t mass) {
+  TallyIndex active = kNoTally;
+  TallyIndex inactive = kNoTally;
+  for (const TallyIndex counter : {carried, counters[0], counters[1]}) {
+    if (counter == kNoTally) continue;
+    (isActiveCounter(counter) ? active : inactive) = counter;
+  }
+  odds.numerators[AirCombatJointOdds::pairIndex(active, inactive)] += mass;
+  odds.denominator += mass;
 }
 
 // Spreads the chance that reached a roll point over the dice totals: to the
 // next point, to the end of the run, or back to the start of a round that
 // decided nothing and is played again.
 void rollAt(const AirCombatChart& chart, RollPoint point, std::size_t slot, std::int64_t here,
-            PointMass& mass, AirCombatOdds& odds) {
+            PointMass& mass, AirCombatJointOdds& odds) {
   for (int total = kLowestDiceTotal; total < kLowestDiceTotal + kDiceTotals; ++total) {
     const std::int64_t share = here / 100 * diceTotalChancesInHundred(total);
     const AirCombatChartStep& step = chart.step(point, total);
     if (step.endsRun) {
-      addTo(odds, pendingCounter(slot), share);
-      for (const TallyIndex counter : step.counters) addTo(odds, counter, share);
-      odds.denominator += share;
+      addRunEnd(odds, pendingCounter(slot), step.counters, share);
     } else if (step.next != RollPoint::RoundAtActive) {
       const TallyIndex carried =
           step.counters[0] != kNoTally ? step.counters[0] : pendingCounter(slot);
@@ -52,20 +63,21 @@ void rollAt(const AirCombatChart& chart, RollPoint point, std::size_t slot, std:
   }
 }
 
-void reduce(AirCombatOdds& odds) {
-  std::int64_t divisor = odds.denominator;
-  for (const std::int64_t n : odds.numerators) divisor = std::gcd(divisor, n);
-  for (std::int64_t& n : odds.numerators) n /= divisor;
-  odds.denominator /= divisor;
+// Lowest terms over one denominator.
+template <class Numerators>
+void reduce(Numerators& numerators, std::int64_t& denominator) {
+  std::int64_t divisor = denominator;
+  for (const std::int64_t n : numerators) divisor = std::gcd(divisor, n);
+  for (std::int64_t& n : numerators) n /= divisor;
+  denominator /= divisor;
 }
 
 }  // namespace
 
-AirCombatOdds exactAirCombatOdds(const AirCombatSettings& settings) {
-  AirCombatOdds odds;
+AirCombatJointOdds exactAirCombatJointOdds(const AirCombatSettings& settings) {
+  AirCombatJointOdds odds;
   if (bothBombers(settings)) {
-    odds.numerators[kAC] = 1;
-    odds.numerators[kDC] = 1;
+    odds.numerators[AirCombatJointOdds::pairIndex(kAC, kDC)] = 1;
     return odds;
   }
   const AirCombatChart chart = buildAirCombatChart(settings);
@@ -85,7 +97,19 @@ AirCombatOdds exactAirCombatOdds(const AirCombatSettings& settings) {
       }
     }
   }
-  reduce(odds);
+  reduce(odds.numerators, odds.denominator);
+  return odds;
+}
+
+AirCombatOdds exactAirCombatOdds(const AirCombatSettings& settings) {
+  const AirCombatJointOdds joint = exactAirCombatJointOdds(settings);
+  AirCombatOdds odds;
+  odds.denominator = joint.denominator;
+  for (std::size_t pair = 0; pair < joint.numerators.size(); ++pair) {
+    odds.numerators[pair / kSideCounters] += joint.numerators[pair];
+    odds.numerators[kSideCounters + pair % kSideCounters] += joint.numerators[pair];
+  }
+  reduce(odds.numerators, odds.denominator);
   return odds;
 }
 

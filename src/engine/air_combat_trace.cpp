@@ -26,6 +26,7 @@ void TraceRecorder::rolled(const ObservedRoll& roll) {
   trace.firstDie = roll.roll.firstDie;
   trace.secondDie = roll.roll.secondDie;
   trace.column = roll.column;
+  trace.ownColumn = roll.ownColumn;
   trace.code = roll.roll.code;
   if (roll.effect.shifted) trace.shifted = roll.effect.code;
   trace.counts = roll.effect.counter;

@@ -19,7 +19,8 @@ struct AirRollTrace {
   bool atActive = false;  // the target; the other aircraft fires
   int firstDie = 0;       // 1 .. 10, in the order drawn
   int secondDie = 0;
-  int column = 0;  // as given to the table, before grouping
+  int column = 0;     // as given to the table, before grouping
+  int ownColumn = 0;  // the firer's combat value minus its target's, before a bounce round's move
   AirCombatResult code = AirCombatResult::none;
   std::optional<AirCombatResult> shifted;  // where the night mission shifts the roll
   TallyIndex counts = kNoTally;            // the counter it added one to

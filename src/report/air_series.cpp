@@ -15,6 +15,9 @@ constexpr std::string_view kResultTitle = "Result";
 constexpr std::string_view kRunHint =
     "Choose an outcome to show a run like this: the first run of the series that ended so, die "
     "by die.";
+// The page's titles of a share and of its exact chance, whose figures carry their unit.
+constexpr std::string_view kShareTitle = "Share";
+constexpr std::string_view kExactChanceTitle = "Exact";
 
 // A cell's share of the runs, its margin and its exact chance, as told there.
 FigureTexts shareCellTexts(const AirSeriesGrid& grid, const AirGridRow& row, std::size_t side,
@@ -243,20 +246,24 @@ std::unique_ptr<Answer> airSeriesAnswer(const std::vector<AirSeriesResult>& resu
   return std::make_unique<AirSeriesAnswer>(std::move(grids), sweep, std::move(attachments));
 }
 
-std::string airCopyText(const AirSeriesResult& result) {
+std::string airCopyText(const AirSeriesResult& result, Telling telling) {
   const AirSeriesGrid grid = airSeriesGrid(result);
   TextOut out;
   printCopyHeading(out, "air combat", grid.setup);
+  // The windows' figures are bare numbers: their unit stands in the header.
+  const bool bare = telling == Telling::note;
   std::vector<std::string> header{std::string(kResultTitle)};
   for (const AirSide& side : kAirSides) {
-    header.insert(header.end(), {std::string(side.names.name), "%", std::string(kMarginTitle),
-                                 std::string(kExactTitle) + " %"});
+    header.insert(header.end(),
+                  {std::string(side.names.name), bare ? "%" : std::string(kShareTitle),
+                   std::string(kMarginTitle),
+                   bare ? std::string(kExactTitle) + " %" : std::string(kExactChanceTitle)});
   }
   printCells(out, header, '\t');
   for (const AirGridRow& row : grid.rows) {
     std::vector<std::string> line{std::string(row.label)};
     for (std::size_t side = 0; side < kAirSides.size(); ++side) {
-      const FigureTexts share = shareCellTexts(grid, row, side, Telling::note);
+      const FigureTexts share = shareCellTexts(grid, row, side, telling);
       line.insert(line.end(), {std::to_string(row.cells[side].count), share.sampled, share.margin,
                                share.exact});
     }
@@ -283,9 +290,9 @@ Json airView(const AirSeriesResult& result) {
               {"titles",
                {{"outcome", kResultTitle},
                 {"count", "Count"},
-                {"share", "Share"},
+                {"share", kShareTitle},
                 {"margin", kMarginTitle},
-                {"exact", "Exact"}}},
+                {"exact", kExactChanceTitle}}},
               {"sides", airSidesJson()},
               {"hint", resultHint(kRunHint, grid.runs)},
               {"rows", rows}};

@@ -12,6 +12,7 @@
 
 #include "air_outcomes.h"
 #include "answer.h"
+#include "figure_texts.h"
 #include "play.h"
 
 namespace quellstone::report {
@@ -44,8 +45,10 @@ AirSeriesGrid airSeriesGrid(const AirSeriesResult& result);
 std::unique_ptr<Answer> airSeriesAnswer(const std::vector<AirSeriesResult>& results, bool sweep,
                                         Attachments attachments = {});
 
-// The result must carry its exact odds.
-std::string airCopyText(const AirSeriesResult& result);
+// The windows' copy of a result, its figures told as the windows tell them
+// (their units in the header), or as the page's tables do (Telling::table,
+// each figure with its unit). The result must carry its exact odds.
+std::string airCopyText(const AirSeriesResult& result, Telling telling = Telling::note);
 
 // {"tool": "air", "runs", "seed", "titles": {"outcome", "count", "share",
 // "margin", "exact"}, "sides": [{"key": "active", "caption"}, {"key":

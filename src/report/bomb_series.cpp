@@ -176,15 +176,17 @@ class BombSeriesAnswer : public Answer {
 
 // ---- The clipboard and the page
 
-// The figures of a line as the window's notes tell them.
-void appendNoteFigures(std::vector<std::string>& cells, const BombSeriesGrid& grid,
-                       const BombGridLine& line) {
+// A cell's figures as told there; a figure not shown is "-", its exact mean
+// too where the page's tables tell it, and it has no margin.
+FigureTexts toldTexts(const BombSeriesGrid& grid, const BombCell& cell, Telling telling) {
+  if (cell.shown) return cellTexts(grid, cell, telling);
+  return {std::string(kNoFigure), "", telling == Telling::table ? std::string(kNoFigure) : ""};
+}
+
+void appendCopiedFigures(std::vector<std::string>& cells, const BombSeriesGrid& grid,
+                         const BombGridLine& line, Telling telling) {
   for (const BombCell& cell : line.cells) {
-    if (!cell.shown) {
-      cells.insert(cells.end(), {std::string(kNoFigure), "", ""});
-      continue;
-    }
-    const FigureTexts texts = cellTexts(grid, cell, Telling::note);
+    const FigureTexts texts = toldTexts(grid, cell, telling);
     cells.insert(cells.end(), {texts.sampled, texts.margin, texts.exact});
   }
 }
@@ -192,9 +194,7 @@ void appendNoteFigures(std::vector<std::string>& cells, const BombSeriesGrid& gr
 Json viewLineJson(const BombSeriesGrid& grid, const BombGridLine& line) {
   Json object{{"row", line.row ? Json(*line.row) : Json(nullptr)}, {"target", targetCells(line)}};
   for (std::size_t f = 0; f < kBombFigures.size(); ++f) {
-    const BombCell& cell = line.cells[f];
-    FigureTexts texts{std::string(kNoFigure), "", std::string(kNoFigure)};
-    if (cell.shown) texts = cellTexts(grid, cell, Telling::table);
+    FigureTexts texts = toldTexts(grid, line.cells[f], Telling::table);
     // The page sets a margin beside its mean: where there is none, nothing stands there.
     if (!hasMargin(grid.runs)) texts.margin.clear();
     object[kBombFigures[f].key] =
@@ -231,7 +231,7 @@ std::unique_ptr<Answer> bombSeriesAnswer(const BombSeriesResult& result, bool ex
   return std::make_unique<BombSeriesAnswer>(bombSeriesGrid(result), exact, std::move(attachments));
 }
 
-std::string bombCopyText(const BombSeriesResult& result) {
+std::string bombCopyText(const BombSeriesResult& result, Telling telling) {
   const BombSeriesGrid grid = bombSeriesGrid(result);
   TextOut out;
   printCopyHeading(out, "strategic bombardment", grid.setup);
@@ -242,7 +242,7 @@ std::string bombCopyText(const BombSeriesResult& result) {
   printCells(out, header, '\t');
   for (const BombGridLine& line : grid.lines) {
     std::vector<std::string> cells = targetCells(line);
-    appendNoteFigures(cells, grid, line);
+    appendCopiedFigures(cells, grid, line, telling);
     printCells(out, cells, '\t');
   }
   out << marginNoteLine(grid.runs);

@@ -12,6 +12,7 @@
 
 #include "answer.h"
 #include "bomb_figures.h"
+#include "figure_texts.h"
 #include "play.h"
 
 namespace quellstone::report {
@@ -42,7 +43,9 @@ BombSeriesGrid bombSeriesGrid(const BombSeriesResult& result);
 std::unique_ptr<Answer> bombSeriesAnswer(const BombSeriesResult& result, bool exact,
                                          Attachments attachments = {});
 
-std::string bombCopyText(const BombSeriesResult& result);
+// The windows' copy of a result, its figures told as the windows tell them,
+// or as the page's tables do (Telling::table).
+std::string bombCopyText(const BombSeriesResult& result, Telling telling = Telling::note);
 
 // {"tool": "bomb", "runs", "seed", "repairCost", "caption", "titles": {"mean",
 // "exact"}, "targetTitles": ["Row", "SF", "Fac", "Intercepted"], "figures":

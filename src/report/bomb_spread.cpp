@@ -34,11 +34,6 @@ constexpr std::string_view kDeviationName = "standard deviation";
 // most, are left to the table.
 constexpr std::array<std::string_view, 2> kChartedFigures{"points", "total"};
 
-// The chart labels the values of k at steps of the first of these that leaves
-// at most kMostTicks steps.
-constexpr std::array<int, 6> kTickSteps{1, 2, 5, 10, 20, 50};
-constexpr int kMostTicks = 8;
-
 SpreadGrid gridOf(const RunDistribution& run, const BombardmentSettings& settings) {
   SpreadGrid grid;
   for (std::size_t f = 0; f < kBombFigures.size(); ++f) {
@@ -157,19 +152,6 @@ class SpreadSection : public SetupSection {
 
 // ---- The page
 
-Json ticksJson(int highest) {
-  int step = kTickSteps.back();
-  for (const int candidate : kTickSteps) {
-    if (highest / candidate <= kMostTicks) {
-      step = candidate;
-      break;
-    }
-  }
-  Json ticks = Json::array();
-  for (int k = 0; k <= highest; k += step) ticks.push_back({{"k", k}, {"text", std::to_string(k)}});
-  return ticks;
-}
-
 // The first run of a series that destroyed at least k of the figure, as a link names it.
 Json firstRunOfferJson(std::size_t figure, int k) {
   const RunChoice choice{RunChoice::Kind::bound, 1, kNoTally, figure, k};
@@ -191,7 +173,7 @@ Json panelJson(std::size_t f, const SpreadFigure& spread) {
   }
   Json panel{{"key", figure.key}, {"caption", figure.name}};
   addPercentiles(panel, spread.percentiles);
-  panel["ticks"] = ticksJson(distribution.highest());
+  panel["ticks"] = valueTicksJson(0, distribution.highest());
   panel["values"] = values;
   return panel;
 }

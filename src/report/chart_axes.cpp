@@ -9,12 +9,32 @@ namespace {
 
 constexpr std::array<double, 5> kChanceTicks{0.0, 0.25, 0.5, 0.75, 1.0};
 
+constexpr std::array<int, 3> kStepDigits{1, 2, 5};
+constexpr int kMostValueSteps = 8;
+
+int valueStep(int range) {
+  for (int power = 1;; power *= 10) {
+    for (const int digit : kStepDigits) {
+      if (range / (digit * power) <= kMostValueSteps) return digit * power;
+    }
+  }
+}
+
 }  // namespace
 
 Json chanceTicksJson() {
   Json ticks = Json::array();
   for (const double chance : kChanceTicks) {
     ticks.push_back({{"chance", chance}, {"text", chanceText(chance, Telling::axis)}});
+  }
+  return ticks;
+}
+
+Json valueTicksJson(int lowest, int highest) {
+  const int step = valueStep(highest - lowest);
+  Json ticks = Json::array();
+  for (int k = (lowest + step - 1) / step * step; k <= highest; k += step) {
+    ticks.push_back({{"k", k}, {"text", std::to_string(k)}});
   }
   return ticks;
 }

@@ -1,4 +1,5 @@
-// What the page's charts share: their axis of chances, from none to certain.
+// What the page's charts share: their axis of chances, from none to certain,
+// and an axis of whole values.
 #pragma once
 
 #include "settings_text.h"
@@ -7,5 +8,10 @@ namespace quellstone::report {
 
 // [{"chance": 0, "text": "0 %"}, ..., {"chance": 1, "text": "100 %"}]
 Json chanceTicksJson();
+
+// [{"k": 0, "text": "0"}, {"k": 20, "text": "20"}, ...]: the values from lowest
+// to highest at steps of 1, 2 or 5 times a power of ten, the first that
+// leaves at most eight steps.
+Json valueTicksJson(int lowest, int highest);
 
 }  // namespace quellstone::report

@@ -65,15 +65,6 @@ std::string wholeNumbers(const ValueRange& range) {
          std::to_string(range.highest);
 }
 
-std::string joined(std::span<const std::string_view> words, std::string_view separator) {
-  std::string text;
-  for (const std::string_view word : words) {
-    if (!text.empty()) text += separator;
-    text += word;
-  }
-  return text;
-}
-
 // A switch's words stand by value, off first; its help names on first.
 constexpr std::array<std::string_view, 2> kOnOffInHelp{kOffOn[1], kOffOn[0]};
 
@@ -238,6 +229,15 @@ std::span<const ValueFlag> valueFlags(Command command) {
 }
 
 std::string_view parameterName(const ValueFlag& flag) { return flag.name.substr(2); }
+
+std::string joined(std::span<const std::string_view> words, std::string_view separator) {
+  std::string text;
+  for (const std::string_view word : words) {
+    if (!text.empty()) text += separator;
+    text += word;
+  }
+  return text;
+}
 
 std::string valueName(const ValueFlag& flag) {
   switch (flag.kind) {

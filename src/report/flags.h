@@ -160,6 +160,9 @@ struct ValueFlag {
 // A flag's name in a link's query: "--cv" is "cv".
 std::string_view parameterName(const ValueFlag& flag);
 
+// The words with the separator between them: "on, off".
+std::string joined(std::span<const std::string_view> words, std::string_view separator);
+
 // In the help: "N", "LIST", "on|off", "sea|active|inactive".
 std::string valueName(const ValueFlag& flag);
 // In the help and in every message about the flag: "whole numbers from -9 to

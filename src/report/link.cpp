@@ -33,27 +33,12 @@ std::string percentDecoded(std::string_view text) {
   return decoded;
 }
 
-// "cv, runs, ...": the flags' names in a link, in their order.
-std::string parameterNames(const std::vector<const ValueFlag*>& flags) {
-  std::string text;
-  for (const ValueFlag* flag : flags) {
-    if (!text.empty()) text += ", ";
-    text += parameterName(*flag);
-  }
-  return text;
-}
-
 std::string allowedParameters(Command command) {
   return parameterNames(queryFlags(command)) + ", " + std::string(kShowParameter) + ", " +
          std::string(kCardParameter) + ", " + std::string(kPinnedPrefix) + "SETTING";
 }
 
-// What a query holds, each pair split and percent-decoded.
-struct Parameter {
-  std::string name;
-  std::string value;
-  bool hasValue;
-};
+using Parameter = LinkParameter;
 
 Parameter parameterOf(std::string_view pair) {
   const std::size_t equals = pair.find('=');
@@ -96,17 +81,6 @@ const ValueFlag* flagNamed(const std::vector<const ValueFlag*>& flags, std::stri
   return nullptr;
 }
 
-// The pairs of a query, split at "&" and each decoded.
-std::vector<Parameter> parametersOf(std::string_view query) {
-  std::vector<Parameter> parameters;
-  while (!query.empty()) {
-    const std::size_t amp = std::min(query.find('&'), query.size());
-    if (amp > 0) parameters.push_back(parameterOf(query.substr(0, amp)));
-    query.remove_prefix(std::min(amp + 1, query.size()));
-  }
-  return parameters;
-}
-
 // One setting, and no seed: a change of a setup, named as the link names it.
 void readSetting(const Parameter& parameter, const std::string& named, Setup& setup,
                  std::vector<QueryProblem>& problems) {
@@ -117,10 +91,8 @@ void readSetting(const Parameter& parameter, const std::string& named, Setup& se
                             "; allowed settings: " + parameterNames(settingFlags(setup.command))});
     return;
   }
-  const Problem problem =
-      parameter.hasValue ? flag->read(*flag, parameter.value, setup) : Problem{"value missing"};
-  if (problem) {
-    problems.push_back({named, parameter.value, named + ": " + valueProblemText(*flag, *problem)});
+  if (const Problem problem = readLinkValue(*flag, parameter, named, setup)) {
+    problems.push_back({named, parameter.value, *problem});
   }
 }
 
@@ -151,7 +123,8 @@ void restoreDefault(const ValueFlag& flag, Setup& setup) {
 }
 
 void readParameter(const Parameter& parameter, QuerySettings& settings) {
-  const auto& [name, value, hasValue] = parameter;
+  const std::string& name = parameter.name;
+  const std::string& value = parameter.value;
   const Command command = settings.setup.command;
   const ValueFlag* flag = flagNamed(queryFlags(command), name);
   if (!flag) {
@@ -160,11 +133,10 @@ void readParameter(const Parameter& parameter, QuerySettings& settings) {
                                      "; allowed parameters: " + allowedParameters(command)});
     return;
   }
-  Problem problem = hasValue ? flag->read(*flag, value, settings.setup) : Problem{"value missing"};
+  const Problem problem = readLinkValue(*flag, parameter, parameterName(*flag), settings.setup);
   if (!problem) return;
   restoreDefault(*flag, settings.setup);
-  settings.problems.push_back(
-      {name, value, std::string(parameterName(*flag)) + ": " + valueProblemText(*flag, *problem)});
+  settings.problems.push_back({name, value, *problem});
 }
 
 // "&vs.KEY=VALUE" for each setting in which A differs from the link's setup;
@@ -190,6 +162,33 @@ std::vector<const ValueFlag*> settingFlags(Command command) {
   return flags;
 }
 
+std::string parameterNames(const std::vector<const ValueFlag*>& flags) {
+  std::string text;
+  for (const ValueFlag* flag : flags) {
+    if (!text.empty()) text += ", ";
+    text += parameterName(*flag);
+  }
+  return text;
+}
+
+std::vector<LinkParameter> linkParameters(std::string_view query) {
+  std::vector<LinkParameter> parameters;
+  while (!query.empty()) {
+    const std::size_t amp = std::min(query.find('&'), query.size());
+    if (amp > 0) parameters.push_back(parameterOf(query.substr(0, amp)));
+    query.remove_prefix(std::min(amp + 1, query.size()));
+  }
+  return parameters;
+}
+
+Problem readLinkValue(const ValueFlag& flag, const LinkParameter& parameter, std::string_view named,
+                      Setup& setup) {
+  const Problem problem =
+      parameter.hasValue ? flag.read(flag, parameter.value, setup) : Problem{"value missing"};
+  if (!problem) return std::nullopt;
+  return std::string(named) + ": " + valueProblemText(flag, *problem);
+}
+
 std::string valueProblemText(const ValueFlag& flag, const std::string& problem) {
   return problem + "; allowed values: " + allowedValues(flag);
 }
@@ -199,7 +198,7 @@ QuerySettings readQuery(Command command, std::string_view query) {
   settings.setup.command = command;
   std::vector<Parameter> shows;
   std::vector<Parameter> pinned;
-  for (Parameter& parameter : parametersOf(query)) {
+  for (Parameter& parameter : linkParameters(query)) {
     if (parameter.name == kShowParameter) {
       shows.push_back(std::move(parameter));
     } else if (parameter.name == kCardParameter) {
@@ -218,7 +217,7 @@ QuerySettings readQuery(Command command, std::string_view query) {
 QuerySettings readChanges(const Setup& base, std::string_view changes) {
   QuerySettings settings;
   settings.setup = base;
-  for (const Parameter& parameter : parametersOf(changes)) {
+  for (const Parameter& parameter : linkParameters(changes)) {
     readSetting(parameter, parameter.name, settings.setup, settings.problems);
   }
   return settings;

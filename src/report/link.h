@@ -18,6 +18,25 @@ namespace quellstone::report {
 // The flags that set up a series: every value flag but the seed.
 std::vector<const ValueFlag*> settingFlags(Command command);
 
+// "cv, runs, ...": the flags' names in a link, in their order.
+std::string parameterNames(const std::vector<const ValueFlag*>& flags);
+
+// One "name=value" pair of a query, both percent-decoded.
+struct LinkParameter {
+  std::string name;
+  std::string value;
+  bool hasValue = false;  // there was an "="
+};
+
+// The pairs of a query, split at "&", in their order.
+std::vector<LinkParameter> linkParameters(std::string_view query);
+
+// Reads the parameter's value into the setup by its flag, or else tells the
+// problem as a link does, after the name given: 'cv: "12" is not allowed;
+// allowed values: whole numbers from -9 to 8', 'cv: value missing; ...'.
+Problem readLinkValue(const ValueFlag& flag, const LinkParameter& parameter, std::string_view named,
+                      Setup& setup);
+
 // What is wrong with one value, as the command line says it after the flag's name:
 // '"12" is not allowed; allowed values: whole numbers from -9 to 8'.
 std::string valueProblemText(const ValueFlag& flag, const std::string& problem);

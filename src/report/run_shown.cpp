@@ -3,11 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "air_combat_odds.h"
 #include "air_combat_trace.h"
 #include "air_outcomes.h"
 #include "bomb_figures.h"
 #include "bombardment_trace.h"
 #include "figure_texts.h"
+#include "link.h"
 #include "settings_text.h"
 
 namespace quellstone::report {
@@ -19,12 +21,23 @@ struct Line {
   std::vector<Line> lines;
 };
 
+// What a code or an abbreviation of the account stands for.
+struct LegendEntry {
+  std::string term;
+  std::string meaning;
+};
+
 struct Account {
   std::string heading;
   std::vector<Line> lines;
   std::vector<std::string> outcome;
+  std::vector<LegendEntry> legend;
   std::string command;
+  std::string aloneQuery;  // a link's query of the command's series, its run shown
 };
+
+// Above the legend of the account's codes.
+constexpr std::string_view kLegendTitle = "Key";
 
 // What a bound reads as, by figure in the order of kBombFigures: "at least 20
 // points", "at least 1 factory", "a total of at least 20"; a total has no noun.
@@ -66,31 +79,29 @@ std::string reasonText(const RunChoice& choice) {
 // Above the command that plays the run alone.
 constexpr std::string_view kAloneTitle = "This run alone";
 
-std::string noRunText(const RunChoice& choice) {
-  if (choice.kind == RunChoice::Kind::counter) {
-    return "No run of the series added one to " + std::string(kTallyNames[choice.counter]) + ".";
-  }
-  return "No run of the series destroyed " + boundText(choice) + ".";
-}
-
-// The command that plays the run alone: a series of one run from the run's seed.
-std::string aloneCommand(Setup setup, const RunStart& run) {
+// The series that plays the run alone: one run from the run's seed.
+Setup aloneSetup(Setup setup, const RunStart& run) {
   if (setup.command == Command::air) {
     setup.air.runs = 1;
   } else {
     setup.bomb.runs = 1;
   }
   setup.seed = run.seed;
-  Request request = requestOf(setup);
-  request.show = RunChoice{};
-  return commandLineText(request);
+  return setup;
 }
 
 Account accountHeading(const RunChoice& choice, const RunStart& run, const Setup& setup) {
   Account account;
   account.heading = "Run " + std::to_string(run.number) + reasonText(choice) + ", from seed " +
                     std::to_string(run.seed);
-  account.command = aloneCommand(setup, run);
+  const Setup alone = aloneSetup(setup, run);
+  Request request = requestOf(alone);
+  request.show = RunChoice{};
+  account.command = commandLineText(request);
+  QuerySettings aloneLink;
+  aloneLink.setup = alone;
+  aloneLink.show = RunChoice{};
+  account.aloneQuery = canonicalQuery(aloneLink);
   return account;
 }
 
@@ -103,11 +114,57 @@ std::string_view sideKey(bool active) { return kAirSides[active ? 0 : 1].key; }
 
 std::string codeText(AirCombatResult code) { return "\"" + std::string(resultText(code)) + "\""; }
 
+// What each code of the table does to the aircraft fired at, by AirCombatResult.
+constexpr std::array<std::string_view, kAirCombatResultCount> kCodeMeanings{
+    "the aircraft fired at is destroyed, its pilot survives",
+    "the aircraft fired at is destroyed, its pilot is killed",
+    "the aircraft fired at is destroyed, its pilot survives",
+    "the aircraft fired at is destroyed; its pilot survives over his own side's hex and is "
+    "killed elsewhere",
+    "the aircraft fired at aborts",
+    "the aircraft fired at aborts",
+    "nothing happens",
+    "a bomber fired at clears through; a fighter fired at by a bomber may start a bounce round",
+    "a bomber fired at clears through; a fighter fired at may start a bounce round",
+};
+
+constexpr std::string_view kColumnMeaning =
+    "the firing aircraft's combat value minus its target's; a bounce round may move it by one";
+constexpr std::string_view kNightShiftMeaning =
+    "in a night mission the code of an aircraft that is no nightfighter moves one step toward "
+    "\"dc\"";
+
 const OutcomeRow& outcomeRowOf(TallyIndex counter) {
   for (const OutcomeRow& row : kOutcomeRows) {
     if (row.active == counter || row.inactive == counter) return row;
   }
   return kOutcomeRows.back();
+}
+
+// "Inactive side's aircraft, destroyed - pilot killed (DX2)".
+std::string counterWords(TallyIndex counter) {
+  const OutcomeRow& row = outcomeRowOf(counter);
+  const AirSide& side = kAirSides[row.active == counter ? 0 : 1];
+  return std::string(side.names.aircraft) + ", " + uncapitalized(row.label) + " (" +
+         std::string(kTallyNames[counter]) + ")";
+}
+
+// Why no run is shown: the outcome cannot happen with the setup's settings, or
+// none of its series' runs came to it.
+std::string noRunText(const Setup& setup, const RunChoice& choice) {
+  const std::int32_t runs = runsOf(setup);
+  const bool one = runs == 1;
+  const std::string none =
+      one ? "the one run did not " : "none of these " + std::to_string(runs) + " runs ";
+  if (choice.kind == RunChoice::Kind::counter) {
+    const std::string outcome = counterWords(choice.counter) + ": ";
+    if (exactAirCombatOdds(setup.air).probability(choice.counter) == 0) {
+      return outcome + "this outcome cannot happen with these settings.";
+    }
+    return outcome + none + (one ? "end so." : "ended so.");
+  }
+  return capitalized(boundText(choice)) + ": " + none +
+         (one ? "destroy so much." : "destroyed so much.");
 }
 
 // Over whose ground a "dx2" came down: it decides the pilot's fate.
@@ -133,9 +190,8 @@ std::string_view noEffectText(BounceStart bounce) {
 std::string effectText(const AirRollTrace& roll, const AirCombatSettings& settings) {
   const AirCombatResult code = roll.shifted.value_or(roll.code);
   if (roll.counts != kNoTally) {
-    std::string label = outcomeRowOf(roll.counts).label;
-    label[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(label[0])));
-    std::string text = std::string(kTallyNames[roll.counts]) + ", " + label;
+    std::string text = std::string(kTallyNames[roll.counts]) + ", " +
+                       uncapitalized(outcomeRowOf(roll.counts).label);
     if (code == AirCombatResult::dx2)
       text += " (" + codeText(code) + " " + dx2Ground(settings, roll.atActive) + ")";
     return text;
@@ -143,12 +199,25 @@ std::string effectText(const AirRollTrace& roll, const AirCombatSettings& settin
   return std::string(noEffectText(roll.bounceStart));
 }
 
+// "column 0 (-1 + 1 for the bounce round)": where a bounce round moved the
+// column, from what and by how much.
+std::string columnText(const AirRollTrace& roll) {
+  std::string text = "column " + signedText(roll.column);
+  const int move = roll.column - roll.ownColumn;
+  if (move == 0) return text;
+  return text + " (" + signedText(roll.ownColumn) + (move > 0 ? " + " : " - ") +
+         std::to_string(move > 0 ? move : -move) + " for the bounce round)";
+}
+
 std::string rollText(const AirRollTrace& roll, const AirCombatSettings& settings) {
   std::string text = aircraft(!roll.atActive) + " fires at " + aircraft(roll.atActive) + ": " +
                      std::to_string(roll.firstDie) + " + " + std::to_string(roll.secondDie) +
-                     " = " + std::to_string(roll.firstDie + roll.secondDie) + " in column " +
-                     signedText(roll.column) + " gives " + codeText(roll.code);
-  if (roll.shifted) text += ", after the night shift " + codeText(*roll.shifted);
+                     " = " + std::to_string(roll.firstDie + roll.secondDie) + " in " +
+                     columnText(roll) + " gives " + codeText(roll.code);
+  if (roll.shifted) {
+    text += ", shifted at night to " + codeText(*roll.shifted) + " (" + aircraft(!roll.atActive) +
+            " is no nightfighter)";
+  }
   text += ": " + effectText(roll, settings);
   return capitalized(text);
 }
@@ -181,6 +250,54 @@ std::string outcomeText(bool active, const AirRunTrace& trace) {
   return text;
 }
 
+// Every code that a roll of the rounds gave, before and after the night
+// shift, by AirCombatResult; and whether the night shifted any.
+struct CodesSeen {
+  std::array<bool, kAirCombatResultCount> codes{};
+  bool shifted = false;
+};
+
+void collectCodes(const std::vector<AirRoundTrace>& rounds, CodesSeen& seen) {
+  for (const AirRoundTrace& round : rounds) {
+    for (const AirRollTrace& roll : round.rolls) {
+      seen.codes[static_cast<std::size_t>(roll.code)] = true;
+      if (roll.shifted) {
+        seen.codes[static_cast<std::size_t>(*roll.shifted)] = true;
+        seen.shifted = true;
+      }
+      collectCodes(roll.bounce, seen);
+    }
+  }
+}
+
+// "AX2, AX1, AA, AC": the active side's aircraft destroyed - pilot killed, ...
+LegendEntry countersEntry(const AirSide& side) {
+  LegendEntry entry{"", "the " + uncapitalized(side.names.aircraft)};
+  for (const OutcomeRow& row : kOutcomeRows) {
+    const bool first = &row == kOutcomeRows.data();
+    entry.term += (first ? "" : ", ") + std::string(kTallyNames[row.*side.counter]);
+    entry.meaning += (first ? ": " : ", ") + uncapitalized(row.label);
+  }
+  return entry;
+}
+
+// The column, the codes of the run's rolls and the night shift where there
+// are rolls, then each side's counters.
+std::vector<LegendEntry> airLegend(const AirRunTrace& trace) {
+  std::vector<LegendEntry> legend;
+  if (!trace.rounds.empty()) legend.push_back({"Column", std::string(kColumnMeaning)});
+  CodesSeen seen;
+  collectCodes(trace.rounds, seen);
+  for (std::size_t code = 0; code < seen.codes.size(); ++code) {
+    if (!seen.codes[code]) continue;
+    legend.push_back(
+        {codeText(static_cast<AirCombatResult>(code)), std::string(kCodeMeanings[code])});
+  }
+  if (seen.shifted) legend.push_back({"Night shift", std::string(kNightShiftMeaning)});
+  for (const AirSide& side : kAirSides) legend.push_back(countersEntry(side));
+  return legend;
+}
+
 Account airAccount(const Setup& setup, const RunChoice& choice, const RunStart& run,
                    const AirRunTrace& trace) {
   Account account = accountHeading(choice, run, setup);
@@ -192,6 +309,7 @@ Account airAccount(const Setup& setup, const RunChoice& choice, const RunStart& 
     account.lines.push_back({"No round: two bombers never meet in combat", {}});
   }
   account.outcome = {outcomeText(true, trace), outcomeText(false, trace)};
+  account.legend = airLegend(trace);
   return account;
 }
 
@@ -236,18 +354,26 @@ std::string damageText(const BombingDamage& damage) {
          countText(damage.factories, "factory", "factories");
 }
 
+constexpr std::string_view kFactorsMeaning =
+    "the row's strategic factors, which choose the column of the bombing table";
+constexpr std::string_view kNotInterceptedMeaning =
+    "the bombers of a row that is not intercepted aim better: 1 more on the die";
+
 // "column 4-6", "column 25+"; without factors no column applies.
 std::string columnText(int column) {
   if (column == 0) return "no column (no strategic factors)";
   return "column " + bombingColumnName(column);
 }
 
+// Where the row's factories cut what the table gave: "; with 1 factory the
+// row loses at most 1 of each: 1 point, 0 factories"; nothing where they cut nothing.
 std::string capText(const BombingRoll& roll, std::int32_t factories) {
-  const BombingDamage taken{roll.cell.points - roll.damage.points,
-                            roll.cell.factories - roll.damage.factories};
-  const std::string cap = "the cap of " + countText(factories, "factory", "factories");
-  if (taken == BombingDamage{}) return cap + " takes nothing";
-  return cap + " takes " + damageText(taken);
+  if (roll.damage == roll.cell) return "";
+  const std::string cap = factories == 0 ? "with no factories the row loses nothing"
+                                         : "with " + countText(factories, "factory", "factories") +
+                                               " the row loses at most " +
+                                               std::to_string(factories) + " of each";
+  return "; " + cap + ": " + damageText(roll.damage);
 }
 
 std::string rowText(std::size_t row, const BombardmentTarget& target, const BombingRoll& roll,
@@ -257,10 +383,42 @@ std::string rowText(std::size_t row, const BombardmentTarget& target, const Bomb
                      (target.Intercepted ? ", intercepted" : "") + "): die " +
                      std::to_string(roll.die);
   text += target.Intercepted ? ", no +1" : " + 1 = " + std::to_string(roll.modifiedDie);
-  text += ", " + columnText(roll.column) + " gives " + damageText(roll.cell) + "; " +
-          capText(roll, target.Fac) + ": " + damageText(roll.damage);
+  text += ", " + columnText(roll.column) + " gives " + damageText(roll.cell) +
+          capText(roll, target.Fac);
   if (!factoriesCount) text += " (factories do not count: no factory destruction)";
   return text;
+}
+
+// "4, 9 and 1": a list of numbers in words.
+std::string listText(const std::vector<std::int32_t>& numbers) {
+  std::string text;
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    if (i > 0) text += i + 1 == numbers.size() ? " and " : ", ";
+    text += std::to_string(numbers[i]);
+  }
+  return text;
+}
+
+// A roll that the table gives nothing for want of strategic factors.
+bool withoutFactors(const BombingRoll& roll) {
+  return roll.column == 0 && roll.cell == BombingDamage{};
+}
+
+// Such rows in one line: "Rows 2 and 10 (no strategic factors): dice 4 and 1, nothing destroyed".
+std::optional<Line> rowsWithoutFactorsLine(const BombardmentRunTrace& trace) {
+  std::vector<std::int32_t> rows;
+  std::vector<std::int32_t> dice;
+  for (std::size_t row = 0; row < kTargetRows; ++row) {
+    const BombingRoll& roll = trace.rows[row];
+    if (!withoutFactors(roll)) continue;
+    rows.push_back(static_cast<std::int32_t>(row + 1));
+    dice.push_back(roll.die);
+  }
+  if (rows.empty()) return std::nullopt;
+  const bool one = rows.size() == 1;
+  return Line{std::string(one ? "Row " : "Rows ") + listText(rows) + " (no strategic factors): " +
+                  (one ? "die " : "dice ") + listText(dice) + ", nothing destroyed",
+              {}};
 }
 
 std::optional<std::int32_t> runTotal(const BombardmentSettings& settings,
@@ -273,11 +431,18 @@ Account bombAccount(const Setup& setup, const RunChoice& choice, const RunStart&
                     const BombardmentRunTrace& trace) {
   Account account = accountHeading(choice, run, setup);
   const BombardmentSettings& settings = setup.bomb;
+  bool aimedBetter = false;
   for (std::size_t row = 0; row < kTargetRows; ++row) {
-    account.lines.push_back(
-        {rowText(row + 1, settings.targets[row], trace.rows[row], settings.allowFactoryDestruction),
-         {}});
+    const BombingRoll& roll = trace.rows[row];
+    if (withoutFactors(roll)) continue;
+    const BombardmentTarget& target = settings.targets[row];
+    account.lines.push_back({rowText(row + 1, target, roll, settings.allowFactoryDestruction), {}});
+    aimedBetter |= target.Intercepted == 0;
   }
+  if (const std::optional<Line> line = rowsWithoutFactorsLine(trace))
+    account.lines.push_back(*line);
+  account.legend = {{"SF", std::string(kFactorsMeaning)}};
+  if (aimedBetter) account.legend.push_back({"+ 1", std::string(kNotInterceptedMeaning)});
   std::string destroyed = "Destroyed in the run: " + damageText({trace.points, trace.factories});
   if (const auto total = runTotal(settings, trace)) {
     destroyed += ", total " + std::to_string(*total) + " (" + std::to_string(kFactoryRepairCost) +
@@ -309,19 +474,25 @@ Json bombRunJson(const BombardmentSettings& settings, const RunStart& run,
 
 // ---- Either simulator
 
-// The run's object and its account, from one trace.
+// The run's object and its account, from one trace; where no run ended so,
+// null and an account whose heading says why, with nothing else.
 struct ShownRun {
   Json json;
   Account account;
 };
 
-ShownRun shownRun(const Setup& setup, const RunChoice& choice, const RunStart& run) {
-  if (setup.command == Command::air) {
-    const AirRunTrace trace = traceAirRun(setup.air, run.seed);
-    return {airRunJson(run, trace), airAccount(setup, choice, run, trace)};
+ShownRun shownRun(const Setup& setup, const RunChoice& choice, const std::optional<RunStart>& run) {
+  if (!run) {
+    Account none;
+    none.heading = noRunText(setup, choice);
+    return {nullptr, none};
   }
-  const BombardmentRunTrace trace = traceBombardmentRun(setup.bomb, run.seed);
-  return {bombRunJson(setup.bomb, run, trace), bombAccount(setup, choice, run, trace)};
+  if (setup.command == Command::air) {
+    const AirRunTrace trace = traceAirRun(setup.air, run->seed);
+    return {airRunJson(*run, trace), airAccount(setup, choice, *run, trace)};
+  }
+  const BombardmentRunTrace trace = traceBombardmentRun(setup.bomb, run->seed);
+  return {bombRunJson(setup.bomb, *run, trace), bombAccount(setup, choice, *run, trace)};
 }
 
 void printLines(TextOut& out, const std::vector<Line>& lines, std::size_t depth) {
@@ -338,32 +509,38 @@ Json linesJson(const std::vector<Line>& lines) {
   return list;
 }
 
+Json legendJson(const std::vector<LegendEntry>& legend) {
+  Json entries = Json::array();
+  for (const LegendEntry& entry : legend) {
+    entries.push_back({{"term", entry.term}, {"meaning", entry.meaning}});
+  }
+  return entries;
+}
+
 class RunAttachment : public Attachment {
  public:
   RunAttachment(const Setup& setup, const RunChoice& choice, const std::optional<RunStart>& run)
-      : m_choice(choice) {
-    if (run) m_shown = shownRun(setup, choice, *run);
-  }
+      : m_shown(shownRun(setup, choice, run)) {}
 
   std::string key() const override { return "run"; }
 
   void printForPeople(TextOut& out) const override {
-    if (!m_shown) {
-      out << noRunText(m_choice) << '\n';
-      return;
-    }
-    const Account& account = m_shown->account;
+    const Account& account = m_shown.account;
     out << account.heading << '\n';
+    if (m_shown.json.is_null()) return;
     printLines(out, account.lines, 0);
     for (const std::string& line : account.outcome) out << line << '\n';
+    out << '\n' << kLegendTitle << '\n';
+    for (const LegendEntry& entry : account.legend) {
+      out << "  " << entry.term << ": " << entry.meaning << '\n';
+    }
     out << '\n' << kAloneTitle << ": " << account.command << '\n';
   }
 
-  Json json() const override { return m_shown ? m_shown->json : Json(nullptr); }
+  Json json() const override { return m_shown.json; }
 
  private:
-  RunChoice m_choice;
-  std::optional<ShownRun> m_shown;
+  ShownRun m_shown;
 };
 
 // Plays the air series up to the start of the run chosen: the run, if the
@@ -416,17 +593,20 @@ std::unique_ptr<Attachment> runAttachment(const Setup& setup, const RunChoice& c
 }
 
 Json runView(const Setup& setup, const RunChoice& choice, const std::optional<RunStart>& run) {
-  std::optional<ShownRun> shown;
-  if (run) shown = shownRun(setup, choice, *run);
-  const Account account = shown ? shown->account : Account{noRunText(choice), {}, {}, ""};
-  return {{"run", shown ? shown->json : Json(nullptr)},
+  const ShownRun shown = shownRun(setup, choice, run);
+  const Account& account = shown.account;
+  return {{"run", shown.json},
           {"view",
            {{"title", "A run of the series, die by die"},
             {"heading", account.heading},
             {"lines", linesJson(account.lines)},
             {"outcome", account.outcome},
+            {"legendTitle", kLegendTitle},
+            {"legend", legendJson(account.legend)},
             {"commandTitle", kAloneTitle},
-            {"command", account.command}}}};
+            {"command", account.command},
+            {"aloneLink", "Open it on this page"},
+            {"aloneQuery", account.aloneQuery}}}};
 }
 
 std::string firstRunOfferText(const RunChoice& choice) {

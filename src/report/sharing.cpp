@@ -42,14 +42,17 @@ Json sharingWords() {
       {"resultsField", "Results"}};
 }
 
+std::string situationText(const Setup& setup) {
+  return setup.command == Command::air ? airSituation(setup.air) : bombSituation(setup);
+}
+
 std::string situationTitle(const Setup& setup) {
-  return std::string(kTitleStart) +
-         (setup.command == Command::air ? airSituation(setup.air) : bombSituation(setup));
+  return std::string(kTitleStart) + situationText(setup);
 }
 
 std::string copyTextOf(const SlicedSeries& played) {
-  if (played.command() == Command::air) return airCopyText(played.airResult());
-  return bombCopyText(played.bombResult());
+  if (played.command() == Command::air) return airCopyText(played.airResult(), Telling::table);
+  return bombCopyText(played.bombResult(), Telling::table);
 }
 
 }  // namespace quellstone::report

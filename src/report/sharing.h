@@ -17,11 +17,14 @@ namespace quellstone::report {
 // the label of the field that holds the link or the results for copying by hand.
 Json sharingWords();
 
+// "air combat at CV -1, bomber vs. fighter, at night".
+std::string situationText(const Setup& setup);
+
 // "Quellstone Simulator: air combat at CV -1, bomber vs. fighter, at night".
 std::string situationTitle(const Setup& setup);
 
-// Once the series is done: exactly the text of the windows' "Copy results"
-// for the same settings and seed.
+// Once the series is done: the text of the windows' "Copy results" for the
+// same settings and seed, its figures told as the page's tables tell them.
 std::string copyTextOf(const SlicedSeries& played);
 
 }  // namespace quellstone::report

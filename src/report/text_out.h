@@ -46,4 +46,11 @@ inline std::string capitalized(std::string_view words) {
   return text;
 }
 
+// "Destroyed - pilot killed" becomes "destroyed - pilot killed", to stand inside a sentence.
+inline std::string uncapitalized(std::string_view words) {
+  std::string text(words);
+  if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+  return text;
+}
+
 }  // namespace quellstone::report

@@ -284,7 +284,10 @@ Json comparingWords() {
       {"pin", "Pin as A"},
       {"unpin", "Unpin"},
       {"pinHint", "Keeps these settings as A, to compare them with the settings as changed next."},
-      {"pinnedHint", "Pinned as A: the settings as changed from here on are B."}};
+      {"pinnedHint", "Pinned as A: the settings as changed from here on are B."},
+      {"ofB", "B, the settings as they are now"},
+      // How many runs to play is a choice about the comparison, not about either setup.
+      {"bothSetups", Json::array({kRunsFlag.substr(2)})}};
 }
 
 }  // namespace quellstone::report

@@ -30,7 +30,9 @@ std::unique_ptr<Answer> versusAnswer(const Setup& a, const Setup& b, std::uint32
 Json comparison(const Setup& a, const Setup& b);
 
 // The page's words of pinning a setup as A: {"pin", "unpin"}, the control's
-// for either state, and {"pinHint", "pinnedHint"}, what it tells beside it.
+// for either state, {"pinHint", "pinnedHint"}, what it tells beside it, and
+// "ofB", the label of what shows B alone; and "bothSetups", the settings (by
+// their names in a link) that a change makes to A and B alike: the runs.
 Json comparingWords();
 
 }  // namespace quellstone::report

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "air_combat_odds.h"
+#include "air_combat_table.h"
 #include "bombardment_odds.h"
 #include "every_air_setting.h"
+#include "scripted_dice.h"
 
 namespace quellstone {
 namespace {
@@ -33,6 +36,88 @@ TEST(ExactAirCombatOdds, EachSidesOutcomesAddUpToOne) {
   }
 }
 
+// The dice of a round's rolls by their totals, two dice per roll, from a
+// prefix of totals; a round that wants more rolls than it has is noted.
+class TotalsDice {
+ public:
+  explicit TotalsDice(const std::vector<int>& totals) : m_dice(testing::diceForTotals(totals)) {}
+
+  int DieRoll(int) {
+    if (m_next < m_dice.size()) return m_dice[m_next++];
+    m_ranOut = true;
+    return 0;
+  }
+  bool ranOut() const { return m_ranOut; }
+
+ private:
+  std::vector<int> m_dice;
+  std::size_t m_next = 0;
+  bool m_ranOut = false;
+};
+
+// Every way a round can go, by the literal rules: each pair of counters that
+// it decides with its chance, and the chance that it decides anything. A
+// round that decides nothing is played again as if it were the first.
+struct RoundOutcomes {
+  std::array<double, kSideCounters * kSideCounters> pairs{};
+  double decides = 0;
+};
+
+TallyIndex addedCounter(const AirCombatTallies& tallies, int first) {
+  for (int i = first; i < first + static_cast<int>(kSideCounters); ++i) {
+    if (tally(tallies, static_cast<TallyIndex>(i)) == 1) return static_cast<TallyIndex>(i);
+  }
+  return kNoTally;
+}
+
+void playEveryRound(const AirCombatSettings& settings, std::vector<int>& totals, double chance,
+                    RoundOutcomes& outcomes) {
+  AirCombatState state;
+  state.settings = settings;
+  TotalsDice dice(totals);
+  const int changed = FightRound(state, dice, settings.bounceAllowed, 0);
+  if (dice.ranOut()) {
+    for (int total = kLowestDiceTotal; total < kLowestDiceTotal + kDiceTotals; ++total) {
+      totals.push_back(total);
+      playEveryRound(settings, totals, chance * diceTotalChancesInHundred(total) / 100, outcomes);
+      totals.pop_back();
+    }
+    return;
+  }
+  if (changed == 0) return;
+  // A side that the deciding round left untouched has cleared through.
+  const TallyIndex active = addedCounter(state.tallies, kAX2);
+  const TallyIndex inactive = addedCounter(state.tallies, kDX2);
+  outcomes.pairs[AirCombatJointOdds::pairIndex(active == kNoTally ? kAC : active,
+                                               inactive == kNoTally ? kDC : inactive)] += chance;
+  outcomes.decides += chance;
+}
+
+// The chance of each pair against every dice total of every roll that a round
+// of the rules can make: for every combat value and switch where the aircraft
+// fight, each hex control in turn with the combat values.
+TEST(ExactAirCombatJointOdds, EachPairAsTheRulesPlayEveryRound) {
+  for (const AirCombatSettings& settings : testing::everyAirCombatSetting(1)) {
+    if (bothBombers(settings) ||
+        (settings.combatValue - kMinCombatValue) % 3 != settings.hexControl) {
+      continue;
+    }
+    SCOPED_TRACE(testing::describeSetting(settings));
+    RoundOutcomes outcomes;
+    std::vector<int> totals;
+    playEveryRound(settings, totals, 1.0, outcomes);
+    const AirCombatJointOdds odds = exactAirCombatJointOdds(settings);
+    for (std::size_t pair = 0; pair < outcomes.pairs.size(); ++pair) {
+      SCOPED_TRACE(pair);
+      const double byTheRules = outcomes.pairs[pair] / outcomes.decides;
+      ASSERT_EQ(odds.numerators[pair] == 0, byTheRules == 0);
+      ASSERT_NEAR(
+          static_cast<double>(odds.numerators[pair]) / static_cast<double>(odds.denominator),
+          byTheRules, 1e-13);
+    }
+  }
+}
+
 TEST(ExactAirCombatOdds, TwoBombersBothClearThrough) {
   AirCombatSettings settings = kAirCombatDefaults;
   settings.inactiveBomber = 1;
@@ -40,6 +125,7 @@ TEST(ExactAirCombatOdds, TwoBombersBothClearThrough) {
   EXPECT_EQ(odds.probability(kAC), 1.0);
   EXPECT_EQ(odds.probability(kDC), 1.0);
   EXPECT_EQ(odds.probability(kAX2) + odds.probability(kDA), 0.0);
+  EXPECT_EQ(exactAirCombatJointOdds(settings).probability(kAC, kDC), 1.0);
 }
 
 // Two fighters at CV 0 without bounce combat: each round rolls at the active

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -133,17 +135,164 @@ TEST(ShownRun, TwoBombersClearThroughEveryRunFromTheSeriesSeed) {
   EXPECT_EQ(shown["outcome"], (ordered_json{{"active", "AC"}, {"inactive", "DC"}}));
 }
 
+// An outcome that the exact odds rule out is said to be impossible; one that
+// the series only missed, to be missing from these runs. Either way the run is
+// null and the exit code 0.
 TEST(ShownRun, NoRunOfTheSeriesEndedSo) {
-  const Args bombers{"air", "--seed", "9", "--runs", "10", "--inactive", "bomber", "--show", "ax2"};
-  const Outcome people = simulate(bombers);
-  EXPECT_EQ(people.exitCode, 0);
-  EXPECT_TRUE(people.out.ends_with("\nNo run of the series added one to AX2.\n")) << people.out;
-  EXPECT_TRUE(simulateJson(bombers)["run"].is_null());
+  const struct {
+    Args args;
+    const char* said;
+  } cases[] = {
+      {{"air", "--seed", "9", "--runs", "10", "--inactive", "bomber", "--show", "ax2"},
+       "Active side's aircraft, destroyed - pilot killed (AX2): this outcome cannot happen with "
+       "these settings."},
+      {{"air", "--seed", "5", "--runs", "100", "--cv", "-9", "--active", "fighter", "--bounce",
+        "off", "--show", "DX2"},
+       "Inactive side's aircraft, destroyed - pilot killed (DX2): this outcome cannot happen with "
+       "these settings."},
+      {{"air", "--seed", "1", "--runs", "4", "--show", "DX2"},
+       "Inactive side's aircraft, destroyed - pilot killed (DX2): none of these 4 runs ended so."},
+      {{"air", "--seed", "1", "--runs", "1", "--show", "dx2"},
+       "Inactive side's aircraft, destroyed - pilot killed (DX2): the one run did not end so."},
+      {{"bomb", "--seed", "9", "--runs", "10", "--show", "points:9"},
+       "At least 9 points: none of these 10 runs destroyed so much."},
+      {{"bomb", "--seed", "1", "--runs", "1", "--show", "total:30"},
+       "A total of at least 30: the one run did not destroy so much."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    const Outcome people = simulate(c.args);
+    EXPECT_EQ(people.exitCode, 0) << people.err;
+    EXPECT_TRUE(people.out.ends_with("\n\n" + std::string(c.said) + "\n")) << people.out;
+    EXPECT_TRUE(simulateJson(c.args)["run"].is_null());
+  }
+}
 
-  const Args rare{"bomb", "--seed", "9", "--runs", "10", "--show", "points:9"};
-  EXPECT_TRUE(
-      simulate(rare).out.ends_with("\nNo run of the series destroyed at least 9 points.\n"));
-  EXPECT_TRUE(simulateJson(rare)["run"].is_null());
+// The lines of the account that tell a roll, in the order printed: a roll,
+// then the rolls of the bounce round it started.
+std::vector<std::string> rollLines(const std::string& printed) {
+  std::vector<std::string> lines;
+  std::istringstream in(printed);
+  for (std::string line; std::getline(in, line);) {
+    if (line.find(" fires at ") != std::string::npos) lines.push_back(line);
+  }
+  return lines;
+}
+
+// The rolls of the run's JSON in the same order.
+void collectRolls(const ordered_json& rounds, std::vector<ordered_json>& rolls) {
+  for (const ordered_json& round : rounds) {
+    for (const ordered_json& roll : round["rolls"]) {
+      rolls.push_back(roll);
+      if (!roll["bounce"].is_null()) collectRolls(ordered_json::array({roll["bounce"]}), rolls);
+    }
+  }
+}
+
+std::string signedNumber(int value) {
+  std::string text = value > 0 ? "+" : "";
+  return text.append(std::to_string(value));
+}
+
+// The column that the combat value gives the firer: active minus inactive for
+// the active aircraft's fire, the other way round for the inactive one's.
+int ownColumn(const ordered_json& roll, int cv) { return roll["fires"] == "active" ? cv : -cv; }
+
+// Each roll's line says why its column is not the combat value's own (a bounce
+// round moved it) and why its code was shifted (the night, for an aircraft that
+// is no nightfighter); the key names every code that the rolls gave, and no other.
+TEST(ShownRun, EachRollSaysWhyItsColumnAndCodeAreWhatTheyAre) {
+  const struct {
+    Args setup;
+    int cv;
+  } setups[] = {
+      {kAir, -1},
+      {{"air", "--seed", "99", "--runs", "50", "--active", "fighter", "--cv", "3"}, 3},
+      {{"air", "--seed", "7", "--runs", "50", "--cv", "-4", "--night", "on", "--inactive-nf", "on"},
+       -4},
+  };
+  const std::vector<std::string> codes{"ax1", "ax2", "dx1", "dx2", "aa", "da", "-", "ac", "dc"};
+  bool sawMove = false, sawShift = false;
+  for (const auto& [setup, cv] : setups) {
+    for (int run = 1; run <= 30; ++run) {
+      SCOPED_TRACE(::testing::PrintToString(setup) + " run " + std::to_string(run));
+      const Args args = with(setup, {"--show", std::to_string(run)});
+      std::vector<ordered_json> rolls;
+      collectRolls(simulateJson(args)["run"]["rounds"], rolls);
+      const std::string printed = simulate(args).out;
+      const std::vector<std::string> lines = rollLines(printed);
+      ASSERT_EQ(lines.size(), rolls.size());
+      std::vector<std::string> given;
+      for (std::size_t r = 0; r < rolls.size(); ++r) {
+        const ordered_json& roll = rolls[r];
+        const int column = roll["column"];
+        const int own = ownColumn(roll, cv);
+        std::string columnWords = " in column " + signedNumber(column);
+        if (column != own) {
+          columnWords += " (" + signedNumber(own) + (column > own ? " + 1" : " - 1") +
+                         " for the bounce round)";
+          sawMove = true;
+        }
+        EXPECT_NE(lines[r].find(columnWords + " gives \"" + roll["code"].get<std::string>() + "\""),
+                  std::string::npos)
+            << lines[r];
+        given.push_back(roll["code"]);
+        if (roll["shifted"].is_null()) {
+          EXPECT_EQ(lines[r].find("shifted"), std::string::npos) << lines[r];
+          continue;
+        }
+        sawShift = true;
+        given.push_back(roll["shifted"]);
+        EXPECT_NE(lines[r].find(", shifted at night to \"" + roll["shifted"].get<std::string>() +
+                                "\" (the " + roll["fires"].get<std::string>() +
+                                " aircraft is no nightfighter): "),
+                  std::string::npos)
+            << lines[r];
+      }
+      const std::string key = printed.substr(printed.find("\nKey\n"));
+      for (const std::string& code : codes) {
+        const bool rolled = std::find(given.begin(), given.end(), code) != given.end();
+        EXPECT_EQ(key.find("\n  \"" + code + "\": ") != std::string::npos, rolled) << code << key;
+      }
+      EXPECT_EQ(key.find("\n  Night shift: ") != std::string::npos,
+                printed.find(", shifted at night to ") != std::string::npos);
+    }
+  }
+  EXPECT_TRUE(sawMove) << "the runs looked at should hold a roll moved by a bounce round";
+  EXPECT_TRUE(sawShift);
+}
+
+// A bombardment run tells the rows without strategic factors in one line, and
+// where a row's factories cut what the table gave, says so plainly.
+TEST(ShownRun, TheBombardmentRowsSayWhatTheTableGaveAndWhatCounted) {
+  const struct {
+    Args args;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {{"bomb", "--seed", "1", "--runs", "3", "--show", "1", "--sf", "0,2,4,0,10,14,19,25,25,0",
+        "--fac", "0,1,2,1,1,1,1,2,1,1", "--intercepted", "0,1,0,0,0,0,0,0,0,0"},
+       {"Row 2 (2 SF, 1 factory, intercepted): die 9, no +1, column 2-3 gives 1 point, 0 "
+        "factories",
+        "Row 3 (4 SF, 2 factories): die 3 + 1 = 4, column 4-6 gives 0 points, 0 factories",
+        "Row 8 (25 SF, 2 factories): die 4 + 1 = 5, column 25+ gives 3 points, 0 factories; with 2 "
+        "factories the row loses at most 2 of each: 2 points, 0 factories",
+        "Rows 1, 4 and 10 (no strategic factors): dice 1, 3 and 1, nothing destroyed"}},
+      {{"bomb", "--seed", "1", "--runs", "1", "--show", "1", "--fac", "0,0,0,0,0,0,0,0,0,0"},
+       {"Row 5 (10 SF, 0 factories): die 7 + 1 = 8, column 10-13 gives 3 points, 0 factories; "
+        "with no factories the row loses nothing: 0 points, 0 factories",
+        "Row 10 (no strategic factors): die 1, nothing destroyed"}},
+      {{"bomb", "--seed", "4", "--runs", "1", "--show", "1", "--sf", "0,0,0,0,0,0,0,0,0,0"},
+       {"Rows 1, 2, 3, 4, 5, 6, 7, 8, 9 and 10 (no strategic factors): dice 2, 4, 3, 5, 9, 3, 7, "
+        "1, 6 and 1, nothing destroyed"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    const std::string printed = simulate(c.args).out;
+    for (const std::string& line : c.lines) {
+      EXPECT_NE(printed.find("\n" + line + "\n"), std::string::npos) << line << "\n" << printed;
+    }
+    EXPECT_EQ(printed.find(" takes "), std::string::npos) << printed;
+  }
 }
 
 }  // namespace

@@ -254,7 +254,7 @@ TEST(Simulator, OneOfAnythingIsSingularAndOneRunHasNoMargin) {
       {{"bomb", "--runs", "1", "--seed", "3", "--exact"},
        {"Strategic bombardment: 1 run, seed 3\n", noMargin}},
       {{"bomb", "--runs", "1", "--seed", "3", "--show", "points:1"},
-       {"(the first with at least 1 point)", "the cap of 1 factory"}},
+       {"(the first with at least 1 point)", "with 1 factory the row loses at most 1 of each"}},
       {{"bomb", "--runs", "2", "--seed", "1", "--show", "factories:1"},
        {"(the first with at least 1 factory)"}},
       {{"bomb", oneFactory, "--what-if"}, {"Row 1: 1 factory ", "Row 3: 2 factories "}},

@@ -1,9 +1,11 @@
-// What the page offers beside a series: the windows' copy of a series played
-// in slices, a one-line title of the situation, and the runs that the views
-// offer to show, each named as a link names it and found as the link finds it.
+// What the page offers beside a series: the copy of a series played in slices, a one-line title of
+// the situation, and the runs that the views offer to show, each named as a link names it and found
+// as the link finds it.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "air_series.h"
 #include "bomb_series.h"
@@ -33,7 +35,43 @@ struct CopyCase {
   std::uint32_t seed;
 };
 
-TEST(PageViews, TheCopyOfASlicedSeriesIsTheWindowsCopy) {
+// The lines of a copy that hold figures: from the table's header to the blank line before the
+// command.
+std::vector<std::vector<std::string>> copiedTable(const std::string& copy) {
+  std::vector<std::vector<std::string>> lines;
+  const std::size_t start = copy.find("\n\n") + 2;
+  std::istringstream in(copy.substr(start, copy.rfind("\n\n") - start));
+  for (std::string line; std::getline(in, line);) {
+    std::vector<std::string> cells;
+    std::istringstream cellsIn(line);
+    for (std::string cell; std::getline(cellsIn, cell, '\t');) cells.push_back(cell);
+    if (line.ends_with('\t')) cells.emplace_back();
+    lines.push_back(cells);
+  }
+  return lines;
+}
+
+// What the page's table shows of a line's figures, in the copy's order.
+std::vector<std::string> shownFigures(Command command, const Json& line) {
+  std::vector<std::string> cells;
+  if (command == Command::air) {
+    for (const char* side : {"active", "inactive"}) {
+      const Json& cell = line[side];
+      cells.push_back(std::to_string(cell["count"].get<int>()));
+      for (const char* figure : {"sampled", "margin", "exact"})
+        cells.push_back(cell["share"][figure]);
+    }
+    return cells;
+  }
+  for (const char* key : {"points", "factories", "total"}) {
+    for (const char* figure : {"sampled", "margin", "exact"}) cells.push_back(line[key][figure]);
+  }
+  return cells;
+}
+
+// The page's copy of a series played in slices: the windows' layout with the
+// figures exactly as the page's tables show them.
+TEST(PageViews, TheCopyOfASlicedSeriesTellsTheFiguresAsThePageShowsThem) {
   const CopyCase cases[] = {
       {Command::air, "runs=10000", 4711},
       {Command::air, "runs=1000&cv=6&night=on&hex=sea&active=fighter&inactive-nf=on", 0},
@@ -46,14 +84,25 @@ TEST(PageViews, TheCopyOfASlicedSeriesIsTheWindowsCopy) {
     SCOPED_TRACE(c.query);
     const report::Setup setup = setupOf(c.command, c.query);
     const SlicedSeries played = playedInSlices(setup, c.seed);
-    // As the windows make their result of the series on display.
-    const std::string windows =
-        c.command == Command::air
-            ? airCopyText(airResultOf(setup.air, c.seed,
-                                      playAirCombat(setup, c.seed, false, false).front().tallies,
-                                      true))
-            : bombCopyText(playBombardment(setup.bomb, c.seed));
-    EXPECT_EQ(copyTextOf(played), windows);
+    const std::string copy = copyTextOf(played);
+    const Json view =
+        c.command == Command::air ? airView(played.airResult()) : bombView(played.bombResult());
+    // Under the same heading and settings as the windows' copy, with the same command at the end.
+    const std::string windows = c.command == Command::air ? airCopyText(played.airResult())
+                                                          : bombCopyText(played.bombResult());
+    EXPECT_EQ(copy.substr(0, copy.find("\n\n")), windows.substr(0, windows.find("\n\n")));
+    EXPECT_EQ(copy.substr(copy.rfind("\n\n")), windows.substr(windows.rfind("\n\n")));
+    const auto table = copiedTable(copy);
+    ASSERT_EQ(table.size(), view["rows"].size() + 1);
+    for (std::size_t l = 0; l < view["rows"].size(); ++l) {
+      const std::vector<std::string>& copied = table[l + 1];
+      const std::ptrdiff_t first =
+          c.command == Command::air ? 1 : 4;  // after the outcome, or the target
+      ASSERT_GT(std::ssize(copied), first);
+      EXPECT_EQ(std::vector<std::string>(copied.begin() + first, copied.end()),
+                shownFigures(c.command, view["rows"][l]))
+          << l;
+    }
   }
 }
 

@@ -234,6 +234,8 @@ export interface Versus {
 export interface ComparingTexts {
   pin: string; unpin: string;           // the control's words, pinned or not: "Pin as A", "Unpin"
   pinHint: string; pinnedHint: string;  // what it tells beside it, not pinned and pinned
+  ofB: string;                          // the label of a section that shows B alone: "B, the settings as they are now"
+  bothSetups: string[];                 // the settings, by their names in a link, that a change makes to A and B alike: ["runs"]
 }
 
 // A line of a run's account, with the lines under it: a round's rolls under
@@ -266,11 +268,17 @@ export interface ShownRun {
          points?: number; factories?: number; total?: number | null } | null;
   view: {
     title: string;         // "A run of the series, die by die"
-    heading: string;       // "Run 3 (the first with AX2), from seed 2996491197", or "No run of the series ..."
+    // "Run 3 (the first with AX2), from seed 2996491197", or why there is none: "Inactive
+    // side's aircraft, destroyed - pilot killed (DX2): none of these 100 runs ended so."
+    heading: string;
     lines: RunLine[];      // rounds (air combat) or target rows (bombardment)
     outcome: string[];     // each side's outcome, or the run's figures
+    legendTitle: string;   // "Key"
+    legend: Array<{ term: string; meaning: string }>;  // the account's codes and abbreviations
     commandTitle: string;  // "This run alone"
     command: string;       // the quellstone-sim command that plays the run alone; "" without a run
+    aloneLink: string;     // the words of the link that opens the run alone in the page
+    aloneQuery: string;    // that link's query: a series of one run from the run's seed, its run shown; ""
   };
 }
 

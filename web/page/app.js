@@ -95,7 +95,7 @@ async function settingsChanged(tool) {
   const shown = shownAddress();
   const read = await tools.read(tool, [...cardEntries(shown), ...await compare.pinnedEntries(shown)]);
   if (!read) return;
-  const address = addressOf(tool, read.query);
+  const address = await compare.followed(shown, addressOf(tool, read.query));
   if (tool === shown.tool && address.settings === shown.settings) return;
   await showAnswer(address, 'push');
 }
@@ -107,7 +107,7 @@ async function runClicked() {
   if (!read) return;
   const seed = await chosenSeed(engine, shown.tool);
   if (seed === null) return;
-  const address = addressOf(shown.tool, read.query);
+  const address = await compare.followed(shown, addressOf(shown.tool, read.query));
   const sameSettings = address.settings === shown.settings && seedOf(shown) === null;
   await showAnswer(withSeed(address, seed), sameSettings ? 'replace' : 'push');
 }

@@ -8,7 +8,7 @@ import { $, fromMarkup, markup } from './dom.js';
 import { hashOf } from './address.js';
 import { chartPanel, panelGeometry, showLegend } from './chart-panel.js';
 import { figuresTable, row, td, th } from './figures-table.js';
-import { seedOf, withRun } from './series.js';
+import { seedOf, shownRunOf, withRun } from './series.js';
 
 const BOX = { width: 340, height: 200, left: 44, right: 8, top: 10, bottom: 40, titleRise: 6 };
 const BAR_SHARE = 0.7;  // of a value's width
@@ -56,8 +56,12 @@ function* render(parts, view, address) {
   parts.table.replaceChildren(fromMarkup(spreadTable(view.table)));
 }
 
+// The value selected: the one whose first run the address shows, else the one
+// selected before, else the median.
 function panel(view, figure, address) {
   const { values } = figure;
+  const shownIndex = values.findIndex(({ run }) => run.show === shownRunOf(address));
+  if (shownIndex >= 0) selected.set(figure.key, shownIndex);
   const remembered = selected.get(figure.key);
   const selectedIndex = remembered < values.length ? remembered : figure.median;
   const offer = runOffer(values, address);

@@ -1,10 +1,11 @@
 // The run of the series shown die by die, as the engine tells it: its rounds
 // and rolls (or its target rows) as lists that a screen reader reads in
 // order, a bounce round nested under the roll that started it, then the
-// outcome and the command that plays the run alone. Its data-json is
-// quellstone-sim's "run" object ("null" where no run of the series was so).
+// outcome, a key to its codes, and the run alone: a link that opens it in the
+// page and the command that plays it. Its data-json is quellstone-sim's "run"
+// object ("null" where no run of the series was so).
 import { $, escaped, fromMarkup, markup } from './dom.js';
-import { addressOf, queryOfAddress } from './address.js';
+import { addressOf, hashOf, queryOfAddress } from './address.js';
 import { SHOW, runQuery, seriesKey, shownRunOf } from './series.js';
 import { showRunNumberProblem } from './result.js';
 import { hideSection, showSection } from './sections.js';
@@ -28,7 +29,7 @@ export class RunSection {
       hide();
       return;
     }
-    show(shown);
+    show(shown, address);
     if (focus) $('run-title').focus();
   }
 
@@ -48,13 +49,20 @@ export function isOtherRun(before, after) {
   return before !== null && show !== null && show !== shownRunOf(before) && seriesKey(before) === seriesKey(after);
 }
 
-function show({ run, view }) {
+function show({ run, view }, { tool }) {
   $('run-title').textContent = view.title;
   $('run-heading').textContent = view.heading;
   $('run-lines').replaceChildren(fromMarkup(view.lines.map(lineMarkup).join('')));
   $('run-outcome').replaceChildren(fromMarkup(view.outcome.map((line) => markup('li', {}, escaped(line))).join('')));
+  $('run-key').hidden = view.legend.length === 0;
+  $('run-key-title').textContent = view.legendTitle;
+  $('run-key-entries').replaceChildren(fromMarkup(view.legend.map(({ term, meaning }) => markup('div', {},
+    markup('dt', {}, escaped(term)) + markup('dd', {}, escaped(meaning)))).join('')));
   $('run-command').hidden = view.command === '';
   $('run-command-title').textContent = view.commandTitle;
+  // The run alone is a series of its own: a setup pinned beside this one stays behind.
+  $('run-alone').href = view.aloneQuery === '' ? '' : hashOf(addressOf(tool, view.aloneQuery));
+  $('run-alone').textContent = view.aloneLink;
   $('run-command-text').textContent = view.command;
   showSection($('run'), JSON.stringify(run));
 }
@@ -64,7 +72,7 @@ function hide() {
   // The keyboard's focus stays on the page rather than going back to its start.
   if (section.contains(document.activeElement) && !$('result').hidden) $('result-heading').focus();
   hideSection(section);
-  for (const part of ['run-lines', 'run-outcome']) $(part).replaceChildren();
+  for (const part of ['run-lines', 'run-outcome', 'run-key-entries']) $(part).replaceChildren();
 }
 
 // A line and, in a list of their own, the lines under it.

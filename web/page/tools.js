@@ -22,7 +22,7 @@ export class Tools {
   show(tool) {
     const form = this.#formOf(tool);
     for (const other of facts.tools) {
-      $(other).hidden = other !== tool;
+      $(`${other}-tool`).hidden = other !== tool;
       const link = $(`tool-${other}`);
       if (other === tool) link.setAttribute('aria-current', 'page');
       else link.removeAttribute('aria-current');

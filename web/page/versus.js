@@ -1,5 +1,6 @@
 // Two setups side by side. "Pin as A" keeps the setup on display as A; the
-// settings as changed after it are B. The address holds both: B's settings as
+// settings as changed after it are B, except that a change of the runs is
+// made to both, and the sections that show B alone say so. The address holds both: B's settings as
 // ever, and A's as a "vs." parameter for each setting in which A differs. The
 // engine writes those (and pins an A that equals B by its first setting); the
 // page only keeps them as the settings change. The engine's view of the two
@@ -9,7 +10,7 @@
 // there is no series to tell. Every word is the engine's.
 import { $, escaped, fromMarkup } from './dom.js';
 import { facts } from './facts.js';
-import { addressOf, ownParam, queryOfAddress, shownAddress } from './address.js';
+import { addressOf, ownParam, paramOf, queryOf, queryOfAddress, shownAddress } from './address.js';
 import { cellOf, columnHead, lineHead, lineOf, wrappingTable } from './wrapping-table.js';
 import { seriesQuery } from './series.js';
 import { hideSection, showSection } from './sections.js';
@@ -62,6 +63,19 @@ export class Compare {
     return Object.entries(read.pinned ?? {}).map(([name, value]) => [PREFIX + name, value]);
   }
 
+  // The address after a change of the settings, with a setup pinned beside it
+  // changed too where the engine changes both at once (their runs): before, the
+  // address that the change was made to.
+  async followed(before, after) {
+    if (!isPinned(after) || after.tool !== before.tool) return after;
+    const changes = WORDS.bothSetups.map((name) => [name, paramOf(after.settings, name)])
+      .filter(([name, value]) => value !== paramOf(before.settings, name));
+    if (changes.length === 0) return after;
+    const pinning = queryOf(changes.map(([name, value]) => [PREFIX + name, value]));
+    const read = await this.#engine.ask('readSettings', after.tool, `${queryOfAddress(after)}&${pinning}`);
+    return addressOf(read.tool, read.query);
+  }
+
   // The section as the page shows the engine's views of the settings: A against B,
   // from the address's seed; the engine answers null where it pins nothing.
   section() {
@@ -97,11 +111,16 @@ function pinnedParams(params) {
   return Object.fromEntries(Object.entries(params).filter(([name]) => PINNED.includes(name)));
 }
 
-// The control keeps the keyboard's focus as it changes its words.
+// The control keeps the keyboard's focus as it changes its words; the sections
+// that show B alone say so under their headings, and in their names.
 function showPinned(pinned) {
   $('pin').textContent = pinned ? WORDS.unpin : WORDS.pin;
   $('pin').setAttribute('aria-pressed', String(pinned));
   $('pin-hint').textContent = pinned ? WORDS.pinnedHint : WORDS.pinHint;
+  for (const tag of document.querySelectorAll('.setup-tag')) {
+    tag.textContent = pinned ? WORDS.ofB : '';
+    tag.hidden = !pinned;
+  }
 }
 
 function showComparison({ json, view }, { tool }) {

@@ -324,9 +324,18 @@ test('shownRun is quellstone-sim\'s run for the same settings, seed and RUN, tol
     assert.ok(printed.includes(`\n${shown.view.heading}\n`), shown.view.heading);
     for (const line of shown.view.outcome) assert.ok(printed.includes(`\n${line}\n`), line);
     if (native === null) {
-      assert.deepEqual([shown.view.lines, shown.view.outcome, shown.view.command], [[], [], '']);
+      assert.deepEqual([shown.view.lines, shown.view.outcome, shown.view.legend, shown.view.command, shown.view.aloneQuery],
+        [[], [], [], '', '']);
     } else {
       assert.ok(printed.includes(`\n${shown.view.commandTitle}: ${shown.view.command}\n`), shown.view.command);
+      const key = shown.view.legend.map(({ term, meaning }) => `  ${term}: ${meaning}\n`).join('');
+      assert.ok(printed.includes(`\n\n${shown.view.legendTitle}\n${key}\n`), key);
+      // The link's series of one run is the command's, its run shown.
+      const alone = JSON.parse(engine.readSettings(tool, shown.view.aloneQuery));
+      assert.deepEqual(alone.problems, []);
+      assert.equal(alone.show, '1');
+      const flags = Object.entries(alone.settings).flatMap(([name, value]) => [`--${name}`, value]);
+      assert.equal(shown.view.command, ['quellstone-sim', tool, ...flags, '--seed', String(alone.seed), '--show', '1'].join(' '));
     }
   }
   assert.equal(JSON.parse(engine.shownRun('air', 'show=AX2')), null, 'no seed, no series to show a run of');
@@ -387,7 +396,12 @@ test('whatIf is quellstone-sim --what-if, and versus its --versus for a link tha
     assert.deepEqual(exactOnly.view.settings.changed, exactOnly.view.settings.rows.map(([, inA, inB]) => inA !== inB));
   }
   assert.equal(JSON.parse(engine.versus('air', 'cv=2&seed=5')), null, 'a link that pins nothing');
-  assert.deepEqual(Object.keys(JSON.parse(engine.comparingTexts())), ['pin', 'unpin', 'pinHint', 'pinnedHint']);
+  const comparing = JSON.parse(engine.comparingTexts());
+  assert.deepEqual(Object.keys(comparing), ['pin', 'unpin', 'pinHint', 'pinnedHint', 'ofB', 'bothSetups']);
+  for (const tool of JSON.parse(engine.tools())) {
+    const names = JSON.parse(engine.describeSettings(tool)).settings.map(({ name }) => name);
+    for (const name of comparing.bothSetups) assert.ok(names.includes(name), `${tool} has no setting ${name}`);
+  }
 });
 
 test('oddsCard is quellstone-sim --card, the settings but the CV for the air combat, none for the bombardment', () => {

@@ -4,8 +4,8 @@
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 import {
-  BROWSERS, cliComplaint, cliComplaintOfBytes, cliUnknownCommand, expectedJson, goto, openPage, setNumber, siteAndBrowser,
-  startSiteWithWorker, waitForResult,
+  BROWSERS, PHONE, cliComplaint, cliComplaintOfBytes, cliUnknownCommand, expectedJson, goto, openPage, setNumber,
+  siteAndBrowser, startSiteWithWorker, waitForResult,
 } from './harness.mjs';
 
 // A setting's value as the form shows it, in the command line's value words:
@@ -106,6 +106,19 @@ for (const kind of BROWSERS) {
         await page.waitForSelector('#series:not([hidden])');
         assert.equal(await page.evaluate(() => location.hash), hash);
         for (const [name, value] of Object.entries(expected)) assert.equal(await formValue(page, tool, name), value, name);
+        assert.deepEqual(errors, []);
+        await page.close();
+      });
+    }
+
+    for (const tool of ['air', 'bomb']) {
+      it(`opens a bare #${tool} at the top of the page on a phone, its title and the tools' links in view`, async () => {
+        const { page, errors } = await openPage(env.browser, { viewport: PHONE });
+        await goto(page, `${env.site.url}#${tool}`);
+        await page.waitForFunction((name) => location.hash.startsWith(`#${name}?`), {}, tool);
+        // Two frames drawn after the page's answer: a scroll to the link's target would be done by then.
+        await page.evaluate(() => new Promise((done) => { requestAnimationFrame(() => requestAnimationFrame(done)); }));
+        assert.equal(await page.evaluate(() => window.scrollY), 0);
         assert.deepEqual(errors, []);
         await page.close();
       });

@@ -6,8 +6,8 @@
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 import {
-  BROWSERS, cliVersus, cliWhatIf, drawCharts, expectedJson, focused, goto, linkQuery, openPage, setNumber, siteAndBrowser,
-  startSlowSite, tabTo, waitForResult,
+  BROWSERS, PHONE, cliVersus, cliWhatIf, drawCharts, expectedJson, focused, goto, linkQuery, nodeEngine, openPage, setNumber,
+  siteAndBrowser, startSlowSite, tabTo, waitForResult,
 } from './harness.mjs';
 
 const WHAT_IF_CASES = [
@@ -175,6 +175,59 @@ for (const kind of BROWSERS) {
       await page.waitForFunction(() => !location.hash.includes('seed='));
       assert.equal(await pinnedOf(page), 'vs.cv=0', 'a bad value drops the series, not A');
       await page.waitForSelector('#versus:not([hidden])');
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+
+    it('labels each section that shows B alone, and none once unpinned', async () => {
+      const { ofB } = JSON.parse((await nodeEngine()).comparingTexts());
+      const { page, errors } = await openPage(env.browser, { viewport: PHONE });
+      await goto(page, `${env.site.url}#bomb?runs=1000&seed=7&show=total:20&vs.sf=25,2,4,7,10,14,19,25,25,0`);
+      await waitForResult(page);
+      await page.waitForSelector('#run[data-json]');
+      await versusJson(page);
+      await drawCharts(page);
+      // Each section's name, as a screen reader hears it, and whether its label shows.
+      const labelled = () => page.$$eval('main section:not([hidden])', (sections) => Object.fromEntries(sections.map((section) => [
+        section.id,
+        section.getAttribute('aria-labelledby').split(' ').map((id) => document.getElementById(id).textContent).join(' ').trim(),
+      ])));
+      const shownTags = () => page.$$eval('.setup-tag:not([hidden])', (tags) => tags.map((tag) => tag.id));
+      const headings = await page.$$eval('main section:not([hidden]) h2', (nodes) => Object.fromEntries(nodes.map((node) => [node.closest('section').id, node.textContent])));
+      const alone = ['result', 'run', 'what-if', 'distribution'];
+      assert.deepEqual(await shownTags(), alone.map((id) => `${id}-tag`));
+      const names = await labelled();
+      for (const id of alone) assert.equal(names[id], `${headings[id]} ${ofB}`, id);
+      assert.equal(names.versus, headings.versus, 'the comparison names A and B itself');
+
+      await page.click('#pin');
+      await page.waitForSelector('#versus[hidden]');
+      assert.deepEqual(await shownTags(), []);
+      const unpinned = await labelled();
+      for (const id of alone) assert.equal(unpinned[id], headings[id], id);
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+
+    it('changes the runs of both setups at once, by a change of the field or the run button', async () => {
+      const { page, errors } = await openPage(env.browser);
+      await goto(page, `${env.site.url}#air?runs=1000&vs.cv=0&vs.runs=5000`);
+      const runsRow = () => page.$$eval('#versus-settings tr', (rows) => rows.map((row) => [...row.cells].map((cell) => cell.textContent))
+        .find(([label]) => label === 'Runs'));
+      assert.deepEqual(await runsRow(), ['Runs', '5000', '1000'], 'a link may pin other runs');
+      await setNumber(page, '#air-runs', '700');
+      await page.waitForFunction(() => location.hash.includes('runs=700&'));
+      assert.equal(await pinnedOf(page), 'vs.cv=0', 'A plays as many runs as B');
+      assert.deepEqual(await runsRow(), ['Runs', '700', '700']);
+
+      // Typed and run at once, without a change of the field first.
+      await page.$eval('#air-runs', (field) => { field.value = '900'; });
+      await page.type('#seed', '4711');
+      await page.click('#run-test');
+      await waitForResult(page);
+      assert.match(await hashOf(page), /runs=900&/);
+      assert.equal(await pinnedOf(page), 'vs.cv=0');
+      assert.deepEqual(await versusJson(page), cliVersus('air', { cv: '0', runs: '900' }, 'cv=-1', 4711));
       assert.deepEqual(errors, []);
       await page.close();
     });

@@ -244,15 +244,16 @@ export function cliPrinted(tool, settings, seed) {
 }
 
 // quellstone-sim's run shown for the same settings, seed and RUN: its "run"
-// object as JSON's text, and its account for people as the lines it prints,
-// from the account's heading (or the line that no run was so) to its outcome.
+// object as JSON's text; its account for people as the lines it prints, from
+// the account's heading (or the line that no run was so) to its outcome; and
+// the lines of its key, none where no run was so. The account is the last of
+// what the series prints before the key and the command that plays it alone.
 export function cliRun(tool, settings, seed, show) {
   const args = [tool, ...cliFlags(settings), '--seed', String(seed), '--show', show];
   const { run } = JSON.parse(execFileSync(CLI, [...args, '--json'], { encoding: 'utf8' }));
-  const printed = execFileSync(CLI, args, { encoding: 'utf8' }).split('\n');
-  const start = printed.findIndex((line) => /^(Run \d+|No run of the series)/.test(line));
-  const end = printed.indexOf('', start);
-  return { json: JSON.stringify(run), account: printed.slice(start, end < 0 ? undefined : end) };
+  const paragraphs = execFileSync(CLI, args, { encoding: 'utf8' }).trimEnd().split('\n\n').map((text) => text.split('\n'));
+  if (run === null) return { json: 'null', account: paragraphs.at(-1), key: [] };
+  return { json: JSON.stringify(run), account: paragraphs.at(-3), key: paragraphs.at(-2) };
 }
 
 // quellstone-sim's answer to a command line as the copied results end with it, with --json.

@@ -37,7 +37,7 @@ for (const kind of BROWSERS) {
       await goto(page, env.site.url);
       await tabTo(page, ({ id }) => id === 'tool-bomb');
       await page.keyboard.press('Enter');
-      await page.waitForSelector('#bomb:not([hidden])');
+      await page.waitForSelector('#bomb-tool:not([hidden])');
       await tabTo(page, ({ name }) => name === 'sf-1');
       await typeOver(page, '20');
       await tabTo(page, ({ name }) => name === 'intercepted-1');

@@ -40,6 +40,16 @@ function accountShown(page) {
   });
 }
 
+// The key under the account as the command line prints it: its title, then a line a term.
+function keyShown(page) {
+  return page.evaluate(() => {
+    if (document.getElementById('run-key').hidden) return [];
+    const entries = [...document.querySelectorAll('#run-key-entries > div')]
+      .map((entry) => `  ${entry.querySelector('dt').textContent}: ${entry.querySelector('dd').textContent}`);
+    return [document.getElementById('run-key-title').textContent, ...entries];
+  });
+}
+
 const runJson = (page) => page.$eval('#run', (node) => node.dataset.json);
 const hashParams = (page) => page.evaluate(() => Object.fromEntries(new URLSearchParams(location.hash.split('?')[1])));
 
@@ -59,6 +69,7 @@ for (const kind of BROWSERS) {
         const expected = cliRun(tool, settings, seed, show);
         assert.equal(await waitForRun(page), expected.json);
         assert.deepEqual(await accountShown(page), expected.account);
+        assert.deepEqual(await keyShown(page), expected.key);
         assert.equal((await hashParams(page)).show, canonical);
         if (expected.json !== 'null') {
           const command = await page.$eval('#run-command-text', (node) => node.textContent);
@@ -99,6 +110,46 @@ for (const kind of BROWSERS) {
       await page.waitForFunction(() => !location.hash.includes('show='));
       assert.ok(await page.$eval('#run', (node) => node.hidden && !('json' in node.dataset)));
       assert.equal(await page.$eval('#result', (node) => node.hidden), false, 'the series stays on display');
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+
+    it('opens the run alone from the link beside its command, without the setup pinned beside it', async () => {
+      const { page, errors } = await openPage(env.browser, { viewport: PHONE });
+      const settings = { runs: '1000', active: 'fighter' };
+      await goto(page, `${env.site.url}#air?${linkQuery({ ...settings, seed: 4711, show: 8 })}&vs.cv=2`);
+      const shown = JSON.parse(await waitForRun(page));
+      const command = await page.$eval('#run-command-text', (node) => node.textContent);
+      await tabTo(page, ({ id }) => id === 'run-alone');
+      await page.keyboard.press('Enter');
+      await page.waitForFunction(() => location.hash.includes('&runs=1&'));
+      const alone = JSON.parse(await waitForRun(page));
+      assert.deepEqual(alone, { ...shown, number: 1 }, 'the same run, the first of a series of its own');
+      assert.deepEqual(await hashParams(page), {
+        cv: '-1', runs: '1', bounce: 'on', night: 'off', hex: 'inactive', active: 'fighter', inactive: 'fighter', 'active-nf': 'off',
+        'inactive-nf': 'off', seed: String(shown.seed), show: '1',
+      });
+      assert.equal(await page.$eval('#run-command-text', (node) => node.textContent), command, 'the command that plays it alone');
+      assert.equal(JSON.parse(await waitForResult(page)).runs, 1);
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+
+    it('selects in the distribution the value whose first run a link shows', async () => {
+      const { page, errors } = await openPage(env.browser, { viewport: PHONE });
+      await goto(page, `${env.site.url}#bomb?runs=1000&seed=4711&show=total:12`);
+      await waitForRun(page);
+      await drawCharts(page);
+      const panels = await page.$$eval('#distribution-panels figure', (figures) => figures.map((figure) => ({
+        selected: figure.querySelector('rect.column[tabindex="0"]').getAttribute('aria-label'),
+        readout: figure.querySelector('.readout').textContent,
+        offer: figure.querySelector('.run-offer').textContent,
+      })));
+      assert.equal(panels.length, 2);
+      assert.match(panels[1].selected, /^Total, at least 12: /);
+      assert.equal(panels[1].readout, panels[1].selected);
+      assert.equal(panels[1].offer, 'Show the first run with a total of at least 12');
+      assert.match(panels[0].selected, /\(median\)$/, 'the points stay at their median');
       assert.deepEqual(errors, []);
       await page.close();
     });

@@ -1,6 +1,7 @@
 // Sharing the answer: Share gives the address bar's link to the share sheet
 // or, without one, to the clipboard; Copy results and Ctrl+C give the
-// windows' copy text of the series with the link as its last line, while
+// windows' copy text of the series, its figures as the page shows them, with
+// the link as its last line, while
 // Ctrl+C in a text field still copies the field's text; a refused clipboard
 // leaves the text selected in a field; and both controls are there in the
 // installed app.
@@ -27,8 +28,11 @@ async function engineCopy(tool, settings, seed) {
   }
 }
 
+// A bombardment mean as the page's table tells it: its tenths, half of one rounded up.
+const meanText = (sum, runs) => (Math.floor((10 * sum + Math.floor(runs / 2)) / runs) / 10).toFixed(1);
+
 // The copied figures as quellstone-sim plays them again from the copy's command:
-// each air combat count, each bombardment mean of three decimals.
+// each air combat count, each bombardment mean.
 function checkReplayed(tool, copied) {
   const lines = copied.trimEnd().split('\n');
   const replayed = cliReplayJson(lines.at(-2));
@@ -45,9 +49,28 @@ function checkReplayed(tool, copied) {
   }
   for (const row of replayed.rows) {
     const line = cells(String(row.row));
-    assert.equal(line[4], (row.BPdestr / replayed.runs).toFixed(3), `row ${row.row} points`);
-    assert.equal(line[7], (row.FacDestr / replayed.runs).toFixed(3), `row ${row.row} factories`);
+    assert.equal(line[4], meanText(row.BPdestr, replayed.runs), `row ${row.row} points`);
+    assert.equal(line[7], meanText(row.FacDestr, replayed.runs), `row ${row.row} factories`);
   }
+}
+
+// The copied figures are those of the page's tables, cell by cell: the air
+// combat's by side after the outcome, the bombardment's after the row's target,
+// each mean's cell holding the mean and its margin.
+async function checkAsShown(page, tool, copied) {
+  const tables = await page.$$eval('#result-tables table', (nodes) => nodes.map((table) => [...table.tBodies[0].rows]
+    .map((row) => [...row.cells].map((cell) => cell.textContent))));
+  const lines = copied.split('\n\n')[1].split('\n').slice(1).map((line) => line.split('\t'));
+  if (tool === 'air') {
+    assert.deepEqual(lines.map((cells) => cells.slice(1)), tables[0].map((row, index) => [...row.slice(1), ...tables[1][index].slice(1)]));
+    return;
+  }
+  const shown = tables[0].map((row) => row.slice(4));
+  const copiedCells = lines.map((cells) => [0, 1, 2].flatMap((figure) => {
+    const [mean, margin, exact] = cells.slice(4 + 3 * figure, 7 + 3 * figure);
+    return [margin === '' ? mean : `${mean} ${margin}`, exact];
+  }));
+  assert.deepEqual(copiedCells, shown);
 }
 
 // The clipboard as the page must not touch it: writes are refused, as an insecure origin refuses them.
@@ -121,7 +144,7 @@ for (const kind of BROWSERS) {
     });
 
     for (const { tool, settings, seed } of SERIES) {
-      it(`copies the windows' text of a seeded ${tool} series and its link, by the control and by Ctrl+C`, async () => {
+      it(`copies a seeded ${tool} series' figures as the page shows them, and its link, by the control and by Ctrl+C`, async () => {
         const words = await sharingWords();
         const { page, errors } = await openPage(env.browser);
         await goto(page, `${env.site.url}#${tool}?${linkQuery({ ...settings, seed })}`);
@@ -132,6 +155,7 @@ for (const kind of BROWSERS) {
         const copied = await pasted(page);
         assert.equal(copied, expected);
         checkReplayed(tool, copied);
+        await checkAsShown(page, tool, copied);
 
         // Ctrl+C with the focus on a button and nothing selected copies the same.
         await page.evaluate(() => navigator.clipboard.writeText('something else'));

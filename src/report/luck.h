@@ -1,0 +1,45 @@
+// A game's luck: each figure of its events against their exact odds, told for
+// people without a formula, as JSON and as CSV; and the page's views of it,
+// the events one by one and the distribution of a figure.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "answer.h"
+#include "game_luck.h"
+
+namespace quellstone::report {
+
+// A figure as JSON and CSV name it: "my_aircraft.destroyed".
+std::string luckFigureKey(const LuckFigure& figure);
+
+// For people "Your game: 12 events", then the figures of each family under
+// its number of events, one line each: "Your aircraft: 3 destroyed where 1.8
+// were expected; games like yours went worse for you 19 % of the time". As
+// JSON {"luck": {"events", "figures": [{"figure", "actual", "expected",
+// "p_at_most", "p_at_least", "worse"}, ...], "query"}}, the query being the
+// page link's that opens the log; as CSV the header
+// "figure,actual,expected,p_at_most,p_at_least,worse" and a line per figure.
+// The events' outcomes must have a chance, as a read log's have.
+std::unique_ptr<Answer> luckAnswer(std::vector<GameEvent> events);
+
+// The page's list of the events: {"heading", "events": [{"number", "line",
+// "text", "chances": [{"figure", "worse", "text"}], "remove"}]}, each event
+// in words with its own chance of going worse (an air combat's for either
+// aircraft's outcome, a raid's for its total or, without the repair cost, its
+// points) and the label of its control that removes it.
+Json luckEventsView(std::span<const GameEvent> events);
+
+// The page's chart of a figure's distribution over the game's events with the
+// game's own value marked: {"figure", "caption", "sentence", "axis",
+// "actual", "chanceTicks", "ticks", "values": [{"k", "p", "atMost",
+// "atLeast", "actual", "label"}]}, the values that hold all but a millionth
+// of the chance on either side, and the game's own wherever it stands. Null
+// for a figure the game does not have.
+Json luckDistributionView(std::span<const GameEvent> events, std::string_view figure);
+
+}  // namespace quellstone::report
