@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "run_choice.h"
 #include "setup.h"
@@ -20,7 +21,9 @@ struct Request {
   bool playSeries = true;         // false: the distribution alone, without a series
   std::optional<RunChoice> show;  // a run of the series, die by die
   bool whatIf = false;            // every one-step change's exact odds
-  std::optional<Setup> versus;    // setup B, compared with the setup as A
+  // The figure that orders the changes, by its name in the list ("AX2"); none: the list's order.
+  std::optional<std::string> whatIfOrder;
+  std::optional<Setup> versus;  // setup B, compared with the setup as A
 };
 
 // Nothing asked of the setup but its series, for people.
