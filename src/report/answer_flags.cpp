@@ -5,7 +5,7 @@
 
 #include "link.h"
 #include "run_choice.h"
-#include "what_if.h"
+#include "what_if_order.h"
 
 namespace quellstone::report {
 namespace {

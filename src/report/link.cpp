@@ -45,7 +45,7 @@ std::string parameterNames(const std::vector<const ValueFlag*>& flags) {
 
 std::string allowedParameters(Command command) {
   return parameterNames(queryFlags(command)) + ", " + std::string(kShowParameter) + ", " +
-         std::string(kPinnedPrefix) + "SETTING";
+         std::string(kOrderParameter) + ", " + std::string(kPinnedPrefix) + "SETTING";
 }
 
 // What a query holds, each pair split and percent-decoded.
@@ -75,6 +75,20 @@ void readShow(const Parameter& show, QuerySettings& settings) {
   settings.show.reset();
   settings.problems.push_back(
       {show.name, show.value, show.name + ": " + runChoiceProblemText(*problem, settings.setup)});
+}
+
+// The same of the order of what would change the odds.
+void readOrder(const Parameter& order, QuerySettings& settings) {
+  std::string name;
+  const Problem problem =
+      order.hasValue ? readWhatIfOrder(order.value, settings.setup, name)
+                     : "value missing; allowed values: " + allowedWhatIfOrders(settings.setup);
+  if (!problem) {
+    settings.order = name;
+    return;
+  }
+  settings.order.reset();
+  settings.problems.push_back({order.name, order.value, order.name + ": " + *problem});
 }
 
 const ValueFlag* flagNamed(const std::vector<const ValueFlag*>& flags, std::string_view name) {
@@ -186,10 +200,13 @@ QuerySettings readQuery(Command command, std::string_view query) {
   QuerySettings settings;
   settings.setup.command = command;
   std::vector<Parameter> shows;
+  std::vector<Parameter> orders;
   std::vector<Parameter> pinned;
   for (Parameter& parameter : parametersOf(query)) {
     if (parameter.name == kShowParameter) {
       shows.push_back(std::move(parameter));
+    } else if (parameter.name == kOrderParameter) {
+      orders.push_back(std::move(parameter));
     } else if (parameter.name.starts_with(kPinnedPrefix)) {
       pinned.push_back(std::move(parameter));
     } else {
@@ -197,6 +214,7 @@ QuerySettings readQuery(Command command, std::string_view query) {
     }
   }
   for (const Parameter& show : shows) readShow(show, settings);
+  for (const Parameter& order : orders) readOrder(order, settings);
   if (!pinned.empty()) readPinned(pinned, settings);
   return settings;
 }
@@ -244,6 +262,9 @@ std::string canonicalQuery(const QuerySettings& settings) {
   if (setup.seed) query += "&seed=" + std::to_string(*setup.seed);
   if (settings.show) {
     query.append("&").append(kShowParameter).append("=").append(runChoiceText(*settings.show));
+  }
+  if (settings.order) {
+    query.append("&").append(kOrderParameter).append("=").append(*settings.order);
   }
   if (settings.pinned) query += pinnedQuery(setup, *settings.pinned);
   return query;

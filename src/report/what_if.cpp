@@ -10,6 +10,7 @@
 #include "exact_figures.h"
 #include "figure_texts.h"
 #include "text_table.h"
+#include "what_if_order.h"
 
 namespace quellstone::report {
 namespace {
@@ -32,7 +33,8 @@ constexpr std::string_view kKeyOutcomeTitle = "Result";
 // What the page's headings do as controls, before a figure's name and words.
 constexpr std::string_view kOrderStart = "Order by ";
 constexpr std::string_view kOrderEnd = ", the greatest change first";
-constexpr std::string_view kListOrderLabel = "The changes in the list's own order";
+// After the changes' title, which a control's words hold as it shows it.
+constexpr std::string_view kListOrderEnd = ": the list in its own order";
 
 // The air combat's settings that shape its odds, in the order the list changes them.
 constexpr std::array<std::string_view, 8> kAirChanged{kCvFlag,       "--bounce",     "--night",
@@ -110,38 +112,13 @@ std::vector<WhatIfChange> whatIfChanges(const Setup& setup) {
   return changes;
 }
 
-// ---- The columns: the figures' names, titles for people and meanings in words
-
-struct Column {
-  std::string key;
-  std::string title;
-  std::string description;
-  bool orders = true;  // whether the setup's list can be ordered by it
-};
-
-std::vector<Column> columnsOf(const Setup& setup) {
-  std::vector<Column> columns;
-  if (setup.command == Command::bomb) {
-    for (const BombFigure& figure : kBombFigures) {
-      columns.push_back({figure.key, figure.name, figure.name, figure.shownWith(setup.bomb)});
-    }
-    return columns;
-  }
-  for (const AirSide& side : kAirSides) {
-    for (const AirFigure& figure : airFigures(side)) {
-      const std::string name(figure.name);
-      columns.push_back(
-          {name, name, std::string(side.names.aircraft) + ": " + std::string(figure.label)});
-    }
-  }
-  return columns;
-}
+// ---- The columns: the figures of each change
 
 std::optional<std::size_t> columnOf(const Setup& setup, const WhatIfOrder& order) {
   if (!order) return std::nullopt;
-  const std::vector<Column> columns = columnsOf(setup);
+  const std::vector<ListedFigure> columns = listedFigures(setup);
   for (std::size_t i = 0; i < columns.size(); ++i) {
-    if (columns[i].key == *order) return i;
+    if (columns[i].name == *order) return i;
   }
   return std::nullopt;
 }
@@ -289,17 +266,17 @@ std::vector<std::vector<std::string>> keyRows() {
 
 // ---- JSON and CSV, every change
 
-Json valuesJson(const std::vector<Column>& columns,
+Json valuesJson(const std::vector<ListedFigure>& columns,
                 const std::vector<std::optional<double>>& values) {
   Json object = Json::object();
   for (std::size_t i = 0; i < values.size(); ++i) {
-    object[columns[i].key] = values[i] ? Json(*values[i]) : Json(nullptr);
+    object[columns[i].name] = values[i] ? Json(*values[i]) : Json(nullptr);
   }
   return object;
 }
 
 Json listJson(const Setup& setup, const WhatIfFigures& figures) {
-  const std::vector<Column> columns = columnsOf(setup);
+  const std::vector<ListedFigure> columns = listedFigures(setup);
   Json list = Json::array();
   for (const WhatIfFigures::Line& line : figures.lines) {
     list.push_back({{"change", changeText(line.change)},
@@ -316,8 +293,9 @@ std::string csvValue(const std::optional<double>& value) {
 
 void printCsv(TextOut& out, const Setup& setup, const WhatIfFigures& figures) {
   std::vector<std::string> header{"change", "row"};
-  for (const Column& column : columnsOf(setup)) header.push_back("exact_" + column.key);
-  for (const Column& column : columnsOf(setup)) header.push_back("difference_" + column.key);
+  for (const ListedFigure& column : listedFigures(setup)) header.push_back("exact_" + column.name);
+  for (const ListedFigure& column : listedFigures(setup))
+    header.push_back("difference_" + column.name);
   printCells(out, header, ',');
   for (const WhatIfFigures::Line& line : figures.lines) {
     std::vector<std::string> cells{quotedCell(changeText(line.change)),
@@ -356,7 +334,7 @@ void printBody(TextOut& out, const Setup& setup, const WhatIfFigures& figures) {
     out << '\n';
   }
   std::vector<std::string> header{std::string(kChangeTitle)};
-  for (const Column& column : columnsOf(setup)) header.push_back(column.title);
+  for (const ListedFigure& column : listedFigures(setup)) header.push_back(column.title);
   std::vector<std::vector<std::string>> rows{{std::string(kNowLabel)}};
   for (std::string& cell : texts(setup, figures.now, exactText)) rows[0].push_back(std::move(cell));
   for (const WhatIfFigures::Line& line : figures.lines) {
@@ -392,12 +370,12 @@ class WhatIfSection : public SetupSection {
 
 Json columnsJson(const Setup& setup) {
   Json columns = Json::array();
-  for (const Column& column : columnsOf(setup)) {
+  for (const ListedFigure& column : listedFigures(setup)) {
     const std::string order =
         std::string(kOrderStart) + column.title +
         (column.title == column.description ? "" : " (" + column.description + ")") +
         std::string(kOrderEnd);
-    columns.push_back({{"key", column.key},
+    columns.push_back({{"key", column.name},
                        {"title", column.title},
                        {"description", column.description},
                        {"orderLabel", column.orders ? Json(order) : Json(nullptr)}});
@@ -406,35 +384,6 @@ Json columnsJson(const Setup& setup) {
 }
 
 }  // namespace
-
-Problem readWhatIfOrder(std::string_view text, const Setup& setup, std::string& into) {
-  for (const Column& column : columnsOf(setup)) {
-    if (upperCase(text) != upperCase(column.key)) continue;
-    if (!column.orders) {
-      return inQuotes(text) + std::string(kNotWithoutRepairCost) +
-             "; allowed values: " + allowedWhatIfOrders(setup);
-    }
-    into = column.key;
-    return std::nullopt;
-  }
-  return *notAllowed(text) + "; allowed values: " + allowedWhatIfOrders(setup);
-}
-
-std::string allowedWhatIfOrders(const Setup& setup) {
-  std::string text;
-  for (const Column& column : columnsOf(setup)) {
-    if (column.orders) text += (text.empty() ? "" : ", ") + column.key;
-  }
-  return text + " (any case)";
-}
-
-std::string_view whatIfOrdersInHelp(Command command) {
-  if (command == Command::air) {
-    return "a counter AX2, AX1, AA, AC, DX2, DX1, DA or DC, or AX or DX, the side's aircraft "
-           "destroyed, the pilot killed or surviving (any case)";
-  }
-  return "points, factories or total (total only with the repair cost; any case)";
-}
 
 WhatIfFigures whatIfFigures(const Setup& setup, const WhatIfOrder& order) {
   const ExactFigures now = exactFigures(setup);
@@ -473,7 +422,7 @@ Json whatIfView(const Setup& setup, const WhatIfOrder& order) {
       {"key", isAir(setup) ? Json{{"titles", keyTitles()}, {"rows", keyRows()}} : Json(nullptr)},
       {"columns", columnsJson(setup)},
       {"order", column ? Json(*order) : Json(nullptr)},
-      {"listOrder", kListOrderLabel},
+      {"listOrder", std::string(kChangeTitle) + std::string(kListOrderEnd)},
       {"now", {{"label", kNowLabel}, {"cells", texts(setup, figures.now, exactText)}}},
       {"rows", rows},
       {"noDifference", unchanged ? Json(*unchanged) : Json(nullptr)},

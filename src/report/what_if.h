@@ -15,7 +15,7 @@
 #include "answer.h"
 #include "flags.h"
 #include "setup.h"
-#include "value_readers.h"
+#include "what_if_order.h"
 
 namespace quellstone::report {
 
@@ -45,18 +45,6 @@ struct WhatIfFigures {
   std::vector<std::optional<double>> now;
   std::vector<Line> lines;  // in the order a player reads them, or by the figure asked
 };
-
-// The figure that orders the list, by its name in the list ("AX2", "points");
-// none for the list's own order.
-using WhatIfOrder = std::optional<std::string>;
-
-// Reads a figure's name, any case, into its name in the list: one of the
-// setup's figures, the bombardment's total only with the repair cost.
-Problem readWhatIfOrder(std::string_view text, const Setup& setup, std::string& into);
-// "AX2, AX1, AA, AC, AX, DX2, DX1, DA, DC, DX (any case)"
-std::string allowedWhatIfOrders(const Setup& setup);
-// The same for any setup of the command, with what the names mean, as the help tells them.
-std::string_view whatIfOrdersInHelp(Command command);
 
 // Ordered by the figure, the greatest change of it up or down first, changes
 // that change it alike in the list's order.

@@ -169,6 +169,17 @@ struct BadCase {
   std::string error;
 };
 
+// Each refused with exit code 2, its one line on stderr and nothing on stdout.
+void expectRefused(const std::vector<BadCase>& cases) {
+  for (const BadCase& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    const Outcome outcome = simulate(c.args);
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err, c.error + "\n");
+  }
+}
+
 // The lines of the people's table of changes, after "Now", each as its label
 // and cells, up to the blank line under the table.
 std::vector<std::vector<std::string>> changeLines(const std::string& printed) {
@@ -329,13 +340,7 @@ TEST(WhatIf, ByNeedsTheListAndOneOfItsFigures) {
        "quellstone-sim air: --csv with --what-if prints the list alone; allowed: --csv without "
        "--runs and --seed, or --json for the series and the list together"},
   };
-  for (const BadCase& c : cases) {
-    SCOPED_TRACE(::testing::PrintToString(c.args));
-    const Outcome outcome = simulate(c.args);
-    EXPECT_EQ(outcome.exitCode, 2);
-    EXPECT_EQ(outcome.out, "");
-    EXPECT_EQ(outcome.err, c.error + "\n");
-  }
+  expectRefused(cases);
   // Beside a series, and the last --by counts.
   const ordered_json both =
       simulateJson({"air", "--seed", "2", "--what-if", "--by", "AA", "--by", "AX", "--json"});
@@ -475,13 +480,7 @@ TEST(Versus, BadInputNamesTheSettingInTheLinksWords) {
        "quellstone-sim bomb: --csv holds one table; allowed: --what-if or --distribution with "
        "--csv, or --json for both"},
   };
-  for (const BadCase& c : cases) {
-    SCOPED_TRACE(::testing::PrintToString(c.args));
-    const Outcome outcome = simulate(c.args);
-    EXPECT_EQ(outcome.exitCode, 2);
-    EXPECT_EQ(outcome.out, "");
-    EXPECT_EQ(outcome.err, c.error + "\n");
-  }
+  expectRefused(cases);
 }
 
 TEST(PinnedLink, ALinksSetupAIsItsSetupWithTheVsSettings) {
