@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -180,6 +179,18 @@ void expectRefused(const std::vector<BadCase>& cases) {
   }
 }
 
+// A line of a table for people, its cells parted by two spaces or more.
+std::vector<std::string> cellsOf(std::string_view line) {
+  std::vector<std::string> cells;
+  while (!line.empty()) {
+    line.remove_prefix(std::min(line.find_first_not_of(' '), line.size()));
+    const std::size_t gap = std::min(line.find("  "), line.size());
+    if (gap > 0) cells.emplace_back(line.substr(0, gap));
+    line.remove_prefix(gap);
+  }
+  return cells;
+}
+
 // The lines of the people's table of changes, after "Now", each as its label
 // and cells, up to the blank line under the table.
 std::vector<std::vector<std::string>> changeLines(const std::string& printed) {
@@ -189,10 +200,7 @@ std::vector<std::vector<std::string>> changeLines(const std::string& printed) {
   std::size_t at = printed.find('\n', start + 1) + 1;
   while (at < printed.size() && printed[at] != '\n') {
     const std::size_t end = printed.find('\n', at);
-    const std::string line = printed.substr(at, end - at);
-    const std::regex gap(" {2,}");
-    lines.emplace_back(std::sregex_token_iterator(line.begin(), line.end(), gap, -1),
-                       std::sregex_token_iterator());
+    lines.push_back(cellsOf(std::string_view(printed).substr(at, end - at)));
     at = end + 1;
   }
   return lines;
@@ -264,13 +272,12 @@ Ordered orderedBy(const Args& setup, const std::vector<std::string>& by) {
   ordered.json = changesOf(simulateJson(json)["what_if"]);
   for (const auto& line : changeLines(simulate(args).out)) ordered.people.push_back(line.front());
   args.push_back("--csv");
+  // Each line's first field after the header's, in quotes where it holds commas.
   const std::string csv = simulate(args).out;
-  const std::regex change("\n(\"[^\"]*\"|[^,]*),");
-  for (auto m = std::sregex_iterator(csv.begin(), csv.end(), change); m != std::sregex_iterator();
-       ++m) {
-    std::string text = (*m)[1];
-    if (text.starts_with('"')) text = text.substr(1, text.size() - 2);
-    ordered.csv.push_back(text);
+  for (std::size_t at = csv.find('\n') + 1; at < csv.size(); at = csv.find('\n', at) + 1) {
+    const bool quoted = csv[at] == '"';
+    const std::size_t start = at + (quoted ? 1 : 0);
+    ordered.csv.push_back(csv.substr(start, csv.find(quoted ? '"' : ',', start) - start));
   }
   return ordered;
 }
@@ -408,14 +415,14 @@ TEST(Versus, EachSideTellsItsAircraftDestroyedBesideItsCounters) {
     }
     const std::string name = std::string(killed).substr(0, 2);
     cells.push_back(chanceChangeText(versus["difference"]["exact"][name]));
-    std::string row(kDestroyedLabel);
-    for (const std::string& cell : cells) row += "  " + cell;
+    cells.insert(cells.begin(), std::string(kDestroyedLabel));
+    // The table's last line.
     const std::size_t table = printed.find(std::string(side) + "\n");
     ASSERT_NE(table, std::string::npos) << printed;
     const std::size_t end = std::min(printed.find("\n\n", table), printed.size() - 1);
-    const std::string lines = printed.substr(table, end - table);
-    const std::regex gaps(" {2,}");
-    EXPECT_TRUE(std::regex_replace(lines, gaps, "  ").ends_with("\n" + row)) << lines;
+    const std::size_t last = printed.rfind('\n', end - 1) + 1;
+    EXPECT_EQ(cellsOf(std::string_view(printed).substr(last, end - last)), cells)
+        << printed.substr(table, end - table);
   }
 }
 
