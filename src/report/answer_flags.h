@@ -89,8 +89,8 @@ bool playsSeries(const AnswersGiven& given);
 // The first reason why the answers given cannot go together, as the command
 // line says it after its command; none where they can. Each answer is checked
 // in the table's order for the answer it needs, what it excludes, the setting
-// it sweeps and a table beside the series'; then what needs a series where none is played,
-// and then the one table that CSV holds.
+// it sweeps and a table beside the series'; then what needs a series where
+// none is played, and then the one table that CSV holds.
 Problem combinationProblem(const AnswersGiven& given);
 
 // "--json and --csv exclude each other; allowed: one of them"

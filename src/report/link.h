@@ -63,9 +63,10 @@ QuerySettings readChanges(const Setup& base, std::string_view changes);
 QuerySettings readLink(std::string_view tool, std::string_view query);
 
 // The settings in the command line's order, then the seed if there is one,
-// then the run shown if there is one, then the order if there is one, then each setting in which a
-// pinned setup A differs, in the same order; for an A that differs in none, its first setting
-// ("vs.cv=-1"), which the link's own equals.
+// then the run shown and the order of what would change it if there are,
+// then each setting in which a pinned setup A differs, in the same order; for
+// an A that differs in none, its first setting ("vs.cv=-1"), which the link's
+// own equals.
 std::string canonicalQuery(const QuerySettings& settings);
 
 }  // namespace quellstone::report
