@@ -60,7 +60,9 @@ try {
       await page.click(shot.press);
       await page.waitForFunction(() => document.getElementById('share-status').textContent !== '');
     }
+    // A whole page is taken from its top, where a head that stays in view as the page scrolls stands in its place.
     if (shot.scrollTo) await page.$eval(shot.scrollTo, (node) => node.scrollIntoView());
+    else await page.evaluate(() => window.scrollTo(0, 0));
     await page.screenshot({ path: join(outDir, shot.file), fullPage: !shot.scrollTo });
     await page.close();
   }
