@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "air_outcomes.h"
 #include "bomb_figures.h"
 #include "command_line.h"
 #include "flags.h"
@@ -69,8 +70,12 @@ std::vector<std::string> commandLineWords() {
     }
   }
   for (const std::string_view word : kSweepNames) add(words, std::string(word));
-  for (const std::string_view counter : kTallyNames) add(words, std::string(counter));
-  for (const BombFigure& figure : kBombFigures) add(words, std::string(figure.key) + ":");
+  // The counters that --show takes, and the figures that --by takes.
+  for (const AirFigure& figure : airFigures()) add(words, std::string(figure.name));
+  for (const BombFigure& figure : kBombFigures) {
+    add(words, std::string(figure.key));
+    add(words, std::string(figure.key) + ":");
+  }
   add(words, "&");  // between a comparison's settings
   return words;
 }

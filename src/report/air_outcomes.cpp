@@ -21,4 +21,32 @@ std::string outcomeKey(const AirSide& side) {
   return key;
 }
 
+std::int32_t AirFigure::count(const AirCombatTallies& tallies) const {
+  std::int32_t sum = 0;
+  for (const TallyIndex counter : counters) {
+    if (counter != kNoTally) sum += tally(tallies, counter);
+  }
+  return sum;
+}
+
+std::vector<AirFigure> airFigures(const AirSide& side) {
+  std::vector<AirFigure> figures;
+  for (const OutcomeRow& outcome : kOutcomeRows) {
+    const TallyIndex counter = outcome.*side.counter;
+    figures.push_back({kTallyNames[counter], outcome.label, {counter, kNoTally}});
+  }
+  figures.push_back({side.destroyed,
+                     kDestroyedLabel,
+                     {kOutcomeRows[0].*side.counter, kOutcomeRows[1].*side.counter}});
+  return figures;
+}
+
+std::vector<AirFigure> airFigures() {
+  std::vector<AirFigure> figures;
+  for (const AirSide& side : kAirSides) {
+    for (const AirFigure& figure : airFigures(side)) figures.push_back(figure);
+  }
+  return figures;
+}
+
 }  // namespace quellstone::report

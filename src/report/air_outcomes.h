@@ -1,10 +1,13 @@
 // The air combat's outcomes as every report of it names them: the rows of the
-// window's result grid and its two sides, each side with its key on the page.
+// window's result grid and its two sides, each side with its key on the page;
+// and the figures that what-if and versus tell of each side: its counters and
+// its aircraft destroyed, the pilot killed or surviving.
 #pragma once
 
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "air_combat.h"
 #include "flags.h"
@@ -34,12 +37,31 @@ struct AirSide {
   SideNames names;
   std::string_view key;  // in the page's views
   TallyIndex OutcomeRow::*counter;
+  std::string_view destroyed;  // the name of its figure of the aircraft destroyed either way
 };
 
 inline constexpr std::array<AirSide, 2> kAirSides{{
-    {kActiveSideNames, "active", &OutcomeRow::active},
-    {kInactiveSideNames, "inactive", &OutcomeRow::inactive},
+    {kActiveSideNames, "active", &OutcomeRow::active, "AX"},
+    {kInactiveSideNames, "inactive", &OutcomeRow::inactive, "DX"},
 }};
+
+// The first two rows together: how often the aircraft is shot down.
+inline constexpr std::string_view kDestroyedLabel = "Destroyed - pilot killed or survives";
+
+// A side's figure: one of its counters, or the sum of its two that destroy the aircraft.
+struct AirFigure {
+  std::string_view name;               // "AX2", ..., "AX"
+  std::string_view label;              // the outcome's words
+  std::array<TallyIndex, 2> counters;  // summed; the second kNoTally for a counter alone
+
+  std::int32_t count(const AirCombatTallies& tallies) const;
+};
+
+// A side's figures in the order what-if and versus tell them: its counters by
+// the rows of the result grid, then its aircraft destroyed.
+std::vector<AirFigure> airFigures(const AirSide& side);
+// Both sides' so, the active side's first.
+std::vector<AirFigure> airFigures();
 
 // [{"key": "active", "caption": "Active side's aircraft"}, {"key": "inactive", ...}]
 Json airSidesJson();

@@ -5,6 +5,7 @@
 
 #include "link.h"
 #include "run_choice.h"
+#include "what_if_order.h"
 
 namespace quellstone::report {
 namespace {
@@ -39,6 +40,13 @@ Problem readSweep(std::string_view value, Request& request) {
     return *problem + "; allowed values: " + std::string(kSweepNames[0]);
   }
   request.sweepCombatValue = true;
+  return std::nullopt;
+}
+
+Problem readOrder(std::string_view value, Request& request) {
+  std::string name;
+  if (Problem problem = readWhatIfOrder(value, request.setup, name)) return problem;
+  request.whatIfOrder = name;
   return std::nullopt;
 }
 
@@ -116,7 +124,7 @@ constexpr std::array<Exclusion, 12> kBombCardExcludes{{
 // In the order their rules are checked, which decides the message where
 // several apply: of what needs a series, the exact odds first; a run shown
 // before the sweep; the comparison, which excludes what-if, after it.
-const std::array<AnswerFlag, 8> kAnswerFlags{{
+const std::array<AnswerFlag, 9> kAnswerFlags{{
     {.name = kExactFlag,
      .commands = kSimulators,
      .meaning = "add the exact odds, worked out from the dice, beside the sampled figures",
@@ -159,6 +167,17 @@ const std::array<AnswerFlag, 8> kAnswerFlags{{
      .csv = CsvUse::ownTable,
      .tableName = "the list",
      .excludes = kWhatIfExcludes},
+    {.name = kByFlag,
+     .commands = kSimulators,
+     .meaning = "with --what-if, list the changes by how much they change the figure, the greatest "
+                "change up or down first, changes that change it alike in the list's order",
+     .valueName = "FIGURE",
+     .allowedInHelp = whatIfOrdersInHelp,
+     .allowed = allowedWhatIfOrders,
+     .read = readOrder,
+     .series = SeriesUse::setupAlone,
+     .csv = CsvUse::ordersTable,
+     .needs = {kWhatIfFlag, "--by orders the list of changes that --what-if prints"}},
     {.name = kVersusFlag,
      .commands = kSimulators,
      .meaning = "compare the setup as A with B, the same setup with these settings changed: both "
@@ -221,8 +240,16 @@ std::string withReason(const std::string& text, std::string_view reason) {
   return text + " (" + std::string(reason) + ")";
 }
 
-// What the answer cannot be given with, and what CSV cannot hold beside the series' table.
+// What the answer needs, what it cannot be given with, and what CSV cannot
+// hold beside the series' table.
 Problem problemWithOthers(const AnswerFlag& answer, const AnswersGiven& given) {
+  const Requirement& needed = answer.needs;
+  if (!needed.flag.empty() && !answerGiven(given, needed.flag)) {
+    const std::string name(answer.name);
+    const std::string other(needed.flag);
+    return withReason(name + " needs " + other + "; allowed: " + name + " with " + other,
+                      needed.reason);
+  }
   for (const Exclusion& other : answer.excludes) {
     if (answerGiven(given, other.flag) || settingGiven(given, other.flag)) {
       return withReason(excludeEachOther(answer.name, other.flag), other.reason);

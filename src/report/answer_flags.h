@@ -28,12 +28,19 @@ enum class CsvUse : std::uint8_t {
   inSeriesTable,  // its figures are columns or lines of the series' table
   secondTable,    // a table beside the series' own, which CSV cannot hold
   ownTable,       // a table of its own, printed alone
+  ordersTable,    // orders the lines of the table of the answer it needs
 };
 
 // A flag that an answer cannot be given with, an answer's or a setting's, and
 // why, as the message ends.
 struct Exclusion {
   std::string_view flag;
+  std::string_view reason;
+};
+
+// The answer that an answer belongs to, and why, as the message ends.
+struct Requirement {
+  std::string_view flag;  // empty where it stands alone
   std::string_view reason;
 };
 
@@ -62,6 +69,7 @@ struct AnswerFlag {
   std::string_view tableName{};  // of its own table, as the messages call it: "the list"
   std::span<const Exclusion> excludes{};
   SweptSetting sweeps{};
+  Requirement needs{};
 
   bool takesValue() const { return !valueName.empty(); }
 };
@@ -82,9 +90,9 @@ bool playsSeries(const AnswersGiven& given);
 
 // The first reason why the answers given cannot go together, as the command
 // line says it after its command; none where they can. Each answer is checked
-// in the table's order for what it excludes, the setting it sweeps and a
-// table beside the series'; then what needs a series where none is played,
-// and then the one table that CSV holds.
+// in the table's order for the answer it needs, what it excludes, the setting
+// it sweeps and a table beside the series'; then what needs a series where
+// none is played, and then the one table that CSV holds.
 Problem combinationProblem(const AnswersGiven& given);
 
 // "--json and --csv exclude each other; allowed: one of them"

@@ -20,7 +20,7 @@ using SectionAsked = std::unique_ptr<SetupSection> (*)(const Request& request);
 
 const std::array<SectionAsked, 2> kSetupSections{
     [](const Request& r) { return r.distribution ? spreadSection(r.setup.bomb) : nullptr; },
-    [](const Request& r) { return r.whatIf ? whatIfSection(r.setup) : nullptr; },
+    [](const Request& r) { return r.whatIf ? whatIfSection(r.setup, r.whatIfOrder) : nullptr; },
 };
 
 SetupSections sectionsOf(const Request& request) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "run_choice.h"
 #include "setup.h"
@@ -20,8 +21,10 @@ struct Request {
   bool playSeries = true;         // false: the answers about the setup alone, without a series
   std::optional<RunChoice> show;  // a run of the series, die by die
   bool whatIf = false;            // every one-step change's exact odds
-  std::optional<Setup> versus;    // setup B, compared with the setup as A
-  bool card = false;              // the odds card alone, without a series
+  // The figure that orders the changes, by its name in the list ("AX2"); none: the list's order.
+  std::optional<std::string> whatIfOrder;
+  std::optional<Setup> versus;  // setup B, compared with the setup as A
+  bool card = false;            // the odds card alone, without a series
 };
 
 // Nothing asked of the setup but its series, for people.

@@ -34,6 +34,10 @@ struct BombFigure {
   bool shownWith(bool repairCost) const { return !isTotal || repairCost; }
 };
 
+// After the value in quotes, the problem of a figure that a setup without the repair cost has not.
+inline constexpr std::string_view kNotWithoutRepairCost =
+    " is not allowed without the factory repair cost included";
+
 inline constexpr std::array<BombFigure, 3> kBombFigures{{
     {"Points", "points", "BPdestr", &BombardmentState::BPdestr, &BombardmentLineTexts::points,
      &BombardmentLineOdds::points, &RunDistribution::points, false},

@@ -1,7 +1,8 @@
 // A setup's exact figures, worked out from its dice, as what-if and versus
 // tell them and the odds chart draws them: the air combat's chance of each
-// counter, or the bombardment's exact odds of each target row and of the
-// whole run. And the difference of two setups' figures, B - A.
+// counter and of each side's aircraft destroyed, or the bombardment's exact
+// odds of each target row and of the whole run. And the difference of two
+// setups' figures, B - A.
 #pragma once
 
 #include <array>
@@ -9,6 +10,7 @@
 #include <optional>
 
 #include "air_combat_odds.h"
+#include "air_outcomes.h"
 #include "bomb_figures.h"
 #include "setup.h"
 
@@ -24,6 +26,14 @@ struct ExactFigures {
   bool repairCost = true;  // whether its total is shown
 
   double chance(TallyIndex counter) const { return air.probability(counter); }
+  // The chance of any of the figure's counters: they exclude each other.
+  double chance(const AirFigure& figure) const {
+    double sum = 0;
+    for (const TallyIndex counter : figure.counters) {
+      if (counter != kNoTally) sum += chance(counter);
+    }
+    return sum;
+  }
   // A line's mean per run of the figure in tenths; none for a figure that the
   // setup does not show, the total without the repair cost.
   std::optional<std::int64_t> meanTenths(std::size_t slot, const BombFigure& figure) const {
@@ -42,11 +52,12 @@ ExactFigures exactFigures(const Setup& setup, const BombLinesOdds& odds);
 // worked out again, and the whole run's odds are the other rows' and its own.
 ExactFigures withRowChanged(const ExactFigures& figures, const Setup& changed, std::size_t row);
 
-// B - A, the difference of two setups' figures: a counter's chance, and a
-// line's mean per run of a figure in tenths, none where either setup does
+// B - A, the difference of two setups' figures: an air figure's chance, and
+// a line's mean per run of a figure in tenths, none where either setup does
 // not show it.
-inline double chanceDifference(const ExactFigures& a, const ExactFigures& b, TallyIndex counter) {
-  return b.chance(counter) - a.chance(counter);
+inline double chanceDifference(const ExactFigures& a, const ExactFigures& b,
+                               const AirFigure& figure) {
+  return b.chance(figure) - a.chance(figure);
 }
 
 inline std::optional<std::int64_t> meanDifference(const ExactFigures& a, const ExactFigures& b,

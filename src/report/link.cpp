@@ -35,7 +35,8 @@ std::string percentDecoded(std::string_view text) {
 
 std::string allowedParameters(Command command) {
   return parameterNames(queryFlags(command)) + ", " + std::string(kShowParameter) + ", " +
-         std::string(kCardParameter) + ", " + std::string(kPinnedPrefix) + "SETTING";
+         std::string(kOrderParameter) + ", " + std::string(kCardParameter) + ", " +
+         std::string(kPinnedPrefix) + "SETTING";
 }
 
 using Parameter = LinkParameter;
@@ -60,6 +61,20 @@ void readShow(const Parameter& show, QuerySettings& settings) {
   settings.show.reset();
   settings.problems.push_back(
       {show.name, show.value, show.name + ": " + runChoiceProblemText(*problem, settings.setup)});
+}
+
+// The same of the order of what would change the odds.
+void readOrder(const Parameter& order, QuerySettings& settings) {
+  std::string name;
+  const Problem problem =
+      order.hasValue ? readWhatIfOrder(order.value, settings.setup, name)
+                     : "value missing; allowed values: " + allowedWhatIfOrders(settings.setup);
+  if (!problem) {
+    settings.order = name;
+    return;
+  }
+  settings.order.reset();
+  settings.problems.push_back({order.name, order.value, order.name + ": " + *problem});
 }
 
 // Whether the odds card is on display: a switch's words, a bad value leaving it off.
@@ -197,10 +212,13 @@ QuerySettings readQuery(Command command, std::string_view query) {
   QuerySettings settings;
   settings.setup.command = command;
   std::vector<Parameter> shows;
+  std::vector<Parameter> orders;
   std::vector<Parameter> pinned;
   for (Parameter& parameter : linkParameters(query)) {
     if (parameter.name == kShowParameter) {
       shows.push_back(std::move(parameter));
+    } else if (parameter.name == kOrderParameter) {
+      orders.push_back(std::move(parameter));
     } else if (parameter.name == kCardParameter) {
       readCard(parameter, settings);
     } else if (parameter.name.starts_with(kPinnedPrefix)) {
@@ -210,6 +228,7 @@ QuerySettings readQuery(Command command, std::string_view query) {
     }
   }
   for (const Parameter& show : shows) readShow(show, settings);
+  for (const Parameter& order : orders) readOrder(order, settings);
   if (!pinned.empty()) readPinned(pinned, settings);
   return settings;
 }
@@ -257,6 +276,9 @@ std::string canonicalQuery(const QuerySettings& settings) {
   if (setup.seed) query += "&seed=" + std::to_string(*setup.seed);
   if (settings.show) {
     query.append("&").append(kShowParameter).append("=").append(runChoiceText(*settings.show));
+  }
+  if (settings.order) {
+    query.append("&").append(kOrderParameter).append("=").append(*settings.order);
   }
   if (settings.card) query.append("&").append(kCardParameter).append("=").append(kOffOn[1]);
   if (settings.pinned) query += pinnedQuery(setup, *settings.pinned);

@@ -2,7 +2,8 @@
 // the command line's flags without their dashes and its value words, read with
 // every problem named as the command line names it, and written back; and
 // what a link asks beside its setup: a run of the series shown ("show=AX2"),
-// the odds card on display ("card=on").
+// the figure that orders what would change it ("by=AX") and the odds card on
+// display ("card=on").
 #pragma once
 
 #include <string>
@@ -12,6 +13,7 @@
 #include "flags.h"
 #include "run_choice.h"
 #include "setup.h"
+#include "what_if_order.h"
 
 namespace quellstone::report {
 
@@ -50,6 +52,7 @@ struct QueryProblem {
 struct QuerySettings {
   Setup setup;  // a bad or unknown parameter leaves its setting at the default
   std::optional<RunChoice> show;
+  WhatIfOrder order;
   std::optional<Setup> pinned;  // setup A of a comparison, the link's setup being B
   bool card = false;            // the odds card on display
   std::vector<QueryProblem> problems;
@@ -71,8 +74,8 @@ inline constexpr std::string_view kCardParameter = kCardFlag.substr(2);
 
 // Reads "name=value" pairs separated by "&", the values percent-decoded; every
 // value of a parameter given more than once is read, and a later one replaces
-// an earlier one. The run shown is read against the setup that the other
-// parameters make, wherever it stands.
+// an earlier one. The run shown and the order are read against the setup that
+// the other parameters make, wherever they stand.
 QuerySettings readQuery(Command command, std::string_view query);
 
 // The base setup changed by settings in the link's words, "cv=0&bounce=off",
@@ -85,8 +88,8 @@ QuerySettings readChanges(const Setup& base, std::string_view changes);
 QuerySettings readLink(std::string_view tool, std::string_view query);
 
 // The settings in the command line's order, then the seed if there is one,
-// then the run shown if there is one, then "card=on" for the odds card on
-// display, then each setting in which a pinned
+// then the run shown and the order of what would change it if there are, then
+// "card=on" for the odds card on display, then each setting in which a pinned
 // setup A differs, in the same order; for an A that differs in none, its
 // first setting ("vs.cv=-1"), which the link's own equals.
 std::string canonicalQuery(const QuerySettings& settings);

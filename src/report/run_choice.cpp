@@ -1,7 +1,6 @@
 #include "run_choice.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "bomb_figures.h"
 
@@ -9,12 +8,6 @@ namespace quellstone::report {
 namespace {
 
 constexpr std::string_view kBoundMark = ":";
-
-std::string upperCase(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return upper;
-}
 
 // The most that a run of the setup destroys of each figure.
 std::int32_t mostOfRun(const Setup& setup, std::size_t figure) {
@@ -52,7 +45,7 @@ Problem readFigureBound(std::string_view text, const Setup& setup, FigureMost mo
   for (std::size_t f = 0; f < kBombFigures.size(); ++f) {
     if (name != kBombFigures[f].key) continue;
     if (!boundable(setup, f)) {
-      return inQuotes(text) + " is not allowed without the factory repair cost included";
+      return inQuotes(text) + std::string(kNotWithoutRepairCost);
     }
     const auto bound = wholeNumber(text.substr(mark + 1), 0, most(setup, f));
     if (!bound) return notAllowed(text);

@@ -1,6 +1,7 @@
 #include "value_readers.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <vector>
 
@@ -48,6 +49,12 @@ Problem readSeed(std::string_view text, std::optional<std::uint32_t>& into) {
   if (!value) return notAllowed(text);
   into = static_cast<std::uint32_t>(*value);
   return std::nullopt;
+}
+
+std::string upperCase(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return upper;
 }
 
 Problem readChoice(std::string_view text, std::span<const std::string_view> words,

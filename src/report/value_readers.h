@@ -26,6 +26,9 @@ Problem readWholeNumber(std::string_view text, std::int64_t lowest, std::int64_t
                         std::int32_t& into);
 Problem readSeed(std::string_view text, std::optional<std::uint32_t>& into);
 
+// The text in capitals, for the words that are read in any case: "ax2" is AX2.
+std::string upperCase(std::string_view text);
+
 // One of the words; `into` becomes its index.
 Problem readChoice(std::string_view text, std::span<const std::string_view> words,
                    std::int32_t& into);

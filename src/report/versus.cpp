@@ -96,23 +96,23 @@ Table settingsTable(const Sides& sides) {
 
 // ---- The air combat
 
+// Each side's counters, then its aircraft destroyed either way.
 std::vector<Table> airTables(const Sides& sides) {
   std::vector<Table> tables;
   for (const AirSide& side : kAirSides) {
     Table table{std::string(side.names.aircraft), figureTitles("Result", sides.sampled()), {}};
-    for (const OutcomeRow& outcome : kOutcomeRows) {
-      const TallyIndex counter = outcome.*side.counter;
-      std::vector<std::string> row{outcome.label};
+    for (const AirFigure& figure : airFigures(side)) {
+      std::vector<std::string> row{std::string(figure.label)};
       const auto sampled = [&](const PlayedSetup& played) {
-        return sampledShareText(tally(played.air->tallies, counter), played.setup.air.runs,
+        return sampledShareText(figure.count(played.air->tallies), played.setup.air.runs,
                                 Telling::table);
       };
       if (sides.sampled()) row.push_back(sampled(*sides.playedA));
-      row.push_back(chanceText(sides.exactA.chance(counter), Telling::table));
+      row.push_back(chanceText(sides.exactA.chance(figure), Telling::table));
       if (sides.sampled()) row.push_back(sampled(*sides.playedB));
       row.insert(row.end(),
-                 {chanceText(sides.exactB.chance(counter), Telling::table),
-                  chanceChangeText(chanceDifference(sides.exactA, sides.exactB, counter))});
+                 {chanceText(sides.exactB.chance(figure), Telling::table),
+                  chanceChangeText(chanceDifference(sides.exactA, sides.exactB, figure))});
       table.rows.push_back(std::move(row));
     }
     tables.push_back(std::move(table));
@@ -122,9 +122,8 @@ std::vector<Table> airTables(const Sides& sides) {
 
 Json airDifference(const Sides& sides) {
   Json difference = Json::object();
-  for (int counter = 0; counter < kTallyCount; ++counter) {
-    const auto index = static_cast<TallyIndex>(counter);
-    difference[kTallyNames[index]] = chanceDifference(sides.exactA, sides.exactB, index);
+  for (const AirFigure& figure : airFigures()) {
+    difference[figure.name] = chanceDifference(sides.exactA, sides.exactB, figure);
   }
   return difference;
 }

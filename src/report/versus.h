@@ -14,10 +14,11 @@ namespace quellstone::report {
 
 // Each side's series from the seed, with the exact odds beside the sampled
 // figures where asked: for people, the settings and then the figures of A and
-// B side by side, with B - A; as JSON {"a": A's answer, "b": B's,
+// B side by side, with B - A, the air combat's with each side's aircraft
+// destroyed after its counters; as JSON {"a": A's answer, "b": B's,
 // "difference": {"exact": B - A, with the keys and nesting of a series'
-// "exact" object, null where either figure is}}; as CSV A's lines, then B's
-// under the same header.
+// "exact" object, null where either figure is, and the air combat's "AX" and
+// "DX" beside its counters}}; as CSV A's lines, then B's under the same header.
 std::unique_ptr<Answer> versusAnswer(const Setup& a, const Setup& b, std::uint32_t seed,
                                      bool exact);
 

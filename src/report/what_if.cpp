@@ -1,5 +1,6 @@
 #include "what_if.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include "exact_figures.h"
 #include "figure_texts.h"
 #include "text_table.h"
+#include "what_if_order.h"
 
 namespace quellstone::report {
 namespace {
@@ -26,6 +28,13 @@ constexpr std::string_view kBombHint =
 constexpr std::string_view kApplyStart = "Apply: ";
 constexpr std::string_view kApplyHint =
     "Choose a change to make it; the up and down arrow keys move from one change to the next.";
+// The key to the air combat's figures' names, a line per outcome.
+constexpr std::string_view kKeyOutcomeTitle = "Result";
+// What the page's headings do as controls, before a figure's name and words.
+constexpr std::string_view kOrderStart = "Order by ";
+constexpr std::string_view kOrderEnd = ", the greatest change first";
+// After the changes' title, which a control's words hold as it shows it.
+constexpr std::string_view kListOrderEnd = ": the list in its own order";
 
 // The air combat's settings that shape its odds, in the order the list changes them.
 constexpr std::array<std::string_view, 8> kAirChanged{kCvFlag,       "--bounce",     "--night",
@@ -103,20 +112,29 @@ std::vector<WhatIfChange> whatIfChanges(const Setup& setup) {
   return changes;
 }
 
+// ---- The columns: the figures of each change
+
+std::optional<std::size_t> columnOf(const Setup& setup, const WhatIfOrder& order) {
+  if (!order) return std::nullopt;
+  const std::vector<ListedFigure> columns = listedFigures(setup);
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    if (columns[i].name == *order) return i;
+  }
+  return std::nullopt;
+}
+
 // ---- The figures, each changed setup's exact figures beside the setup's own
 
 std::optional<double> meanOf(const std::optional<std::int64_t>& tenths) {
   return tenths ? std::optional(static_cast<double>(*tenths) / 10.0) : std::nullopt;
 }
 
-// The air combat's eight chances, AX2 ... DC, or the bombardment's whole run's
-// mean of each figure, by the list's columns.
+// The air combat's chances of each side's counters and aircraft destroyed,
+// or the bombardment's whole run's mean of each figure, by the list's columns.
 std::vector<std::optional<double>> listed(const ExactFigures& figures) {
   std::vector<std::optional<double>> values;
   if (figures.command == Command::air) {
-    for (int counter = 0; counter < kTallyCount; ++counter) {
-      values.emplace_back(figures.chance(static_cast<TallyIndex>(counter)));
-    }
+    for (const AirFigure& figure : airFigures()) values.emplace_back(figures.chance(figure));
     return values;
   }
   for (const BombFigure& figure : kBombFigures) {
@@ -130,8 +148,8 @@ std::vector<std::optional<double>> listedChange(const ExactFigures& now,
                                                 const ExactFigures& changed) {
   std::vector<std::optional<double>> values;
   if (now.command == Command::air) {
-    for (int counter = 0; counter < kTallyCount; ++counter) {
-      values.emplace_back(chanceDifference(now, changed, static_cast<TallyIndex>(counter)));
+    for (const AirFigure& figure : airFigures()) {
+      values.emplace_back(chanceDifference(now, changed, figure));
     }
     return values;
   }
@@ -190,40 +208,75 @@ std::string differenceText(const Setup& setup, const std::optional<double>& valu
   return meanChangeText(std::llround(*value * 10));
 }
 
-// The figures' keys, titles for people and meanings in words.
-struct Column {
-  std::string key;
-  std::string title;
-  std::string description;
-};
+// ---- What makes no difference, and the order by a figure
 
-std::vector<Column> columnsOf(const Setup& setup) {
-  std::vector<Column> columns;
-  if (!isAir(setup)) {
-    for (const BombFigure& figure : kBombFigures)
-      columns.push_back({figure.key, figure.name, figure.name});
-    return columns;
-  }
-  for (const AirSide& side : kAirSides) {
-    for (const OutcomeRow& outcome : kOutcomeRows) {
-      const std::string key(kTallyNames[outcome.*side.counter]);
-      columns.push_back({key, key, std::string(side.names.aircraft) + ": " + outcome.label});
-    }
-  }
-  return columns;
+// Every figure of the changed setup is the setup's own, to the last bit.
+bool makesNoDifference(const WhatIfFigures::Line& line) {
+  return std::all_of(line.difference.begin(), line.difference.end(),
+                     [](const std::optional<double>& value) { return !value || *value == 0.0; });
 }
 
-Json valuesJson(const std::vector<Column>& columns,
+// The greatest change first, up or down: whether a figure is better higher
+// depends on the side a player takes. Equal changes keep the list's order.
+void orderBy(std::vector<WhatIfFigures::Line>& lines, std::size_t column) {
+  const auto size = [column](const WhatIfFigures::Line& line) {
+    const std::optional<double>& value = line.difference[column];
+    return value ? std::abs(*value) : -1.0;
+  };
+  std::stable_sort(lines.begin(), lines.end(),
+                   [&](const auto& a, const auto& b) { return size(a) > size(b); });
+}
+
+// "These 2 changes make no difference: active-nf=on; inactive-nf=on", or
+// none where each makes one. Labels may hold commas: they are parted by semicolons.
+std::optional<std::string> noDifferenceText(const WhatIfFigures& figures,
+                                            std::string (*label)(const WhatIfChange&)) {
+  std::vector<std::string> labels;
+  for (const WhatIfFigures::Line& line : figures.lines) {
+    if (makesNoDifference(line)) labels.push_back(label(line.change));
+  }
+  if (labels.empty()) return std::nullopt;
+  std::string text = labels.size() == 1 ? "This change makes no difference: "
+                                        : "These " + std::to_string(labels.size()) +
+                                              " changes make no difference: ";
+  for (std::size_t i = 0; i < labels.size(); ++i) text += (i == 0 ? "" : "; ") + labels[i];
+  return text;
+}
+
+// ---- The key to the air combat's figures' names: a line per outcome, each side's name in it
+
+std::vector<std::string> keyTitles() {
+  std::vector<std::string> titles;
+  for (const AirSide& side : kAirSides) titles.emplace_back(side.names.name);
+  titles.emplace_back(kKeyOutcomeTitle);
+  return titles;
+}
+
+std::vector<std::vector<std::string>> keyRows() {
+  std::vector<std::vector<std::string>> rows;
+  const std::vector<AirFigure> outcomes = airFigures(kAirSides.front());
+  for (std::size_t o = 0; o < outcomes.size(); ++o) {
+    std::vector<std::string> row;
+    for (const AirSide& side : kAirSides) row.emplace_back(airFigures(side)[o].name);
+    row.emplace_back(outcomes[o].label);
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+// ---- JSON and CSV, every change
+
+Json valuesJson(const std::vector<ListedFigure>& columns,
                 const std::vector<std::optional<double>>& values) {
   Json object = Json::object();
   for (std::size_t i = 0; i < values.size(); ++i) {
-    object[columns[i].key] = values[i] ? Json(*values[i]) : Json(nullptr);
+    object[columns[i].name] = values[i] ? Json(*values[i]) : Json(nullptr);
   }
   return object;
 }
 
 Json listJson(const Setup& setup, const WhatIfFigures& figures) {
-  const std::vector<Column> columns = columnsOf(setup);
+  const std::vector<ListedFigure> columns = listedFigures(setup);
   Json list = Json::array();
   for (const WhatIfFigures::Line& line : figures.lines) {
     list.push_back({{"change", changeText(line.change)},
@@ -234,45 +287,15 @@ Json listJson(const Setup& setup, const WhatIfFigures& figures) {
   return list;
 }
 
-std::string_view hintOf(const Setup& setup) { return isAir(setup) ? kAirHint : kBombHint; }
-
-std::vector<std::string> texts(const Setup& setup, const std::vector<std::optional<double>>& values,
-                               std::string (*text)(const Setup&, const std::optional<double>&)) {
-  std::vector<std::string> cells;
-  for (const auto& value : values) cells.push_back(text(setup, value));
-  return cells;
-}
-
-void printBody(TextOut& out, const Setup& setup, const WhatIfFigures& figures) {
-  out << '\n' << hintOf(setup) << '\n';
-  const std::vector<Column> columns = columnsOf(setup);
-  std::vector<Align> alignment{Align::left};
-  alignment.insert(alignment.end(), columns.size(), Align::right);
-  TextTable table(alignment);
-  std::vector<std::string> header{std::string(kChangeTitle)};
-  for (const Column& column : columns) header.push_back(column.title);
-  table.addRow(header);
-  std::vector<std::string> now{std::string(kNowLabel)};
-  for (std::string& cell : texts(setup, figures.now, exactText)) now.push_back(std::move(cell));
-  table.addRow(now);
-  for (const WhatIfFigures::Line& line : figures.lines) {
-    std::vector<std::string> cells{peopleLabel(line.change)};
-    for (std::string& cell : texts(setup, line.difference, differenceText)) {
-      cells.push_back(std::move(cell));
-    }
-    table.addRow(cells);
-  }
-  table.print(out);
-}
-
 std::string csvValue(const std::optional<double>& value) {
   return value ? shortestText(*value) : "";
 }
 
 void printCsv(TextOut& out, const Setup& setup, const WhatIfFigures& figures) {
   std::vector<std::string> header{"change", "row"};
-  for (const Column& column : columnsOf(setup)) header.push_back("exact_" + column.key);
-  for (const Column& column : columnsOf(setup)) header.push_back("difference_" + column.key);
+  for (const ListedFigure& column : listedFigures(setup)) header.push_back("exact_" + column.name);
+  for (const ListedFigure& column : listedFigures(setup))
+    header.push_back("difference_" + column.name);
   printCells(out, header, ',');
   for (const WhatIfFigures::Line& line : figures.lines) {
     std::vector<std::string> cells{quotedCell(changeText(line.change)),
@@ -283,9 +306,55 @@ void printCsv(TextOut& out, const Setup& setup, const WhatIfFigures& figures) {
   }
 }
 
+// ---- For people and the page, the changes that make no difference in one line
+
+std::string_view hintOf(const Setup& setup) { return isAir(setup) ? kAirHint : kBombHint; }
+
+std::vector<std::string> texts(const Setup& setup, const std::vector<std::optional<double>>& values,
+                               std::string (*text)(const Setup&, const std::optional<double>&)) {
+  std::vector<std::string> cells;
+  for (const auto& value : values) cells.push_back(text(setup, value));
+  return cells;
+}
+
+void printTable(TextOut& out, const std::vector<std::string>& header,
+                const std::vector<std::vector<std::string>>& rows, Align first, Align others) {
+  std::vector<Align> alignment(header.size(), others);
+  alignment.front() = first;
+  TextTable table(alignment);
+  table.addRow(header);
+  for (const auto& row : rows) table.addRow(row);
+  table.print(out);
+}
+
+void printBody(TextOut& out, const Setup& setup, const WhatIfFigures& figures) {
+  out << '\n' << hintOf(setup) << '\n';
+  if (isAir(setup)) {
+    printTable(out, keyTitles(), keyRows(), Align::left, Align::left);
+    out << '\n';
+  }
+  std::vector<std::string> header{std::string(kChangeTitle)};
+  for (const ListedFigure& column : listedFigures(setup)) header.push_back(column.title);
+  std::vector<std::vector<std::string>> rows{{std::string(kNowLabel)}};
+  for (std::string& cell : texts(setup, figures.now, exactText)) rows[0].push_back(std::move(cell));
+  for (const WhatIfFigures::Line& line : figures.lines) {
+    if (makesNoDifference(line)) continue;
+    std::vector<std::string> cells{peopleLabel(line.change)};
+    for (std::string& cell : texts(setup, line.difference, differenceText)) {
+      cells.push_back(std::move(cell));
+    }
+    rows.push_back(std::move(cells));
+  }
+  printTable(out, header, rows, Align::left, Align::right);
+  if (const auto unchanged = noDifferenceText(figures, peopleLabel)) {
+    out << '\n' << *unchanged << '\n';
+  }
+}
+
 class WhatIfSection : public SetupSection {
  public:
-  explicit WhatIfSection(const Setup& setup) : m_setup(setup), m_figures(whatIfFigures(setup)) {}
+  WhatIfSection(const Setup& setup, const WhatIfOrder& order)
+      : m_setup(setup), m_figures(whatIfFigures(setup, order)) {}
 
   std::string key() const override { return "what_if"; }
   std::string title() const override { return std::string(kTitle); }
@@ -299,31 +368,43 @@ class WhatIfSection : public SetupSection {
   WhatIfFigures m_figures;
 };
 
+Json columnsJson(const Setup& setup) {
+  Json columns = Json::array();
+  for (const ListedFigure& column : listedFigures(setup)) {
+    const std::string order =
+        std::string(kOrderStart) + column.title +
+        (column.title == column.description ? "" : " (" + column.description + ")") +
+        std::string(kOrderEnd);
+    columns.push_back({{"key", column.name},
+                       {"title", column.title},
+                       {"description", column.description},
+                       {"orderLabel", column.orders ? Json(order) : Json(nullptr)}});
+  }
+  return columns;
+}
+
 }  // namespace
 
-WhatIfFigures whatIfFigures(const Setup& setup) {
+WhatIfFigures whatIfFigures(const Setup& setup, const WhatIfOrder& order) {
   const ExactFigures now = exactFigures(setup);
   WhatIfFigures figures{listed(now), {}};
   for (WhatIfChange& change : whatIfChanges(setup)) {
     const ExactFigures changed = changedFigures(now, change);
     figures.lines.push_back({std::move(change), listed(changed), listedChange(now, changed)});
   }
+  if (const auto column = columnOf(setup, order)) orderBy(figures.lines, *column);
   return figures;
 }
 
-std::unique_ptr<SetupSection> whatIfSection(const Setup& setup) {
-  return std::make_unique<WhatIfSection>(setup);
+std::unique_ptr<SetupSection> whatIfSection(const Setup& setup, const WhatIfOrder& order) {
+  return std::make_unique<WhatIfSection>(setup, order);
 }
 
-Json whatIfView(const Setup& setup) {
-  const WhatIfFigures figures = whatIfFigures(setup);
-  Json columns = Json::array();
-  for (const Column& column : columnsOf(setup)) {
-    columns.push_back(
-        {{"key", column.key}, {"title", column.title}, {"description", column.description}});
-  }
+Json whatIfView(const Setup& setup, const WhatIfOrder& order) {
+  const WhatIfFigures figures = whatIfFigures(setup, order);
   Json rows = Json::array();
   for (const WhatIfFigures::Line& line : figures.lines) {
+    if (makesNoDifference(line)) continue;
     const std::string label = labelOf(line.change);
     rows.push_back({{"label", label},
                     {"apply", std::string(kApplyStart) + label},
@@ -331,14 +412,21 @@ Json whatIfView(const Setup& setup) {
                     {"value", line.change.flag->show(line.change.setup)},
                     {"cells", texts(setup, line.difference, differenceText)}});
   }
-  return {{"heading", kPageHeading},
-          {"hint", hintOf(setup)},
-          {"applyHint", kApplyHint},
-          {"changeTitle", kChangeTitle},
-          {"columns", columns},
-          {"now", {{"label", kNowLabel}, {"cells", texts(setup, figures.now, exactText)}}},
-          {"rows", rows},
-          {"json", listJson(setup, figures)}};
+  const auto unchanged = noDifferenceText(figures, labelOf);
+  const auto column = columnOf(setup, order);
+  return {
+      {"heading", kPageHeading},
+      {"hint", hintOf(setup)},
+      {"applyHint", kApplyHint},
+      {"changeTitle", kChangeTitle},
+      {"key", isAir(setup) ? Json{{"titles", keyTitles()}, {"rows", keyRows()}} : Json(nullptr)},
+      {"columns", columnsJson(setup)},
+      {"order", column ? Json(*order) : Json(nullptr)},
+      {"listOrder", std::string(kChangeTitle) + std::string(kListOrderEnd)},
+      {"now", {{"label", kNowLabel}, {"cells", texts(setup, figures.now, exactText)}}},
+      {"rows", rows},
+      {"noDifference", unchanged ? Json(*unchanged) : Json(nullptr)},
+      {"json", listJson(setup, figures)}};
 }
 
 }  // namespace quellstone::report

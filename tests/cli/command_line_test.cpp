@@ -358,6 +358,10 @@ TEST(CommandLine, OfSeveralClashesTheSameOneIsTold) {
        {{"--distribution"}, {"--what-if"}, {"--versus", "runs=5"}},
        "bomb: --versus and --what-if exclude each other; allowed: one of them (--versus compares "
        "two series, side by side)"},
+      {"air",
+       {{"--by", "ax"}, {"--versus", "cv=0"}, {"--exact"}},
+       "air: --by needs --what-if; allowed: --by with --what-if (--by orders the list of changes "
+       "that --what-if prints)"},
       {"bomb",
        {{"--show", "1"}, {"--exact"}, {"--what-if"}, {"--distribution"}},
        "bomb: --exact needs a series, and --distribution plays none " + series},

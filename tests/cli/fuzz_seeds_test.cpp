@@ -71,10 +71,11 @@ TEST(FuzzSeeds, TheDictionaryHoldsEveryFlagAndValueWordOnce) {
   const std::set<std::string> unique(words.begin(), words.end());
   EXPECT_EQ(unique.size(), words.size());
   for (const std::string word :
-       {"air",       "bomb",     "--help", "--version",          "--cv",     "--cv=",
-        "--what-if", "--versus", "--sf",   "--distribution",     "inactive", "fighter",
-        "on",        "cv",       "cv=",    "repair-cost=",       "AX2",      "DC",
-        "points:",   "total:",   "&",      "1,1,1,1,1,1,1,1,1,1"}) {
+       {"air",       "bomb",     "--help", "--version",           "--cv",     "--cv=",
+        "--what-if", "--versus", "--sf",   "--distribution",      "inactive", "fighter",
+        "on",        "cv",       "cv=",    "repair-cost=",        "AX2",      "DC",
+        "points:",   "total:",   "&",      "1,1,1,1,1,1,1,1,1,1", "--by",     "AX",
+        "DX",        "points"}) {
     EXPECT_TRUE(unique.contains(word)) << word;
   }
 }

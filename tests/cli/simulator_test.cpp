@@ -225,7 +225,7 @@ TEST(Simulator, TheTableForPeopleShowsTheWindowsFiguresInColumns) {
 
 // "1 runs", "1 factories" and the like: a plural after the count one.
 bool saysOneInThePlural(const std::string& text) {
-  for (const std::string plural : {"runs", "points", "factories", "values"}) {
+  for (const std::string plural : {"runs", "points", "factories", "values", "changes"}) {
     const std::string words = "1 " + plural;
     for (std::size_t at = text.find(words); at != std::string::npos;
          at = text.find(words, at + 1)) {
@@ -258,6 +258,8 @@ TEST(Simulator, OneOfAnythingIsSingularAndOneRunHasNoMargin) {
       {{"bomb", "--runs", "2", "--seed", "1", "--show", "factories:1"},
        {"(the first with at least 1 factory)"}},
       {{"bomb", oneFactory, "--what-if"}, {"Row 1: 1 factory ", "Row 3: 2 factories "}},
+      {{"air", "--night", "on", "--active-nf", "on", "--inactive-nf", "on", "--what-if"},
+       {"\nThis change makes no difference: night=off\n"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args));

@@ -1,18 +1,25 @@
 // quellstone-sim --what-if and --versus in-process: each change's figures are
-// the exact odds of the changed setup worked out on its own; the changes come
-// in their order and stay within the settings' ranges; two setups compared
-// are each answered as alone, with B - A beside them; and bad input.
+// the exact odds of the changed setup worked out on its own, each side's
+// aircraft destroyed the sum of its two counters that destroy it; the changes
+// come in their order, or by a figure's change, and stay within the
+// settings' ranges; those that change nothing are one line for people; two
+// setups compared are each answered as alone, with B - A beside them; and
+// bad input.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "air_combat_odds.h"
+#include "air_outcomes.h"
 #include "bombardment_odds.h"
 #include "command_line.h"
+#include "figure_texts.h"
 #include "link.h"
 #include "run_simulator.h"
 
@@ -86,6 +93,15 @@ TEST(WhatIf, EachAirChangeIsTheChangedSetupsOwnExactOdds) {
                   odds.probability(index) - now.probability(index))
             << name;
       }
+      const auto destroyed = [](const AirCombatOdds& o, TallyIndex killed, TallyIndex survives) {
+        return o.probability(killed) + o.probability(survives);
+      };
+      for (const auto& [name, killed, survives] :
+           {std::tuple{"AX", kAX2, kAX1}, std::tuple{"DX", kDX2, kDX1}}) {
+        EXPECT_DOUBLE_EQ(entry["exact"][name].get<double>(), destroyed(odds, killed, survives));
+        EXPECT_DOUBLE_EQ(entry["difference"][name].get<double>(),
+                         destroyed(odds, killed, survives) - destroyed(now, killed, survives));
+      }
     }
   }
 }
@@ -147,6 +163,198 @@ TEST(WhatIf, WithoutTheRepairCostNoTotalAndBesideASeriesUnderItsKey) {
       << csv.out;
 }
 
+struct BadCase {
+  Args args;
+  std::string error;
+};
+
+// Each refused with exit code 2, its one line on stderr and nothing on stdout.
+void expectRefused(const std::vector<BadCase>& cases) {
+  for (const BadCase& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    const Outcome outcome = simulate(c.args);
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err, c.error + "\n");
+  }
+}
+
+// A line of a table for people, its cells parted by two spaces or more.
+std::vector<std::string> cellsOf(std::string_view line) {
+  std::vector<std::string> cells;
+  while (!line.empty()) {
+    line.remove_prefix(std::min(line.find_first_not_of(' '), line.size()));
+    const std::size_t gap = std::min(line.find("  "), line.size());
+    if (gap > 0) cells.emplace_back(line.substr(0, gap));
+    line.remove_prefix(gap);
+  }
+  return cells;
+}
+
+// The lines of the people's table of changes, after "Now", each as its label
+// and cells, up to the blank line under the table.
+std::vector<std::vector<std::string>> changeLines(const std::string& printed) {
+  std::vector<std::vector<std::string>> lines;
+  const std::size_t start = printed.find("\nNow ");
+  if (start == std::string::npos) return lines;
+  std::size_t at = printed.find('\n', start + 1) + 1;
+  while (at < printed.size() && printed[at] != '\n') {
+    const std::size_t end = printed.find('\n', at);
+    lines.push_back(cellsOf(std::string_view(printed).substr(at, end - at)));
+    at = end + 1;
+  }
+  return lines;
+}
+
+bool makesNoDifference(const ordered_json& entry) {
+  return std::ranges::all_of(entry["difference"], [](const ordered_json& value) {
+    return value.is_null() || value.get<double>() == 0.0;
+  });
+}
+
+TEST(WhatIf, ChangesThatMakeNoDifferenceAreOneLineForPeopleAndAllInTheJson) {
+  const struct {
+    Args args;
+    std::string line;  // under the table; none where every change makes a difference
+  } cases[] = {
+      {{"air"}, "These 2 changes make no difference: active-nf=on; inactive-nf=on"},
+      // Nightfighters both: the night changes nothing.
+      {{"air", "--night", "on", "--active-nf", "on", "--inactive-nf", "on"},
+       "This change makes no difference: night=off"},
+      {{"air", "--night", "on"}, ""},
+      {{"bomb"}, "These 2 changes make no difference: Row 10: 2 factories; Row 10: intercepted"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    Args args = c.args;
+    args.push_back("--what-if");
+    const Outcome people = simulate(args);
+    ASSERT_EQ(people.exitCode, 0) << people.err;
+    args.push_back("--json");
+    const ordered_json list = simulateJson(args)["what_if"];
+    // The table holds the changes that make a difference, in the JSON's order.
+    std::vector<std::size_t> changing;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      if (!makesNoDifference(list[i])) changing.push_back(i);
+    }
+    const auto lines = changeLines(people.out);
+    ASSERT_EQ(lines.size(), changing.size()) << people.out;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const ordered_json& entry = list[changing[i]];
+      if (entry["row"].is_null()) {
+        EXPECT_EQ(lines[i].front(), entry["change"]);
+      }
+      EXPECT_TRUE(std::any_of(lines[i].begin() + 1, lines[i].end(), [](const std::string& cell) {
+        return cell.find_first_of("123456789") != std::string::npos;
+      })) << lines[i].front();
+    }
+    const bool folded = !c.line.empty();
+    EXPECT_EQ(people.out.ends_with("\n\n" + c.line + "\n"), folded) << people.out;
+    EXPECT_EQ(list.size() > changing.size(), folded);
+  }
+}
+
+// The changes as quellstone-sim lists them for the setup, ordered by the
+// figure: with --json, as people read them and as CSV.
+struct Ordered {
+  std::vector<std::string> json;
+  std::vector<std::string> people;
+  std::vector<std::string> csv;
+};
+
+Ordered orderedBy(const Args& setup, const std::vector<std::string>& by) {
+  Args args = setup;
+  args.push_back("--what-if");
+  args.insert(args.end(), by.begin(), by.end());
+  Ordered ordered;
+  Args json = args;
+  json.push_back("--json");
+  ordered.json = changesOf(simulateJson(json)["what_if"]);
+  for (const auto& line : changeLines(simulate(args).out)) ordered.people.push_back(line.front());
+  args.push_back("--csv");
+  // Each line's first field after the header's, in quotes where it holds commas.
+  const std::string csv = simulate(args).out;
+  for (std::size_t at = csv.find('\n') + 1; at < csv.size(); at = csv.find('\n', at) + 1) {
+    const bool quoted = csv[at] == '"';
+    const std::size_t start = at + (quoted ? 1 : 0);
+    ordered.csv.push_back(csv.substr(start, csv.find(quoted ? '"' : ',', start) - start));
+  }
+  return ordered;
+}
+
+TEST(WhatIf, ByAFigureTheGreatestChangeUpOrDownComesFirstTiesInTheListsOrder) {
+  const struct {
+    Args setup;
+    std::string by;      // as given
+    std::string figure;  // its name in the list
+  } cases[] = {
+      {{"air"}, "AX2", "AX2"},
+      {{"air"}, "dx", "DX"},
+      {{"air", "--night", "on", "--hex", "sea", "--active", "fighter"}, "Ac", "AC"},
+      {{"bomb"}, "points", "points"},
+      {{"bomb", "--fac", "5,4,3,2,1,0,1,2,3,5"}, "TOTAL", "total"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.setup) + " --by " + c.by);
+    Args args = c.setup;
+    args.insert(args.end(), {"--what-if", "--json"});
+    ordered_json list = simulateJson(args)["what_if"];
+    // Each change that makes a difference by the words people read it in.
+    const Ordered plain = orderedBy(c.setup, {});
+    std::map<std::string, std::string> peopleLabel;
+    for (const ordered_json& entry : list) {
+      if (!makesNoDifference(entry))
+        peopleLabel[entry["change"]] = plain.people.at(peopleLabel.size());
+    }
+    std::stable_sort(list.begin(), list.end(), [&](const ordered_json& a, const ordered_json& b) {
+      return std::abs(a["difference"][c.figure].get<double>()) >
+             std::abs(b["difference"][c.figure].get<double>());
+    });
+    const Ordered ordered = orderedBy(c.setup, {"--by", c.by});
+    EXPECT_EQ(ordered.json, changesOf(list));
+    EXPECT_EQ(ordered.csv, ordered.json);
+    EXPECT_NE(ordered.json, plain.json) << "the order changed";
+    // For people the same order, without the changes that make no difference.
+    std::vector<std::string> people;
+    for (const ordered_json& entry : list) {
+      if (!makesNoDifference(entry)) people.push_back(peopleLabel.at(entry["change"]));
+    }
+    EXPECT_EQ(ordered.people, people);
+  }
+}
+
+TEST(WhatIf, ByNeedsTheListAndOneOfItsFigures) {
+  const std::string needs =
+      "--by needs --what-if; allowed: --by with --what-if (--by orders the list of changes that "
+      "--what-if prints)";
+  const std::string airFigures =
+      "allowed values: AX2, AX1, AA, AC, AX, DX2, DX1, DA, DC, DX (any case)";
+  const std::vector<BadCase> cases{
+      {{"air", "--by", "AX2"}, "quellstone-sim air: " + needs},
+      {{"bomb", "--by", "points", "--seed", "1"}, "quellstone-sim bomb: " + needs},
+      {{"air", "--by", "AX", "--versus", "cv=0"}, "quellstone-sim air: " + needs},
+      {{"air", "--what-if", "--by", "AX3"},
+       "quellstone-sim air: --by: \"AX3\" is not allowed; " + airFigures},
+      {{"air", "--what-if", "--by", "points"},
+       "quellstone-sim air: --by: \"points\" is not allowed; " + airFigures},
+      {{"bomb", "--what-if", "--by", "AX2"},
+       "quellstone-sim bomb: --by: \"AX2\" is not allowed; allowed values: points, factories, "
+       "total (any case)"},
+      {{"bomb", "--what-if", "--by", "total", "--repair-cost", "off"},
+       "quellstone-sim bomb: --by: \"total\" is not allowed without the factory repair cost "
+       "included; allowed values: points, factories (any case)"},
+      {{"air", "--what-if", "--by", "AX", "--csv", "--seed", "1"},
+       "quellstone-sim air: --csv with --what-if prints the list alone; allowed: --csv without "
+       "--runs and --seed, or --json for the series and the list together"},
+  };
+  expectRefused(cases);
+  // Beside a series, and the last --by counts.
+  const ordered_json both =
+      simulateJson({"air", "--seed", "2", "--what-if", "--by", "AA", "--by", "AX", "--json"});
+  ASSERT_TRUE(both.contains("tallies"));
+  EXPECT_EQ(changesOf(both["what_if"]), orderedBy({"air"}, {"--by", "AX"}).json);
+}
+
 TEST(Versus, EachSetupIsAnsweredAsAloneWithBMinusABeside) {
   const Args a{"air", "--seed", "4711", "--runs", "2000", "--exact"};
   const ordered_json versus = simulateJson(
@@ -154,15 +362,24 @@ TEST(Versus, EachSetupIsAnsweredAsAloneWithBMinusABeside) {
   EXPECT_EQ(versus["a"], simulateJson(a));
   EXPECT_EQ(versus["b"], simulateJson({"air", "--seed", "4711", "--runs", "2000", "--exact", "--cv",
                                        "0", "--bounce", "off"}));
+  // Each counter's B - A, and beside each side's counters its aircraft destroyed either way.
+  const auto exact = [&](const char* side, const std::string& name) {
+    const ordered_json& odds = versus[side]["exact"];
+    if (odds.contains(name)) return odds[name].get<double>();
+    return odds[name + "2"].get<double>() + odds[name + "1"].get<double>();
+  };
+  std::vector<std::string> names;
   for (const auto& [name, difference] : versus["difference"]["exact"].items()) {
-    EXPECT_DOUBLE_EQ(difference.get<double>(), versus["b"]["exact"][name].get<double>() -
-                                                   versus["a"]["exact"][name].get<double>())
-        << name;
+    names.push_back(name);
+    EXPECT_DOUBLE_EQ(difference.get<double>(), exact("b", name) - exact("a", name)) << name;
   }
+  const std::vector<std::string> expected{"AX2", "AX1", "AA", "AC", "AX",
+                                          "DX2", "DX1", "DA", "DC", "DX"};
+  EXPECT_EQ(names, expected);
   // Without --exact the sides have none, and the difference is still exact.
   const ordered_json plain = simulateJson({"air", "--seed", "4711", "--versus", "night=on"});
   EXPECT_FALSE(plain["a"].contains("exact"));
-  EXPECT_EQ(plain["difference"]["exact"].size(), 8u);
+  EXPECT_EQ(plain["difference"]["exact"].size(), expected.size());
   // The last value counts, of a setting and of --versus, each a change of A.
   for (const Args& args :
        {Args{"air", "--seed", "1", "--versus", "cv=0&cv=3"},
@@ -171,6 +388,41 @@ TEST(Versus, EachSetupIsAnsweredAsAloneWithBMinusABeside) {
     const ordered_json last = simulateJson(args);
     EXPECT_EQ(last["b"]["settings"]["cv"], 3);
     EXPECT_EQ(last["b"]["settings"]["night"], "off");
+  }
+}
+
+// For people each side's table ends with its aircraft destroyed: the sampled
+// share of both counters that destroy it, the exact chance of either, and B - A.
+TEST(Versus, EachSideTellsItsAircraftDestroyedBesideItsCounters) {
+  const Args args{"air", "--seed", "17", "--runs", "500", "--versus", "cv=2&night=on"};
+  Args json = args;
+  json.insert(json.end(), {"--exact", "--json"});
+  const ordered_json versus = simulateJson(json);
+  const std::string printed = simulate(args).out;
+  for (const auto& [side, killed, survives] :
+       {std::tuple{"Active side's aircraft", "AX2", "AX1"},
+        std::tuple{"Inactive side's aircraft", "DX2", "DX1"}}) {
+    SCOPED_TRACE(side);
+    std::vector<std::string> cells;
+    for (const char* setup : {"a", "b"}) {
+      const ordered_json& answer = versus[setup];
+      const std::int32_t count = answer["tallies"][killed].get<std::int32_t>() +
+                                 answer["tallies"][survives].get<std::int32_t>();
+      cells.push_back(sampledShareText(count, answer["runs"], Telling::table));
+      cells.push_back(chanceText(
+          answer["exact"][killed].get<double>() + answer["exact"][survives].get<double>(),
+          Telling::table));
+    }
+    const std::string name = std::string(killed).substr(0, 2);
+    cells.push_back(chanceChangeText(versus["difference"]["exact"][name]));
+    cells.insert(cells.begin(), std::string(kDestroyedLabel));
+    // The table's last line.
+    const std::size_t table = printed.find(std::string(side) + "\n");
+    ASSERT_NE(table, std::string::npos) << printed;
+    const std::size_t end = std::min(printed.find("\n\n", table), printed.size() - 1);
+    const std::size_t last = printed.rfind('\n', end - 1) + 1;
+    EXPECT_EQ(cellsOf(std::string_view(printed).substr(last, end - last)), cells)
+        << printed.substr(table, end - table);
   }
 }
 
@@ -187,11 +439,6 @@ TEST(Versus, TheBombardmentsDifferenceHasTheRowsAndTheTotal) {
       simulate({"bomb", "--seed", "9", "--runs", "100", "--versus", "fac=2,2,2,2,2,2,2,2,2,2"});
   EXPECT_TRUE(people.out.starts_with("Strategic bombardment, A against B, seed 9\n")) << people.out;
 }
-
-struct BadCase {
-  Args args;
-  std::string error;
-};
 
 TEST(Versus, BadInputNamesTheSettingInTheLinksWords) {
   const std::vector<BadCase> cases{
@@ -240,13 +487,7 @@ TEST(Versus, BadInputNamesTheSettingInTheLinksWords) {
        "quellstone-sim bomb: --csv holds one table; allowed: --what-if or --distribution with "
        "--csv, or --json for both"},
   };
-  for (const BadCase& c : cases) {
-    SCOPED_TRACE(::testing::PrintToString(c.args));
-    const Outcome outcome = simulate(c.args);
-    EXPECT_EQ(outcome.exitCode, 2);
-    EXPECT_EQ(outcome.out, "");
-    EXPECT_EQ(outcome.err, c.error + "\n");
-  }
+  expectRefused(cases);
 }
 
 TEST(PinnedLink, ALinksSetupAIsItsSetupWithTheVsSettings) {

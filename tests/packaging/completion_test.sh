@@ -31,7 +31,7 @@ cases=(
   "quellstone-sim air --night o|on off"
   "quellstone-sim air --cv |"
   "quellstone-sim air --runs 1|"
-  "quellstone-sim air --exact --|--help --cv --runs --bounce --night --hex --active --inactive --active-nf --inactive-nf --seed --sweep --show --versus --json --csv --exact --what-if --card"
+  "quellstone-sim air --exact --|--help --cv --runs --bounce --night --hex --active --inactive --active-nf --inactive-nf --seed --sweep --show --by --versus --json --csv --exact --what-if --card"
   "quellstone-sim bomb --i|--intercepted"
   "quellstone-sim bomb --d|--distribution"
   "quellstone-sim bomb --ca|--card"

@@ -22,11 +22,14 @@ export interface ReadSettings {
   runs: number;                      // the runs of a series with these settings
   seed: number | null;               // the link's seed, if it held a valid one
   show: string | null;               // the run of the series that the link shows, if it named a valid one: "37", "AX2", "total:20"
+  // The figure that orders the list of what would change the odds, if the link named a valid one ("by=AX"): "AX", "points".
+  order: string | null;
+  orders: string[];                  // the figures that can order that list for these settings: "AX2", ..., "DX"; "points", "factories", "total"
   // A comparison's setup A, pinned by the link's "vs.KEY=VALUE" parameters (the link's
   // own settings are B's): every setting of A, as value words; null for a link that pins nothing.
   pinned: Record<string, string> | null;
-  // The canonical query of the settings, the seed, the run shown, "card=on" for the odds
-  // card on display (see OddsCard), and then "vs." and
+  // The canonical query of the settings, the seed, the run shown, the order, "card=on" for
+  // the odds card on display (see OddsCard), and then "vs." and
   // each setting in which A differs ("&vs.cv=-1"); for an A that differs in none, its
   // first setting ("&vs.cv=-1" beside "cv=-1"), so that the link goes on pinning it.
   query: Query;
@@ -162,24 +165,37 @@ export interface DistributionChart {
 }
 
 // whatIf(tool, query), parsed from JSON: every one-step change of the query's
-// settings, each worked out exactly as a setup of its own, without a series.
+// settings, each worked out exactly as a setup of its own, without a series,
+// in the list's order or by the figure that the query's "by" names, the
+// greatest change of it up or down first.
 export interface WhatIf {
-  heading: string;      // "What would change the odds"
+  heading: string;      // "What would change it"
   hint: string;         // what the figures are: the exact ones now, then each change's difference
   applyHint: string;    // how the page's controls make the changes, by pointer and keyboard
   changeTitle: string;  // the title of the changes' column: "Change"
-  // The figures, in the order of every line's cells: the air combat's eight
-  // counters { "AX2", "AX2", "Active side's aircraft: Destroyed - pilot killed" } ...,
-  // the bombardment's run's { "points", "Points", "Points" }, factories and total.
-  columns: Array<{ key: string; title: string; description: string }>;
+  // The air combat's key to its figures' names: titles "Active side", "Inactive side",
+  // "Result", then a row per outcome: ["AX2", "DX2", "Destroyed - pilot killed"], ...,
+  // ["AX", "DX", "Destroyed - pilot killed or survives"]; null for the bombardment.
+  key: { titles: string[]; rows: string[][] } | null;
+  // The figures, in the order of every line's cells: the air combat's counters and
+  // each side's aircraft destroyed { "AX2", "AX2", "Active side's aircraft: Destroyed -
+  // pilot killed" }, ..., { "AX", ... }, { "DX2", ... }, ..., the bombardment's run's
+  // { "points", "Points", "Points" }, factories and total. orderLabel: the words of the
+  // control that orders the list by the figure ("Order by AX2 (...), the greatest change
+  // first"); null for a figure the settings do not show (the total without the repair cost).
+  columns: Array<{ key: string; title: string; description: string; orderLabel: string | null }>;
+  order: string | null;  // the key of the column that orders the list; null for the list's own order
+  listOrder: string;     // the words of the control that puts the list back in its own order: "Change: the list in its own order"
   now: { label: string; cells: string[] };  // "Now" and the exact figures: "16.654 %", "6.9"; "-" for none
-  // In quellstone-sim's order of the changes: each with its words ("Combat value
+  // The changes that make a difference, each with its words ("Combat value
   // (active - inactive): -2", "Row 5: 14 SF, the next column's fewest"), the name
   // of the control that makes it ("Apply: ..."), the setting it changes and its
   // new value as a link has them ("cv", "-2"; "sf", "1,2,4,7,14,14,19,25,25,0"),
   // and its differences from now: "+5.372", "-0.1", "0.0"; "-" for none.
   rows: Array<{ label: string; apply: string; parameter: string; value: string; cells: string[] }>;
-  // Exactly the array under the key "what_if" of `quellstone-sim TOOL FLAGS --what-if --json`.
+  // The changes that make none, in one line: "These 2 changes make no difference: ..."; null for none.
+  noDifference: string | null;
+  // Exactly the array under the key "what_if" of `quellstone-sim TOOL FLAGS --what-if [--by FIGURE] --json`.
   json: Array<{ change: string; row: number | null;
                 exact: Record<string, number | null>; difference: Record<string, number | null> }>;
 }
@@ -223,7 +239,8 @@ export interface Versus {
     hint: string;     // what A and B are, and whether the series were played
     // "Setting", "A", "B": the runs, then each setting; changed: whether A and B differ in it, by row
     settings: VersusTable & { changed: boolean[] };
-    // Air combat: one table per side, a row per outcome; bombardment: one per figure,
+    // Air combat: one table per side, a row per outcome, then one of its aircraft
+    // destroyed, the pilot killed or surviving; bombardment: one per figure,
     // a row per target row and the total. Titles: the row's, then "A", "exact A", "B",
     // "exact B", "B - A" (the sampled "A" and "B" only where both series were played).
     tables: VersusTable[];

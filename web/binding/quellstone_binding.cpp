@@ -49,6 +49,15 @@ Json settingWords(const Setup& setup) {
   return settings;
 }
 
+// The figures that can order the setup's list of what would change it, by their names.
+Json whatIfOrders(const Setup& setup) {
+  Json names = Json::array();
+  for (const ListedFigure& figure : listedFigures(setup)) {
+    if (figure.orders) names.push_back(figure.name);
+  }
+  return names;
+}
+
 std::string readSettings(const std::string& tool, const std::string& query) {
   const QuerySettings read = readLink(tool, query);
   const Json settings = settingWords(read.setup);
@@ -62,6 +71,8 @@ std::string readSettings(const std::string& tool, const std::string& query) {
                  {"runs", runsOf(read.setup)},
                  {"seed", read.setup.seed ? Json(*read.setup.seed) : Json(nullptr)},
                  {"show", read.show ? Json(runChoiceText(*read.show)) : Json(nullptr)},
+                 {"order", read.order ? Json(*read.order) : Json(nullptr)},
+                 {"orders", whatIfOrders(read.setup)},
                  {"pinned", read.pinned ? settingWords(*read.pinned) : Json(nullptr)},
                  {"query", canonicalQuery(read)},
                  {"problems", problems},
@@ -96,9 +107,10 @@ std::string shownRun(const std::string& tool, const std::string& query) {
   return textOf(runView(read.setup, *read.show, findRun(read.setup, *read.setup.seed, *read.show)));
 }
 
-// Every one-step change of the link's settings with its exact odds.
+// Every one-step change of the link's settings with its exact odds, in the link's order.
 std::string whatIf(const std::string& tool, const std::string& query) {
-  return textOf(whatIfView(readQuery(commandOf(tool), query).setup));
+  const QuerySettings read = readQuery(commandOf(tool), query);
+  return textOf(whatIfView(read.setup, read.order));
 }
 
 // The odds card of the link's settings, to print beside the map.

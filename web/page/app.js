@@ -15,7 +15,7 @@ import { showFailure, showProblems } from './status.js';
 import { Drawings } from './drawings.js';
 import { oddsChartSection } from './odds-chart.js';
 import { distributionSection } from './distribution.js';
-import { whatIfSection } from './what-if.js';
+import { whatIfSection, withOrder, withOrderKept } from './what-if.js';
 import { cardEntries, cardSection } from './card.js';
 import { Compare, comparedQuery } from './versus.js';
 import { turnQueue } from './turns.js';
@@ -33,8 +33,8 @@ const compare = new Compare(engine, (address) => showAnswer(address, 'push'));
 // Each is { question: the engine's question, query(address): what it is asked of, by default the settings
 // with the setup pinned beside them; show(view, address), hide() }, and a new one is a row here.
 const drawings = new Drawings(inTurn);
-const sections = [oddsChartSection(drawings), distributionSection(drawings),
-  whatIfSection(drawings, (tool, settings) => tools.change(tool, settings)), shareTitleView,
+const whatIf = whatIfSection(drawings, (tool, settings) => tools.change(tool, settings), inTurn(orderChosen));
+const sections = [oddsChartSection(drawings), distributionSection(drawings), whatIf, shareTitleView,
   cardSection(inTurn, (address) => showAnswer(address, 'push')), compare.section()];
 
 function start() {
@@ -95,7 +95,7 @@ async function settingsChanged(tool) {
   const shown = shownAddress();
   const read = await tools.read(tool, [...cardEntries(shown), ...await compare.pinnedEntries(shown)]);
   if (!read) return;
-  const address = await compare.followed(shown, addressOf(tool, read.query));
+  const address = await compare.followed(shown, withOrderKept(addressOf(tool, read.query), shown, read));
   if (tool === shown.tool && address.settings === shown.settings) return;
   await showAnswer(address, 'push');
 }
@@ -107,7 +107,7 @@ async function runClicked() {
   if (!read) return;
   const seed = await chosenSeed(engine, shown.tool);
   if (seed === null) return;
-  const address = await compare.followed(shown, addressOf(shown.tool, read.query));
+  const address = await compare.followed(shown, withOrderKept(addressOf(shown.tool, read.query), shown, read));
   const sameSettings = address.settings === shown.settings && seedOf(shown) === null;
   await showAnswer(withSeed(address, seed), sameSettings ? 'replace' : 'push');
 }
@@ -132,18 +132,26 @@ async function runNumberChosen() {
   if (chosen) location.hash = hashOf(chosen);
 }
 
+// A new order of the list of changes changes the address and that list alone.
+async function orderChosen(order) {
+  showAddress(withOrder(shownAddress(), order), 'replace');
+  await showView(whatIf);
+}
+
 // Each section shows the engine's view of the address shown as soon as it has
 // it, or nothing for a tool without one.
 async function showViews() {
+  await Promise.all(sections.map(showView));
+}
+
+async function showView(section) {
   const address = shownAddress();
   const hash = hashOf(address);
-  await Promise.all(sections.map(async (section) => {
-    const view = await engine.ask(section.question, address.tool, (section.query ?? comparedQuery)(address));
-    // The address changed while the engine worked: the newer one's views follow.
-    if (hashOf(shownAddress()) !== hash) return;
-    if (view) await section.show(view, address);
-    else section.hide();
-  }));
+  const view = await engine.ask(section.question, address.tool, (section.query ?? comparedQuery)(address));
+  // The address changed while the engine worked: the newer one's views follow.
+  if (hashOf(shownAddress()) !== hash) return;
+  if (view) await section.show(view, address);
+  else section.hide();
 }
 
 start();

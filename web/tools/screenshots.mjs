@@ -15,6 +15,8 @@ const BOMB = '#bomb?runs=100000&fac=1,1,1,1,2,2,3,3,5,1&seed=4711';
 // Run 8 of these two fighters has a bounce round.
 const AIR_RUN = '#air?runs=1000&active=fighter&seed=4711&show=8';
 const BOMB_RUN = `${BOMB}&show=total:30`;
+// The air combat above with its list of changes ordered by how often the active aircraft is destroyed.
+const AIR_ORDERED = `${AIR}&by=AX`;
 // The air combat above pinned as A by day at CV -1, against it at night at CV +1.
 const AIR_COMPARED = `${AIR}&vs.cv=-1&vs.night=off`;
 
@@ -37,7 +39,7 @@ const SHOTS = [
   { file: 'web-share-phone.png', viewport: PHONE, hash: AIR, scrollTo: '#series', press: '#share' },
   { file: 'web-copy-desktop.png', viewport: DESKTOP, hash: BOMB, scrollTo: '#bomb-form', press: '#copy-results' },
   { file: 'web-copy-refused-phone.png', viewport: PHONE, hash: AIR, scrollTo: '#sharing', press: '#copy-results', refuse: true },
-  { file: 'web-air-what-if-desktop.png', viewport: DESKTOP, hash: AIR, scrollTo: '#what-if' },
+  { file: 'web-air-what-if-desktop.png', viewport: DESKTOP, hash: AIR_ORDERED, scrollTo: '#what-if' },
   { file: 'web-air-what-if-phone.png', viewport: PHONE, hash: AIR, scrollTo: '#what-if' },
   { file: 'web-bomb-what-if-phone.png', viewport: PHONE, hash: BOMB, scrollTo: '#what-if' },
   { file: 'web-air-compare-desktop.png', viewport: DESKTOP, hash: AIR_COMPARED, scrollTo: '#versus' },
@@ -91,7 +93,9 @@ try {
       await page.close();
       continue;
     }
+    // A whole page is taken from its top, where a head that stays in view as the page scrolls stands in its place.
     if (shot.scrollTo) await page.$eval(shot.scrollTo, (node) => node.scrollIntoView());
+    else await page.evaluate(() => window.scrollTo(0, 0));
     await page.screenshot({ path: join(outDir, shot.file), fullPage: !shot.scrollTo });
     await page.close();
   }

@@ -127,11 +127,13 @@ const badQueries = [
   ['air', 'hex=land', 'hex', 'hex: "land" is not allowed; allowed values: sea, active, inactive'],
   ['air', 'night', 'night', 'night: value missing; allowed values: on, off'],
   ['air', 'seed=-1', 'seed', 'seed: "-1" is not allowed; allowed values: whole numbers from 0 to 4294967295'],
-  ['air', 'sweep=cv', 'sweep', 'unknown parameter "sweep"; allowed parameters: cv, runs, bounce, night, hex, active, inactive, active-nf, inactive-nf, seed, show, card, vs.SETTING'],
+  ['air', 'sweep=cv', 'sweep', 'unknown parameter "sweep"; allowed parameters: cv, runs, bounce, night, hex, active, inactive, active-nf, inactive-nf, seed, show, by, card, vs.SETTING'],
   ['bomb', 'sf=1,2', 'sf', 'sf: "1,2" has 2 values, not 10; allowed values: ten whole numbers from 0 to 25, separated by commas'],
   ['bomb', 'fac=1,1,1,1,1,1,1,1,1,9', 'fac', 'fac: "1,1,1,1,1,1,1,1,1,9" is not allowed (value 10 is "9"); allowed values: ten whole numbers from 0 to 5, separated by commas'],
   ['bomb', 'repair-cost=yes', 'repair-cost', 'repair-cost: "yes" is not allowed; allowed values: on, off'],
-  ['bomb', 'cv=1', 'cv', 'unknown parameter "cv"; allowed parameters: runs, sf, fac, intercepted, factory-destruction, repair-cost, seed, show, card, vs.SETTING'],
+  ['air', 'by=AX3', 'by', 'by: "AX3" is not allowed; allowed values: AX2, AX1, AA, AC, AX, DX2, DX1, DA, DC, DX (any case)'],
+  ['bomb', 'by', 'by', 'by: value missing; allowed values: points, factories, total (any case)'],
+  ['bomb', 'cv=1', 'cv', 'unknown parameter "cv"; allowed parameters: runs, sf, fac, intercepted, factory-destruction, repair-cost, seed, show, by, card, vs.SETTING'],
 ];
 
 test('bad or unknown parameters take their defaults and are named in the command line\'s words', () => {
@@ -375,12 +377,24 @@ test('the words of sharing, and a title of the situation in one line', () => {
 });
 
 test('whatIf is quellstone-sim --what-if, and versus its --versus for a link that pins a setup A', () => {
-  for (const [tool, query] of [['air', 'cv=-9&night=on&hex=sea'], ['bomb', 'sf=25,0,3,5,9,12,15,20,22,25&repair-cost=off']]) {
-    const native = JSON.parse(execFileSync(SIM, [tool, ...flagsOf(query), '--what-if', '--json'], { encoding: 'utf8' }));
-    const view = JSON.parse(engine.whatIf(tool, query));
+  // The changes that make no difference are one line, and the link's "by" orders the list as --by does.
+  const makesNone = ({ difference }) => Object.values(difference).every((value) => value === null || value === 0);
+  for (const [tool, query, by] of [['air', 'cv=-9&night=on&hex=sea', null], ['air', 'night=on&active-nf=on&inactive-nf=on', 'dx'],
+    ['bomb', 'sf=25,0,3,5,9,12,15,20,22,25&repair-cost=off', null], ['bomb', 'runs=5', 'Points']]) {
+    const flags = [...flagsOf(query), '--what-if', ...(by ? ['--by', by] : []), '--json'];
+    const native = JSON.parse(execFileSync(SIM, [tool, ...flags], { encoding: 'utf8' }));
+    const view = JSON.parse(engine.whatIf(tool, by ? `${query}&by=${by}` : query));
     assert.deepEqual(view.json, native.what_if, `${tool} ${query}`);
-    assert.deepEqual(view.rows.map(({ parameter, value }) => `${parameter}=${value}`), native.what_if.map(({ change }) => change));
+    assert.equal(view.order, by === null ? null : view.columns.find(({ key }) => key.toUpperCase() === by.toUpperCase()).key);
+    const making = native.what_if.filter((change) => !makesNone(change));
+    assert.deepEqual(view.rows.map(({ parameter, value }) => `${parameter}=${value}`), making.map(({ change }) => change));
+    const none = native.what_if.length - making.length;
+    assert.match(view.noDifference ?? '', none === 0 ? /^$/ : none === 1 ? /^This change makes no difference: / : new RegExp(`^These ${none} changes make no difference: `));
   }
+  const orders = (tool, query) => JSON.parse(engine.readSettings(tool, query));
+  assert.deepEqual(orders('bomb', 'repair-cost=off&by=points').orders, ['points', 'factories'], 'no total without the repair cost');
+  assert.equal(orders('bomb', 'repair-cost=off&by=points').order, 'points');
+  assert.equal(orders('air', 'by=ax&seed=3&show=2').query.split('&').slice(-3).join('&'), 'seed=3&show=2&by=AX');
   // B's settings, then A's as the link pins them; quellstone-sim plays A with B's changes.
   const cases = [
     ['air', 'cv=2&night=on&runs=3000', 'vs.cv=-1&vs.night=off', 'cv=-1&night=off&runs=3000', 'cv=2&night=on'],

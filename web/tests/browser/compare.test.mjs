@@ -1,12 +1,15 @@
 // What would change the odds, and two setups side by side: the list of
-// changes follows the settings at once and tells quellstone-sim's figures, a
-// change is made with one click or key, and a setup pinned as A stays A while
-// the settings change, its comparison with them being quellstone-sim's
-// --versus for the same seed.
+// changes follows the settings at once and tells quellstone-sim's figures,
+// each figure's name at hand, the changes that make no difference in one line;
+// a change is made with one click or key, the list is ordered by any figure
+// from its heading; and a setup pinned as A stays A while the settings
+// change, its comparison with them being quellstone-sim's --versus for the
+// same seed.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 import {
-  BROWSERS, PHONE, cliVersus, cliWhatIf, drawCharts, expectedJson, focused, goto, linkQuery, nodeEngine, openPage, setNumber,
+  BROWSERS, PHONE, cliVersus, cliVersusPrinted, cliWhatIf, drawCharts, expectedJson, focused, goto, linkQuery, nodeEngine, openPage,
+  setNumber,
   siteAndBrowser, startSlowSite, tabTo, waitForResult,
 } from './harness.mjs';
 
@@ -14,6 +17,8 @@ const WHAT_IF_CASES = [
   { tool: 'air', settings: {} },
   // The combat value at its highest has no change up.
   { tool: 'air', settings: { cv: '8', hex: 'active', night: 'on', 'active-nf': 'on', inactive: 'bomber' } },
+  // Both nightfighters: the night makes no difference.
+  { tool: 'air', settings: { night: 'on', 'active-nf': 'on', 'inactive-nf': 'on' } },
   { tool: 'bomb', settings: {} },
   {
     tool: 'bomb',
@@ -46,7 +51,15 @@ const hashOf = (page) => page.evaluate(() => location.hash);
 // The address's parameters of the setup it pins, as it writes them.
 const pinnedOf = async (page) => (await hashOf(page)).split('&').filter((pair) => pair.startsWith('vs.')).join('&');
 const whatIfJson = (page) => page.$eval('#what-if', (node) => JSON.parse(node.dataset.json));
-const whatIfCells = (page) => page.$$eval('#what-if-table tbody tr', (rows) => rows.map((row) => [...row.cells].slice(1).map((cell) => cell.textContent)));
+const whatIfCells = (page) => page.$$eval('#what-if-table table.what-if-list tbody tr', (rows) => rows.map((row) => [...row.cells].slice(1).map((cell) => cell.textContent)));
+// The changes that the list shows, in the link's words ("cv=0"), and those of
+// quellstone-sim's that make a difference.
+const whatIfChanges = (page) => page.$$eval('#what-if-table button[data-parameter]', (buttons) => buttons.map(({ dataset }) => `${dataset.parameter}=${dataset.value}`));
+const makesNoDifference = ({ difference }) => Object.values(difference).every((value) => value === null || value === 0);
+const changing = (json) => json.filter((change) => !makesNoDifference(change)).map(({ change }) => change);
+const noDifferenceLine = (page) => page.$eval('#what-if-table', (node) => node.querySelector('.what-if-none')?.textContent ?? null);
+// The headings that order the list, with their aria-sort.
+const orderedBy = (page) => page.$$eval('#what-if-table th[aria-sort]', (heads) => heads.map((head) => [head.querySelector('button').dataset.order, head.getAttribute('aria-sort')]));
 const versusJson = async (page) => {
   await page.waitForSelector('#versus[data-json]', { timeout: 60_000 });
   return page.$eval('#versus', (node) => JSON.parse(node.dataset.json));
@@ -64,6 +77,12 @@ for (const kind of BROWSERS) {
         assert.deepEqual(await whatIfJson(page), expected.json);
         await drawCharts(page);
         assert.deepEqual(await whatIfCells(page), expected.cells);
+        // The changes that make no difference are one line under the list.
+        assert.deepEqual(await whatIfChanges(page), changing(expected.json));
+        const none = expected.json.filter(makesNoDifference).length;
+        const line = await noDifferenceLine(page);
+        if (none === 0) assert.equal(line, null);
+        else assert.match(line, none === 1 ? /^This change makes no difference: [^;]+$/ : new RegExp(`^These ${none} changes make no difference: `));
         assert.equal(await page.$('#result:not([hidden])'), null, 'no series was played');
         assert.deepEqual(errors, []);
         await page.close();
@@ -86,7 +105,7 @@ for (const kind of BROWSERS) {
       await page.waitForFunction(() => location.hash.includes('cv=1&'));
       assert.deepEqual(await whatIfJson(page), cliWhatIf('air', { cv: '1' }).json);
       await page.keyboard.press('End');
-      assert.equal((await focused(page)).label, 'Apply: Inactive nightfighter: on');
+      assert.equal((await focused(page)).label, 'Apply: Aircraft - inactive side: bomber', 'the last change that makes a difference');
       await page.goBack();
       await page.waitForFunction(() => location.hash.includes('cv=0&'));
 
@@ -96,6 +115,80 @@ for (const kind of BROWSERS) {
       await page.waitForFunction(() => location.hash.includes('sf=1,2,4,7,14,14,'));
       assert.equal(await page.$eval('#bomb-form [name="sf-5"]', (node) => node.value), '14');
       assert.deepEqual(await whatIfJson(page), cliWhatIf('bomb', { sf: '1,2,4,7,14,14,19,25,25,0' }).json);
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+
+    it('keeps every figure\'s name at hand on a phone: the key just above the list, the list\'s head in view over its last line', async () => {
+      const { page, errors } = await openPage(env.browser, { viewport: PHONE });
+      await goto(page, `${env.site.url}#air?night=on`);
+      await drawCharts(page);
+      const layout = await page.evaluate(() => {
+        const key = document.querySelector('#what-if-table table.what-if-key');
+        const list = document.querySelector('#what-if-table table.what-if-list');
+        const named = new Set([...key.querySelectorAll('tbody td')].map((cell) => cell.textContent));
+        const titles = [...list.querySelectorAll('thead th')].slice(1).map((head) => head.textContent);
+        const last = list.querySelector('tbody tr:last-child');
+        last.scrollIntoView({ block: 'end' });
+        const head = list.querySelector('thead').getBoundingClientRect();
+        return {
+          titles, unnamed: titles.filter((title) => !named.has(title)),
+          gap: list.getBoundingClientRect().top - key.getBoundingClientRect().bottom,
+          head: [head.top, head.bottom], lastTop: last.getBoundingClientRect().top,
+        };
+      });
+      assert.equal(layout.titles.length, 10, 'each side\'s four counters and its aircraft destroyed');
+      assert.deepEqual(layout.unnamed, [], 'every figure\'s name is in the key');
+      assert.ok(layout.gap >= 0 && layout.gap < 24, `the key stands right above the list: ${layout.gap} px apart`);
+      const [top, bottom] = layout.head;
+      assert.ok(top >= 0 && bottom <= layout.lastTop, `the head at ${top} to ${bottom} px, over the last line at ${layout.lastTop} px`);
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+
+    it('orders the list by any figure from its heading, by pointer or keyboard, and keeps the order in the link', async () => {
+      const { page, errors } = await openPage(env.browser);
+      await goto(page, `${env.site.url}#air?night=on`);
+      await drawCharts(page);
+      const expectOrder = async (settings, by) => {
+        const expected = cliWhatIf('air', settings, by);
+        assert.deepEqual(await whatIfJson(page), expected.json);
+        assert.deepEqual(await whatIfChanges(page), changing(expected.json));
+        assert.deepEqual(await whatIfCells(page), expected.cells);
+        assert.deepEqual(await orderedBy(page), by === null ? [] : [[by, 'descending']]);
+      };
+      await page.click('#what-if-table button[data-order="AX"]');
+      await page.waitForSelector('#what-if-table th[aria-sort] button[data-order="AX"]');
+      assert.match(await hashOf(page), /&by=AX$/);
+      await expectOrder({ night: 'on' }, 'AX');
+      assert.equal((await focused(page)).label,
+        'Order by AX (Active side\'s aircraft: Destroyed - pilot killed or survives), the greatest change first');
+      // The headings are one tab stop, along which the arrows move.
+      await page.keyboard.press('ArrowRight');
+      assert.match((await focused(page)).label, /^Order by DX2 /);
+      await page.keyboard.press('Enter');
+      await page.waitForSelector('#what-if-table th[aria-sort] button[data-order="DX2"]');
+      await expectOrder({ night: 'on' }, 'DX2');
+      assert.match((await focused(page)).label, /^Order by DX2 /, 'the focus stays on the heading');
+      // A change keeps the order; the changes' heading puts the list back in its own.
+      await page.click('#what-if-table button[data-parameter="cv"][data-value="0"]');
+      await page.waitForFunction(() => location.hash.includes('cv=0&'));
+      await page.waitForSelector('#what-if-table th[aria-sort] button[data-order="DX2"]');
+      await expectOrder({ cv: '0', night: 'on' }, 'DX2');
+      await page.click('#what-if-table button[data-order=""]');
+      await page.waitForSelector('#what-if-table th[aria-sort]', { hidden: true });
+      assert.doesNotMatch(await hashOf(page), /by=/);
+      await expectOrder({ cv: '0', night: 'on' }, null);
+
+      // A link opens ordered; without the repair cost there is no total to order by, and the order goes.
+      await goto(page, `${env.site.url}#bomb?by=total`);
+      await drawCharts(page);
+      assert.deepEqual(await whatIfJson(page), cliWhatIf('bomb', {}, 'total').json);
+      await page.click('#bomb-repair-cost');
+      await page.waitForFunction(() => location.hash.includes('repair-cost=off'));
+      assert.doesNotMatch(await hashOf(page), /by=/);
+      assert.deepEqual(await whatIfJson(page), cliWhatIf('bomb', { 'repair-cost': 'off' }).json);
+      assert.equal(await page.$('#what-if-table th:last-child button'), null, 'the total is no heading to order by');
       assert.deepEqual(errors, []);
       await page.close();
     });
@@ -149,6 +242,12 @@ for (const kind of BROWSERS) {
         const { page, errors } = await openPage(env.browser);
         await goto(page, `${env.site.url}#${tool}?${query}`);
         assert.deepEqual(await versusJson(page), cliVersus(tool, { ...b, ...a }, changesTo(b, a), seed));
+        // Every line of the tables as quellstone-sim prints it, the air combat's aircraft destroyed the last of each side's.
+        const printed = cliVersusPrinted(tool, { ...b, ...a }, changesTo(b, a), seed).map((line) => line.trim().replace(/ {2,}/g, ' '));
+        const lines = await page.$$eval('#versus-tables tr', (rows) => rows.map((row) => [...row.cells].map((cell) => cell.textContent).join(' ')));
+        for (const line of lines) assert.ok(printed.includes(line), line);
+        const last = await page.$$eval('#versus-tables tbody tr:last-child th', (heads) => heads.map((head) => head.textContent));
+        if (tool === 'air') assert.deepEqual(last, ['Destroyed - pilot killed or survives', 'Destroyed - pilot killed or survives']);
         assert.match(await hashOf(page), new RegExp(`&${pinnedQuery(a).replace(/[.,]/g, '\\$&')}$`));
         assert.deepEqual(errors, []);
         await page.close();

@@ -301,14 +301,16 @@ export function cliDistribution(settings) {
   return JSON.parse(out).distribution;
 }
 
-// quellstone-sim's what-if list for the same settings: the array under "what_if" of
-// --what-if --json, and the cells of each line it prints for people after the
-// line's words, "Now"'s first.
-export function cliWhatIf(tool, settings) {
-  const args = [tool, ...cliFlags(settings), '--what-if'];
+// quellstone-sim's what-if list for the same settings, ordered by the figure
+// that `by` names (none: the list's own order): the array under "what_if" of
+// --what-if --json, and the cells of each line of the table it prints for
+// people after the line's words, "Now"'s first.
+export function cliWhatIf(tool, settings, by = null) {
+  const args = [tool, ...cliFlags(settings), '--what-if', ...(by === null ? [] : ['--by', by])];
   const json = JSON.parse(execFileSync(CLI, [...args, '--json'], { encoding: 'utf8' })).what_if;
-  const printed = execFileSync(CLI, args, { encoding: 'utf8' }).trimEnd().split('\n');
-  const lines = printed.slice(printed.findIndex((line) => line.startsWith('Now ')));
+  const printed = execFileSync(CLI, args, { encoding: 'utf8' }).split('\n');
+  const start = printed.findIndex((line) => line.startsWith('Now '));
+  const lines = printed.slice(start, printed.indexOf('', start));
   return { json, cells: lines.map((line) => line.split(/\s{2,}/).slice(1)) };
 }
 
@@ -329,6 +331,12 @@ export function cliCard(tool, settings, firstTitle) {
 export function cliVersus(tool, settingsA, changes, seed) {
   const args = [tool, ...cliFlags(settingsA), '--seed', String(seed), '--versus', changes, '--json', '--exact'];
   return JSON.parse(execFileSync(CLI, args, { encoding: 'utf8' }));
+}
+
+// What quellstone-sim prints for people comparing A with B from the seed, line by line.
+export function cliVersusPrinted(tool, settingsA, changes, seed) {
+  const args = [tool, ...cliFlags(settingsA), '--seed', String(seed), '--versus', changes];
+  return execFileSync(CLI, args, { encoding: 'utf8' }).split('\n');
 }
 
 // quellstone-sim's one-line complaint about one bad flag value, without its program prefix.
