@@ -42,18 +42,26 @@ Problem readSweep(std::string_view value, Request& request) {
   return std::nullopt;
 }
 
-constexpr std::string_view kVersusAllowed =
-    "settings in a link's words, name=value joined by &, such as cv=0&bounce=off";
+// B's settings as --versus takes them, with an example in the command's own settings.
+std::string versusAllowedText(std::string_view example) {
+  return "settings in a link's words, name=value joined by &, such as " + std::string(example);
+}
 
-std::string_view versusWords(Command) { return kVersusAllowed; }
-std::string versusAllowed(const Setup&) { return std::string(kVersusAllowed); }
+const std::string kAirVersusAllowed = versusAllowedText("cv=0&bounce=off");
+const std::string kBombVersusAllowed =
+    versusAllowedText("sf=25,2,4,7,10,14,19,25,25,0&repair-cost=off");
+
+std::string_view versusWords(Command command) {
+  return command == Command::air ? kAirVersusAllowed : kBombVersusAllowed;
+}
+std::string versusAllowed(const Setup& setup) { return std::string(versusWords(setup.command)); }
 
 // The problem with a setting names it in the link's words, with its allowed values.
 Problem readVersus(std::string_view value, Request& request) {
   const QuerySettings read = readChanges(request.setup, value);
   if (!read.problems.empty()) return read.problems.front().message;
   if (value.find('=') == std::string_view::npos) {
-    return inQuotes(value) + " names no setting; allowed values: " + std::string(kVersusAllowed);
+    return inQuotes(value) + " names no setting; allowed values: " + versusAllowed(request.setup);
   }
   request.versus = read.setup;
   return std::nullopt;
