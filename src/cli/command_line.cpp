@@ -269,8 +269,9 @@ std::string unknownArgument(const std::string& argument, const std::string& allo
          inQuotes(argument) + "; allowed flags: " + allowed;
 }
 
-// Reads every value given to a flag, in the order of the tables, and every
-// switch given; a later value of the same flag replaces an earlier one.
+// Reads every value given to a flag, in the order of the tables (an answer
+// read first before the others), and every switch given; a later value of the
+// same flag replaces an earlier one.
 std::optional<ParsedCommandLine> readValues(const CommandParser& parser, Request& request) {
   for (const auto& [flag, option] : parser.valueOptions) {
     for (const std::string& value : option->results()) {
@@ -280,17 +281,20 @@ std::optional<ParsedCommandLine> readValues(const CommandParser& parser, Request
       }
     }
   }
-  for (const auto& [flag, option] : parser.answerOptions) {
-    if (!flag->takesValue()) {
-      if (option->count() > 0) flag->read({}, request);
-      continue;
-    }
-    for (const std::string& value : option->results()) {
-      if (isMissing(value)) {
-        return missingValue(parser, flag->name, flag->allowed(request.setup));
+  for (const bool first : {true, false}) {
+    for (const auto& [flag, option] : parser.answerOptions) {
+      if (flag->readFirst != first) continue;
+      if (!flag->takesValue()) {
+        if (option->count() > 0) flag->read({}, request);
+        continue;
       }
-      if (Problem problem = flag->read(value, request)) {
-        return badInput(prefix(&parser) + std::string(flag->name) + ": " + *problem);
+      for (const std::string& value : option->results()) {
+        if (isMissing(value)) {
+          return missingValue(parser, flag->name, flag->allowed(setupToldOf(request)));
+        }
+        if (Problem problem = flag->read(value, request)) {
+          return badInput(prefix(&parser) + std::string(flag->name) + ": " + *problem);
+        }
       }
     }
   }

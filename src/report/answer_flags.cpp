@@ -24,8 +24,9 @@ Problem setSwitch(std::string_view, Request& request) {
 
 Problem readShow(std::string_view value, Request& request) {
   RunChoice choice;
-  const Problem problem = readRunChoice(value, request.setup, choice);
-  if (problem) return runChoiceProblemText(*problem, request.setup);
+  const Setup& setup = setupToldOf(request);
+  const Problem problem = readRunChoice(value, setup, choice);
+  if (problem) return runChoiceProblemText(*problem, setup);
   request.show = choice;
   return std::nullopt;
 }
@@ -79,11 +80,9 @@ constexpr std::array<Exclusion, 1> kWhatIfExcludes{
     {{kSweepFlag, "the list changes one setup, and the sweep plays one per CV"}}};
 
 constexpr std::string_view kVersusAlone = "--versus compares two series, side by side";
-constexpr std::array<Exclusion, 4> kVersusExcludes{{
+constexpr std::array<Exclusion, 2> kVersusExcludes{{
     {kSweepFlag, kVersusAlone},
-    {kShowFlag, kVersusAlone},
     {kWhatIfFlag, kVersusAlone},
-    {kDistributionFlag, kVersusAlone},
 }};
 
 // In the order their rules are checked, which decides the message where
@@ -118,7 +117,7 @@ const std::array<AnswerFlag, 6> kAnswerFlags{{
      .commands = kBombOnly,
      .meaning = "print the exact distribution of a run's points, factories and total: P(= k) and "
                 "P(>= k) for every k, with the mean, the standard deviation, the median and the "
-                "10th and 90th percentiles",
+                "10th and 90th percentiles; with --versus, A's and B's side by side with B - A",
      .read = setSwitch<&Request::distribution>,
      .series = SeriesUse::setupAlone,
      .csv = CsvUse::ownTable,
@@ -135,12 +134,14 @@ const std::array<AnswerFlag, 6> kAnswerFlags{{
     {.name = kVersusFlag,
      .commands = kSimulators,
      .meaning = "compare the setup as A with B, the same setup with these settings changed: both "
-                "series from the same seed, side by side with B - A of their exact figures",
+                "series from the same seed, side by side with B - A of their exact figures; with "
+                "--show, a run of B's series",
      .valueName = "SETTINGS",
      .allowedInHelp = versusWords,
      .allowed = versusAllowed,
      .read = readVersus,
-     .excludes = kVersusExcludes},
+     .excludes = kVersusExcludes,
+     .readFirst = true},
 }};
 
 // ---- The check

@@ -155,6 +155,182 @@ class SpreadSection : public SetupSection {
   SpreadGrid m_grid;
 };
 
+// ---- Two setups side by side
+
+// One figure of A and of B, each where its setup shows it.
+struct ComparedFigure {
+  const SpreadFigure* a;
+  const SpreadFigure* b;
+
+  bool shown() const { return a || b; }
+  bool both() const { return a && b; }
+  // k from 0 to the largest that either reaches.
+  int highest() const {
+    return std::max(a ? a->distribution.highest() : 0, b ? b->distribution.highest() : 0);
+  }
+};
+
+ComparedFigure comparedFigure(const SpreadGrid& a, const SpreadGrid& b, std::size_t f) {
+  return {a[f].shown ? &a[f] : nullptr, b[f].shown ? &b[f] : nullptr};
+}
+
+// A side's chance of k, or "-" for a side that does not show the figure; and B - A.
+std::string chanceCell(const SpreadFigure* side, double (FigureDistribution::*chance)(int) const,
+                       int k) {
+  if (!side) return std::string(kNoFigure);
+  return boundedChanceText((side->distribution.*chance)(k), Telling::table);
+}
+
+std::string chanceChangeCell(const ComparedFigure& figure,
+                             double (FigureDistribution::*chance)(int) const, int k) {
+  if (!figure.both()) return std::string(kNoFigure);
+  return chanceChangeText((figure.b->distribution.*chance)(k) -
+                          (figure.a->distribution.*chance)(k));
+}
+
+// A measure of a figure's spread: its text for one side and for B - A.
+struct SpreadMeasure {
+  std::string name;
+  std::string (*text)(const SpreadFigure& figure);
+  std::string (*change)(const SpreadFigure& a, const SpreadFigure& b);
+};
+
+template <std::size_t index>
+std::string percentileText(const SpreadFigure& figure) {
+  return std::to_string(figure.percentiles[index]);
+}
+
+template <std::size_t index>
+std::string percentileChangeText(const SpreadFigure& a, const SpreadFigure& b) {
+  return signedText(b.percentiles[index] - a.percentiles[index]);
+}
+
+const std::array<SpreadMeasure, 2 + kPercentiles.size()> kSpreadMeasures{{
+    {capitalized(kMeanName),
+     [](const SpreadFigure& f) { return exactMeanText(f.distribution.odds()); },
+     [](const SpreadFigure& a, const SpreadFigure& b) {
+       return meanChangeText(b.distribution.odds().meanTenths - a.distribution.odds().meanTenths);
+     }},
+    {capitalized(kDeviationName),
+     [](const SpreadFigure& f) { return deviationText(f.distribution.odds()); },
+     [](const SpreadFigure& a, const SpreadFigure& b) {
+       return deviationChangeText(b.distribution.standardDeviation() -
+                                  a.distribution.standardDeviation());
+     }},
+    {capitalized(kPercentiles[0].name), percentileText<0>, percentileChangeText<0>},
+    {capitalized(kPercentiles[1].name), percentileText<1>, percentileChangeText<1>},
+    {capitalized(kPercentiles[2].name), percentileText<2>, percentileChangeText<2>},
+}};
+
+void printComparedFigure(TextOut& out, const ComparedFigure& figure) {
+  TextTable table(std::vector<Align>(7, Align::right));
+  table.addRow({"k", "P(= k) A", "P(= k) B", "B - A", "P(>= k) A", "P(>= k) B", "B - A"});
+  for (int k = 0; k <= figure.highest(); ++k) {
+    table.addRow({std::to_string(k), chanceCell(figure.a, &FigureDistribution::probability, k),
+                  chanceCell(figure.b, &FigureDistribution::probability, k),
+                  chanceChangeCell(figure, &FigureDistribution::probability, k),
+                  chanceCell(figure.a, &FigureDistribution::atLeast, k),
+                  chanceCell(figure.b, &FigureDistribution::atLeast, k),
+                  chanceChangeCell(figure, &FigureDistribution::atLeast, k)});
+  }
+  table.print(out);
+  TextTable measures({Align::left, Align::right, Align::right, Align::right});
+  measures.addRow({"", "A", "B", "B - A"});
+  const auto textOf = [](const SpreadFigure* side, const SpreadMeasure& measure) {
+    return side ? measure.text(*side) : std::string(kNoFigure);
+  };
+  for (const SpreadMeasure& measure : kSpreadMeasures) {
+    measures.addRow(
+        {measure.name, textOf(figure.a, measure), textOf(figure.b, measure),
+         figure.both() ? measure.change(*figure.a, *figure.b) : std::string(kNoFigure)});
+  }
+  measures.print(out);
+}
+
+// B - A of a figure: of its mean, deviation and percentiles, and of each k's chances.
+Json figureChangeJson(const ComparedFigure& figure) {
+  const FigureDistribution& a = figure.a->distribution;
+  const FigureDistribution& b = figure.b->distribution;
+  Json values = Json::array();
+  for (int k = 0; k <= figure.highest(); ++k) {
+    values.push_back({{"k", k},
+                      {"p", b.probability(k) - a.probability(k)},
+                      {"atLeast", b.atLeast(k) - a.atLeast(k)}});
+  }
+  Json json{{"mean", b.mean() - a.mean()}, {"sd", b.standardDeviation() - a.standardDeviation()}};
+  for (std::size_t i = 0; i < kPercentiles.size(); ++i) {
+    json[kPercentiles[i].key] = figure.b->percentiles[i] - figure.a->percentiles[i];
+  }
+  json["values"] = values;
+  return json;
+}
+
+// CSV cells of a side's chance, empty for a side that does not show the figure.
+std::string csvChance(const SpreadFigure* side, double (FigureDistribution::*chance)(int) const,
+                      int k) {
+  return side ? shortestText((side->distribution.*chance)(k)) : "";
+}
+
+class SpreadComparison : public SetupSection {
+ public:
+  SpreadComparison(const BombardmentSettings& a, const BombardmentSettings& b)
+      : m_a(spreadGrid(a)), m_b(spreadGrid(b)) {}
+
+  std::string key() const override { return "distribution"; }
+  std::string title() const override { return std::string(kDistributionTitle) + ", A against B"; }
+
+  void printBody(TextOut& out) const override {
+    for (std::size_t f = 0; f < kBombFigures.size(); ++f) {
+      const ComparedFigure figure = comparedFigure(m_a, m_b, f);
+      out << '\n' << kBombFigures[f].name << '\n';
+      if (!figure.shown()) {
+        out << kRepairCostLeftOutNote << '\n';
+        continue;
+      }
+      printComparedFigure(out, figure);
+    }
+  }
+
+  Json json() const override {
+    Json json = Json::object();
+    for (std::size_t f = 0; f < kBombFigures.size(); ++f) {
+      const ComparedFigure figure = comparedFigure(m_a, m_b, f);
+      json[kBombFigures[f].key] = figure.both() ? figureChangeJson(figure) : Json(nullptr);
+    }
+    return json;
+  }
+
+  void printCsv(TextOut& out) const override {
+    printCells(out,
+               {"figure", "k", "a_p", "a_atLeast", "b_p", "b_atLeast", "difference_p",
+                "difference_atLeast"},
+               ',');
+    for (std::size_t f = 0; f < kBombFigures.size(); ++f) {
+      const ComparedFigure figure = comparedFigure(m_a, m_b, f);
+      if (!figure.shown()) continue;
+      for (int k = 0; k <= figure.highest(); ++k) {
+        const auto change = [&](double (FigureDistribution::*chance)(int) const) {
+          if (!figure.both()) return std::string();
+          return shortestText((figure.b->distribution.*chance)(k) -
+                              (figure.a->distribution.*chance)(k));
+        };
+        printCells(out,
+                   {kBombFigures[f].key, std::to_string(k),
+                    csvChance(figure.a, &FigureDistribution::probability, k),
+                    csvChance(figure.a, &FigureDistribution::atLeast, k),
+                    csvChance(figure.b, &FigureDistribution::probability, k),
+                    csvChance(figure.b, &FigureDistribution::atLeast, k),
+                    change(&FigureDistribution::probability), change(&FigureDistribution::atLeast)},
+                   ',');
+      }
+    }
+  }
+
+ private:
+  SpreadGrid m_a;
+  SpreadGrid m_b;
+};
+
 // ---- The page
 
 Json ticksJson(int highest) {
@@ -235,6 +411,11 @@ SpreadGrid spreadGrid(const BombardmentSettings& settings) {
 
 std::unique_ptr<SetupSection> spreadSection(const BombardmentSettings& settings) {
   return std::make_unique<SpreadSection>(settings);
+}
+
+std::unique_ptr<SetupSection> spreadComparison(const BombardmentSettings& a,
+                                               const BombardmentSettings& b) {
+  return std::make_unique<SpreadComparison>(a, b);
 }
 
 Json distributionView(const BombardmentSettings& settings) {

@@ -67,8 +67,9 @@ std::string meanChangeText(std::int64_t tenths);
 // A combat value or a column of the air combat table as told: "-3", "0", "+3".
 std::string signedText(int value);
 
-// The exact standard deviation of a figure per run: "3.95".
+// The exact standard deviation of a figure per run: "3.95"; and what a change adds to it: "+0.12".
 std::string deviationText(const FigureOdds& exact);
+std::string deviationChangeText(double difference);
 
 struct FigureTexts {
   std::string sampled;

@@ -17,6 +17,15 @@ namespace quellstone::report {
 // The flags that set up a series: every value flag but the seed.
 std::vector<const ValueFlag*> settingFlags(Command command);
 
+// Whether two setups have every setting alike (their seeds aside).
+bool sameSettings(const Setup& a, const Setup& b);
+
+// The settings in which `to` differs from `from`, in a link's words and the
+// command line's order, as --versus takes them: "cv=2&night=on"; for a `to`
+// that differs in none, its first setting ("cv=-1"), so that the words still
+// name a setting.
+std::string changedSettings(const Setup& from, const Setup& to);
+
 // What is wrong with one value, as the command line says it after the flag's name:
 // '"12" is not allowed; allowed values: whole numbers from -9 to 8'.
 std::string valueProblemText(const ValueFlag& flag, const std::string& problem);
