@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -352,48 +353,66 @@ Json firstRunOfferJson(std::size_t figure, int k) {
   return {{"show", runChoiceText(choice)}, {"label", firstRunOfferText(choice)}};
 }
 
-Json panelJson(std::size_t f, const SpreadFigure& spread) {
+// B's panel, with A's chance of at least k beside each of B's in a comparison,
+// where A shows the figure: k then goes as far as either reaches.
+Json panelJson(std::size_t f, const SpreadFigure& spread, const SpreadFigure* pinned,
+               bool comparing) {
   const BombFigure& figure = kBombFigures[f];
   const FigureDistribution& distribution = spread.distribution;
+  const int highest = ComparedFigure{pinned, &spread}.highest();
   Json values = Json::array();
-  for (int k = 0; k <= distribution.highest(); ++k) {
+  for (int k = 0; k <= highest; ++k) {
     const double atLeast = distribution.atLeast(k);
-    values.push_back({{"k", k},
-                      {"atLeast", atLeast},
-                      {"label", std::string(figure.name) + ", at least " + std::to_string(k) +
-                                    ": " + boundedChanceText(atLeast, Telling::chart) + " of runs" +
-                                    markOf(spread.percentiles, k)},
-                      {"run", firstRunOfferJson(f, k)}});
+    std::string label = std::string(figure.name) + ", at least " + std::to_string(k) + ": " +
+                        boundedChanceText(atLeast, Telling::chart) + " of runs" +
+                        markOf(spread.percentiles, k);
+    Json value{{"k", k}, {"atLeast", atLeast}};
+    if (comparing) {
+      const std::optional<double> pinnedAtLeast =
+          pinned ? std::optional(pinned->distribution.atLeast(k)) : std::nullopt;
+      value["pinned"] = pinnedAtLeast ? Json(*pinnedAtLeast) : Json(nullptr);
+      label += pinnedNote(pinnedAtLeast ? boundedChanceText(*pinnedAtLeast, Telling::chart)
+                                        : std::string(kNoFigure));
+    }
+    value["label"] = label;
+    value["run"] = firstRunOfferJson(f, k);
+    values.push_back(value);
   }
   Json panel{{"key", figure.key}, {"caption", figure.name}};
   addPercentiles(panel, spread.percentiles);
-  panel["ticks"] = ticksJson(distribution.highest());
+  panel["ticks"] = ticksJson(highest);
   panel["values"] = values;
   return panel;
 }
 
-// A column per figure shown and a line per measure of its spread: narrow
-// enough for a phone.
-Json tableJson(const SpreadGrid& grid) {
-  std::vector<std::string> titles{"Destroyed"};
-  std::vector<std::string> mean{capitalized(kMeanName)};
-  std::vector<std::string> deviation{capitalized(kDeviationName)};
-  std::vector<std::vector<std::string>> percentiles;
-  for (const Percentile& percentile : kPercentiles) {
-    percentiles.push_back({capitalized(percentile.name)});
+// A column per figure that a setup shows and a line per measure of its
+// spread, in a comparison a line of A's and one of B's: narrow enough for a phone.
+Json tableJson(const SpreadGrid& grid, const SpreadGrid* pinned) {
+  struct Line {
+    std::string title;
+    std::string (*text)(const SpreadFigure& figure);
+    const SpreadGrid* grid;
+  };
+  std::vector<Line> lines;
+  for (const SpreadMeasure& measure : kSpreadMeasures) {
+    if (!pinned) {
+      lines.push_back({measure.name, measure.text, &grid});
+      continue;
+    }
+    lines.push_back({measure.name + ", A", measure.text, pinned});
+    lines.push_back({measure.name + ", B", measure.text, &grid});
   }
+  std::vector<std::string> titles{"Destroyed"};
+  std::vector<std::vector<std::string>> rows;
+  for (const Line& line : lines) rows.push_back({line.title});
   for (std::size_t f = 0; f < kBombFigures.size(); ++f) {
-    if (!grid[f].shown) continue;
-    const FigureOdds odds = grid[f].distribution.odds();
+    if (!grid[f].shown && !(pinned && (*pinned)[f].shown)) continue;
     titles.emplace_back(kBombFigures[f].name);
-    mean.push_back(exactMeanText(odds));
-    deviation.push_back(deviationText(odds));
-    for (std::size_t i = 0; i < kPercentiles.size(); ++i) {
-      percentiles[i].push_back(std::to_string(grid[f].percentiles[i]));
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+      const SpreadFigure& figure = (*lines[l].grid)[f];
+      rows[l].push_back(figure.shown ? lines[l].text(figure) : std::string(kNoFigure));
     }
   }
-  Json rows = Json::array({mean, deviation});
-  for (const auto& line : percentiles) rows.push_back(line);
   return {{"caption", "Exact spread per run"}, {"titles", titles}, {"rows", rows}};
 }
 
@@ -418,26 +437,35 @@ std::unique_ptr<SetupSection> spreadComparison(const BombardmentSettings& a,
   return std::make_unique<SpreadComparison>(a, b);
 }
 
-Json distributionView(const BombardmentSettings& settings) {
+Json distributionView(const BombardmentSettings& settings, const BombardmentSettings* pinned) {
   const SpreadGrid grid = spreadGrid(settings);
+  const std::optional<SpreadGrid> pinnedGrid =
+      pinned ? std::optional(spreadGrid(*pinned)) : std::nullopt;
   Json panels = Json::array();
   for (std::size_t f = 0; f < kBombFigures.size(); ++f) {
-    if (charted(kBombFigures[f]) && grid[f].shown) {
-      panels.push_back(panelJson(f, grid[f]));
-    }
+    if (!charted(kBombFigures[f]) || !grid[f].shown) continue;
+    const SpreadFigure* pinnedFigure =
+        pinnedGrid && (*pinnedGrid)[f].shown ? &(*pinnedGrid)[f] : nullptr;
+    panels.push_back(panelJson(f, grid[f], pinnedFigure, pinned != nullptr));
   }
-  return {{"heading", "Chance of destroying at least k"},
-          {"hint",
-           "Worked out exactly from the dice for the settings as they stand, without a series. "
-           "The band holds 8 of 10 runs, from the 10th to the 90th percentile; the line marks the "
-           "median. Point at a value, or move along them with the arrow keys."},
-          {"legend",
-           {{{"key", "spread"}, {"label", "10th to 90th percentile"}},
-            {{"key", "median"}, {"label", capitalized(kMedianPercentile.name)}}}},
-          {"axis", "k, destroyed in one run"},
-          {"chanceTicks", chanceTicksJson()},
-          {"panels", panels},
-          {"table", tableJson(grid)}};
+  std::string hint =
+      "Worked out exactly from the dice for the settings as they stand, without a series. The "
+      "band holds 8 of 10 runs, from the 10th to the 90th percentile; the line marks the median. ";
+  if (pinned) {
+    hint += "Beside each of B's bars stands A's, the setup pinned; the band and the line are B's. ";
+  }
+  hint += "Point at a value, or move along them with the arrow keys.";
+  Json view{{"heading", "Chance of destroying at least k"},
+            {"hint", hint},
+            {"legend",
+             {{{"key", "spread"}, {"label", "10th to 90th percentile"}},
+              {{"key", "median"}, {"label", capitalized(kMedianPercentile.name)}}}},
+            {"axis", "k, destroyed in one run"},
+            {"chanceTicks", chanceTicksJson()},
+            {"panels", panels},
+            {"table", tableJson(grid, pinnedGrid ? &*pinnedGrid : nullptr)}};
+  if (pinned) view["bars"] = comparedSetupsJson();
+  return view;
 }
 
 SpreadNotes spreadNotes(const BombardmentSettings& settings) {

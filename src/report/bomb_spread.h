@@ -56,8 +56,11 @@ std::unique_ptr<SetupSection> spreadComparison(const BombardmentSettings& a,
 
 // The page's chart of the chance of destroying at least k, a panel for the
 // points and, with the repair cost, one for the total, and its table of each
-// figure's mean, standard deviation and percentiles (see quellstone.d.ts).
-Json distributionView(const BombardmentSettings& settings);
+// figure's mean, standard deviation and percentiles (see quellstone.d.ts). In
+// a comparison, the settings are B's and the pinned setup A's chances stand
+// beside B's, with A's spread in the table.
+Json distributionView(const BombardmentSettings& settings,
+                      const BombardmentSettings* pinned = nullptr);
 
 // The window's sentence on each line's figures, by the rows' own dice and the
 // whole run's: rows 1 .. 10 in slots 1 .. 10, the totals in slot 0.

@@ -9,6 +9,10 @@ namespace {
 
 constexpr std::array<double, 5> kChanceTicks{0.0, 0.25, 0.5, 0.75, 1.0};
 
+// The words of a comparison's setups: the one as set, and the one pinned.
+constexpr std::string_view kSetupAsSet = "B, as set";
+constexpr std::string_view kPinnedSetup = "A, pinned";
+
 }  // namespace
 
 Json chanceTicksJson() {
@@ -18,5 +22,11 @@ Json chanceTicksJson() {
   }
   return ticks;
 }
+
+Json comparedSetupsJson() {
+  return {{{"key", "setup"}, {"label", kSetupAsSet}}, {{"key", "pinned"}, {"label", kPinnedSetup}}};
+}
+
+std::string pinnedNote(const std::string& pinnedText) { return " (A " + pinnedText + ")"; }
 
 }  // namespace quellstone::report

@@ -48,6 +48,22 @@ std::string fromLine(const std::string& text, const std::string& start) {
   return at == std::string::npos ? "" : text.substr(at == 0 ? 0 : at + 1);
 }
 
+struct BadCase {
+  Args args;
+  std::string error;  // the one line on stderr
+};
+
+// Each refused with its line, exit code 2 and nothing on stdout.
+void expectRefused(const std::vector<BadCase>& cases) {
+  for (const BadCase& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    const testing::SimulatorOutcome outcome = simulate(c.args);
+    EXPECT_EQ(outcome.exitCode, 2);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err, c.error + "\n");
+  }
+}
+
 // A comparison: A's flags, B's changes of them, and B's flags alone.
 struct Compared {
   Args a;
@@ -110,10 +126,7 @@ TEST(VersusWithShow, TheRunIsReadAgainstB) {
                           "repair-cost=on", "--show", "total:3"})["b"]["run"]["total"]
                 .is_number(),
             true);
-  const struct {
-    Args args;
-    std::string error;
-  } bad[] = {
+  const std::vector<BadCase> bad{
       {{"air", "--runs", "100", "--versus", "runs=50", "--show", "60"},
        "quellstone-sim air: --show: \"60\" is not allowed; allowed values: whole numbers from 1 "
        "to 50, or a counter: AX2, AX1, AA, AC, DX2, DX1, DA, DC (any case)"},
@@ -132,13 +145,7 @@ TEST(VersusWithShow, TheRunIsReadAgainstB) {
        "quellstone-sim air: --csv with --show would hold two tables; allowed: --show for people "
        "or with --json"},
   };
-  for (const auto& c : bad) {
-    SCOPED_TRACE(::testing::PrintToString(c.args));
-    const testing::SimulatorOutcome outcome = simulate(c.args);
-    EXPECT_EQ(outcome.exitCode, 2);
-    EXPECT_EQ(outcome.out, "");
-    EXPECT_EQ(outcome.err, c.error + "\n");
-  }
+  expectRefused(bad);
 }
 
 const std::vector<Compared> kSpreads{
@@ -292,10 +299,7 @@ TEST(VersusWithDistribution, PeopleAndCsvReadEachSideAsAlone) {
 }
 
 TEST(VersusWithDistribution, TheAnswersItCannotGoWithAreRefused) {
-  const struct {
-    Args args;
-    std::string error;
-  } cases[] = {
+  const std::vector<BadCase> cases{
       {{"bomb", "--versus", "runs=5", "--distribution", "--exact"},
        "quellstone-sim bomb: --exact needs a series, and --distribution plays none without "
        "--runs or --seed; allowed: --exact with --runs or --seed"},
@@ -306,13 +310,7 @@ TEST(VersusWithDistribution, TheAnswersItCannotGoWithAreRefused) {
        "quellstone-sim bomb: --versus and --what-if exclude each other; allowed: one of them "
        "(--versus compares two series, side by side)"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::PrintToString(c.args));
-    const testing::SimulatorOutcome outcome = simulate(c.args);
-    EXPECT_EQ(outcome.exitCode, 2);
-    EXPECT_EQ(outcome.out, "");
-    EXPECT_EQ(outcome.err, c.error + "\n");
-  }
+  expectRefused(cases);
 }
 
 // Where B's changes leave A as it is, a line above the tables says so, and
