@@ -14,6 +14,8 @@ const AIR_RUN = '#air?runs=1000&active=fighter&seed=4711&show=8';
 const BOMB_RUN = `${BOMB}&show=total:30`;
 // The air combat above pinned as A by day at CV -1, against it at night at CV +1.
 const AIR_COMPARED = `${AIR}&vs.cv=-1&vs.night=off`;
+// The bombardment above pinned as A with one factory a target, against it with more.
+const BOMB_COMPARED = `${BOMB}&vs.fac=1,1,1,1,1,1,1,1,1,1`;
 
 // Each picture: the whole page, or the screen scrolled to one part of it; press:
 // a control pressed first, whose confirmation the picture shows; refuse: the
@@ -35,6 +37,7 @@ const SHOTS = [
   { file: 'web-air-compare-desktop.png', viewport: DESKTOP, hash: AIR_COMPARED, scrollTo: '#versus' },
   { file: 'web-air-compare-phone.png', viewport: PHONE, hash: AIR_COMPARED, scrollTo: '#versus' },
   { file: 'web-air-compare-chart-phone.png', viewport: PHONE, hash: AIR_COMPARED, scrollTo: '#chart' },
+  { file: 'web-bomb-compare-distribution-phone.png', viewport: PHONE, hash: BOMB_COMPARED, scrollTo: '#distribution' },
 ];
 
 function refuseClipboard() {
