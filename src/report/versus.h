@@ -1,7 +1,7 @@
 // Setup A against setup B, B being A with some settings changed: each
 // answered as it would be alone, from the same seed, side by side with B - A
-// of their exact figures. Told for people, as JSON {"a", "b", "difference"}
-// and as the page's view.
+// of their exact figures. Told for people, as JSON {"a", "b", "difference",
+// "same_setup"}, as the page's view and as the page's copy of it.
 #pragma once
 
 #include <cstdint>

@@ -7,14 +7,14 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { describe, it } from 'node:test';
 import {
-  BROWSERS, PHONE, drawCharts, goto, linkQuery, nodeEngine, openPage, pasted, setNumber, siteAndBrowser, waitForResult,
+  BROWSERS, PHONE, cliFlags, drawCharts, goto, linkQuery, nodeEngine, openPage, pasted, setNumber, siteAndBrowser, stubShareSheet,
+  waitForResult,
 } from './harness.mjs';
 
 const CLI = process.env.QUELLSTONE_SIM;
 
 const href = (page) => page.evaluate(() => location.href);
 const pinnedQuery = (a) => Object.entries(a).map(([name, value]) => `vs.${name}=${value}`).join('&');
-const cliFlags = (settings) => Object.entries(settings).flatMap(([name, value]) => [`--${name}`, value]);
 // quellstone-sim's --versus of A (B's settings with A's) with B's changes, parsed.
 const cliVersus = (tool, b, a, args) => JSON.parse(execFileSync(CLI, [tool, ...cliFlags({ ...b, ...a }), '--versus',
   linkQuery(Object.fromEntries(Object.keys(a).map((name) => [name, b[name]]))), ...args, '--json'], { encoding: 'utf8' }));
@@ -34,13 +34,6 @@ async function copiedBy(page, control) {
     await new Promise((done) => { setTimeout(done, 50); });
   }
   throw new Error(`${control} copied nothing`);
-}
-
-function stubShareSheet() {
-  window.shared = [];
-  navigator.share = async (data) => {
-    window.shared.push(data);
-  };
 }
 
 const COMPARED = [
