@@ -194,29 +194,74 @@ bool names(std::string_view message, std::string_view flag) {
   return false;
 }
 
-// CLI11 stops on two kinds of bad input before we see the values: a flag at the
-// end without its value, and a switch given a value. Its message starts with the flag.
+// The line of a CLI11 message that is about no flag of ours.
 ParsedCommandLine fromParseError(const CommandParser* parser, const CLI::ParseError& error) {
   const std::string_view message = error.what();
-  if (parser) {
-    for (const auto& [flag, option] : parser->valueOptions) {
-      if (names(message, flag->name)) return missingValue(*parser, *flag);
-    }
-    for (const auto& [flag, option] : parser->answerOptions) {
-      if (flag->takesValue() && names(message, flag->name)) {
-        return missingValue(*parser, flag->name, flag->allowedInHelp(parser->info->command));
-      }
-    }
-    for (const std::string_view name : switchNames(*parser)) {
-      if (names(message, name)) {
-        return badInput(prefix(parser) + std::string(name) +
-                        " takes no value; allowed: " + std::string(name) + " alone");
-      }
-    }
-  }
   std::string line(message.substr(0, message.find('\n')));
   return badInput(prefix(parser) + line + "; see " + std::string(kProgramName) + " " +
                   std::string(kHelpFlag));
+}
+
+// What a flag that takes a value gets when another flag follows it: CLI11
+// hands it the next argument whatever it is, and a value never starts so.
+constexpr std::string_view kFlagFollows = "--";
+
+bool isMissing(std::string_view value) { return value.starts_with(kFlagFollows); }
+
+// CLI11 stops at a flag at the end without its value, having read the
+// arguments before it. Given the value it gets where another flag follows, it
+// is told as that one is, after the values before it.
+bool endsWithoutValue(const CommandParser& parser, const CLI::ParseError& error) {
+  const std::string_view message = error.what();
+  const auto endsWith = [&](std::string_view name, CLI::Option* option) {
+    if (!names(message, name)) return false;
+    option->add_result(std::string(kFlagFollows));
+    return true;
+  };
+  for (const auto& [flag, option] : parser.valueOptions) {
+    if (endsWith(flag->name, option)) return true;
+  }
+  for (const auto& [flag, option] : parser.answerOptions) {
+    if (flag->takesValue() && endsWith(flag->name, option)) return true;
+  }
+  return false;
+}
+
+bool takesValue(const CommandParser& parser, std::string_view name) {
+  for (const auto& [flag, option] : parser.valueOptions) {
+    if (flag->name == name) return true;
+  }
+  for (const auto& [flag, option] : parser.answerOptions) {
+    if (flag->takesValue() && flag->name == name) return true;
+  }
+  return false;
+}
+
+// CLI11 lets "--exact=true" and "--exact=" pass as "--exact": a switch takes no
+// value at all. The arguments after the command are read as CLI11 reads them:
+// a flag that takes a value, given without "=", takes the next one whatever it
+// is, and "--" ends the flags.
+std::optional<ParsedCommandLine> switchGivenValue(const CommandParser& parser,
+                                                  const std::vector<std::string>& args) {
+  const auto command = std::find(args.begin(), args.end(), commandName(parser.info->command));
+  if (command == args.end()) return std::nullopt;
+  const std::vector<std::string_view> switches = switchNames(parser);
+  bool valueNext = false;
+  for (auto arg = command + 1; arg != args.end(); ++arg) {
+    const std::string_view text = *arg;
+    if (std::exchange(valueNext, false)) continue;
+    if (text == kFlagFollows) break;
+    if (!text.starts_with(kFlagFollows)) continue;
+    const std::size_t equals = text.find('=');
+    const std::string_view name = text.substr(0, equals);
+    if (equals == std::string_view::npos) {
+      valueNext = takesValue(parser, name);
+    } else if (std::find(switches.begin(), switches.end(), name) != switches.end()) {
+      return badInput(prefix(&parser) + std::string(name) +
+                      " takes no value; allowed: " + std::string(name) + " alone");
+    }
+  }
+  return std::nullopt;
 }
 
 std::string unknownArgument(const std::string& argument, const std::string& allowed) {
@@ -225,28 +270,32 @@ std::string unknownArgument(const std::string& argument, const std::string& allo
          inQuotes(argument) + "; allowed flags: " + allowed;
 }
 
-// Reads every value given to a flag, in the order of the tables, and every
-// switch given; a later value of the same flag replaces an earlier one.
+// Reads every value given to a flag, in the order of the tables (an answer
+// read first before the others), and every switch given; a later value of the
+// same flag replaces an earlier one.
 std::optional<ParsedCommandLine> readValues(const CommandParser& parser, Request& request) {
-  // CLI11 hands a flag the next argument whatever it is; a flag's value never starts so.
-  const auto missing = [](const std::string& value) { return value.starts_with("--"); };
   for (const auto& [flag, option] : parser.valueOptions) {
     for (const std::string& value : option->results()) {
-      if (missing(value)) return missingValue(parser, *flag);
+      if (isMissing(value)) return missingValue(parser, *flag);
       if (Problem problem = flag->read(*flag, value, request.setup)) {
         return badValue(parser, flag->name, *problem, allowedValues(*flag));
       }
     }
   }
-  for (const auto& [flag, option] : parser.answerOptions) {
-    if (!flag->takesValue()) {
-      if (option->count() > 0) flag->read({}, request);
-      continue;
-    }
-    for (const std::string& value : option->results()) {
-      if (missing(value)) return missingValue(parser, flag->name, flag->allowed(request.setup));
-      if (Problem problem = flag->read(value, request)) {
-        return badInput(prefix(&parser) + std::string(flag->name) + ": " + *problem);
+  for (const bool first : {true, false}) {
+    for (const auto& [flag, option] : parser.answerOptions) {
+      if (flag->readFirst != first) continue;
+      if (!flag->takesValue()) {
+        if (option->count() > 0) flag->read({}, request);
+        continue;
+      }
+      for (const std::string& value : option->results()) {
+        if (isMissing(value)) {
+          return missingValue(parser, flag->name, flag->allowed(setupToldOf(request)));
+        }
+        if (Problem problem = flag->read(value, request)) {
+          return badInput(prefix(&parser) + std::string(flag->name) + ": " + *problem);
+        }
       }
     }
   }
@@ -319,7 +368,10 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
   } catch (const CLI::Success&) {
     return {.request = std::nullopt, .exitCode = 0, .output = app.help(), .error = {}};
   } catch (const CLI::ParseError& error) {
-    return fromParseError(chosen(), error);
+    const CommandParser* parser = chosen();
+    if (!parser) return fromParseError(nullptr, error);
+    if (auto bad = switchGivenValue(*parser, args)) return *bad;
+    if (!endsWithoutValue(*parser, error)) return fromParseError(parser, error);
   }
 
   const CommandParser* parser = chosen();
@@ -341,6 +393,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
     return badInput(prefix(nullptr) + "no command given; allowed commands: " + allowedCommands() +
                     " (or " + programFlags() + ")");
   }
+  if (auto bad = switchGivenValue(*parser, args)) return *bad;
   return readCommand(*parser);
 }
 

@@ -31,9 +31,6 @@ constexpr std::string_view kHeading = "Exact odds across combat values";
 constexpr std::string_view kHint =
     "The chance of each outcome for each side's aircraft at every combat value, the other settings "
     "as chosen. Point at a combat value, or move along them with the arrow keys.";
-// The words of a comparison's curves: the setup as set, and the one pinned.
-constexpr std::string_view kSetupCurves = "B, as set";
-constexpr std::string_view kPinnedCurves = "A, pinned";
 
 }  // namespace
 
@@ -70,7 +67,7 @@ Json airChartView(const AirCombatSettings& settings, const AirCombatSettings* pi
         const double pinnedChance = pinnedGrid[p].chances[side][o];
         const std::string pinnedText = chanceText(pinnedChance, Telling::chart);
         pinnedChances.push_back({{"chance", pinnedChance}, {"text", pinnedText}});
-        label.append(" (A ").append(pinnedText).append(")");
+        label.append(pinnedNote(pinnedText));
       }
       json[kAirSides[side].key] = chances;
       json["labels"][kAirSides[side].key] = label;
@@ -92,8 +89,7 @@ Json airChartView(const AirCombatSettings& settings, const AirCombatSettings* pi
             {"ticks", ticks},
             {"chanceTicks", chanceTicksJson()}};
   if (pinned) {
-    view["curves"] = {{{"key", "setup"}, {"label", kSetupCurves}},
-                      {{"key", "pinned"}, {"label", kPinnedCurves}}};
+    view["curves"] = comparedSetupsJson();
   }
   return view;
 }

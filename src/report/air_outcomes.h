@@ -11,7 +11,7 @@
 
 #include "air_combat.h"
 #include "flags.h"
-#include "settings_text.h"
+#include "json.h"
 
 namespace quellstone::report {
 

@@ -25,8 +25,9 @@ Problem setSwitch(std::string_view, Request& request) {
 
 Problem readShow(std::string_view value, Request& request) {
   RunChoice choice;
-  const Problem problem = readRunChoice(value, request.setup, choice);
-  if (problem) return runChoiceProblemText(*problem, request.setup);
+  const Setup& setup = setupToldOf(request);
+  const Problem problem = readRunChoice(value, setup, choice);
+  if (problem) return runChoiceProblemText(*problem, setup);
   request.show = choice;
   return std::nullopt;
 }
@@ -50,18 +51,26 @@ Problem readOrder(std::string_view value, Request& request) {
   return std::nullopt;
 }
 
-constexpr std::string_view kVersusAllowed =
-    "settings in a link's words, name=value joined by &, such as cv=0&bounce=off";
+// B's settings as --versus takes them, with an example in the command's own settings.
+std::string versusAllowedText(std::string_view example) {
+  return "settings in a link's words, name=value joined by &, such as " + std::string(example);
+}
 
-std::string_view versusWords(Command) { return kVersusAllowed; }
-std::string versusAllowed(const Setup&) { return std::string(kVersusAllowed); }
+const std::string kAirVersusAllowed = versusAllowedText("cv=0&bounce=off");
+const std::string kBombVersusAllowed =
+    versusAllowedText("sf=25,2,4,7,10,14,19,25,25,0&repair-cost=off");
+
+std::string_view versusWords(Command command) {
+  return command == Command::air ? kAirVersusAllowed : kBombVersusAllowed;
+}
+std::string versusAllowed(const Setup& setup) { return std::string(versusWords(setup.command)); }
 
 // The problem with a setting names it in the link's words, with its allowed values.
 Problem readVersus(std::string_view value, Request& request) {
   const QuerySettings read = readChanges(request.setup, value);
   if (!read.problems.empty()) return read.problems.front().message;
   if (value.find('=') == std::string_view::npos) {
-    return inQuotes(value) + " names no setting; allowed values: " + std::string(kVersusAllowed);
+    return inQuotes(value) + " names no setting; allowed values: " + versusAllowed(request.setup);
   }
   request.versus = read.setup;
   return std::nullopt;
@@ -79,11 +88,9 @@ constexpr std::array<Exclusion, 1> kWhatIfExcludes{
     {{kSweepFlag, "the list changes one setup, and the sweep plays one per CV"}}};
 
 constexpr std::string_view kVersusAlone = "--versus compares two series, side by side";
-constexpr std::array<Exclusion, 4> kVersusExcludes{{
+constexpr std::array<Exclusion, 2> kVersusExcludes{{
     {kSweepFlag, kVersusAlone},
-    {kShowFlag, kVersusAlone},
     {kWhatIfFlag, kVersusAlone},
-    {kDistributionFlag, kVersusAlone},
 }};
 
 // The card is a page of exact odds of its own: it plays no series and goes
@@ -153,7 +160,7 @@ const std::array<AnswerFlag, 9> kAnswerFlags{{
      .commands = kBombOnly,
      .meaning = "print the exact distribution of a run's points, factories and total: P(= k) and "
                 "P(>= k) for every k, with the mean, the standard deviation, the median and the "
-                "10th and 90th percentiles",
+                "10th and 90th percentiles; with --versus, A's and B's side by side with B - A",
      .read = setSwitch<&Request::distribution>,
      .series = SeriesUse::setupAlone,
      .csv = CsvUse::ownTable,
@@ -181,12 +188,14 @@ const std::array<AnswerFlag, 9> kAnswerFlags{{
     {.name = kVersusFlag,
      .commands = kSimulators,
      .meaning = "compare the setup as A with B, the same setup with these settings changed: both "
-                "series from the same seed, side by side with B - A of their exact figures",
+                "series from the same seed, side by side with B - A of their exact figures; with "
+                "--show, a run of B's series",
      .valueName = "SETTINGS",
      .allowedInHelp = versusWords,
      .allowed = versusAllowed,
      .read = readVersus,
-     .excludes = kVersusExcludes},
+     .excludes = kVersusExcludes,
+     .readFirst = true},
     {.name = kCardFlag,
      .commands = kAirOnly,
      .meaning = "print the odds card, a page to print and keep at the table: each side's exact "

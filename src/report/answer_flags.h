@@ -62,7 +62,8 @@ struct AnswerFlag {
   std::string_view (*allowedInHelp)(Command command) = nullptr;
   std::string (*allowed)(const Setup& setup) = nullptr;
   // Reads the value (none for a switch) into the request, against the setup
-  // that the value flags made: the problem with it, its allowed values included.
+  // that the value flags made, or the one it tells of (setupToldOf): the
+  // problem with it, its allowed values included.
   Problem (*read)(std::string_view value, Request& request) = nullptr;
   SeriesUse series = SeriesUse::plays;
   CsvUse csv = CsvUse::inSeriesTable;
@@ -70,6 +71,9 @@ struct AnswerFlag {
   std::span<const Exclusion> excludes{};
   SweptSetting sweeps{};
   Requirement needs{};
+  // Read before the other answers, which may then be read against the setup
+  // it makes: --versus's B, whose run is the one shown.
+  bool readFirst = false;
 
   bool takesValue() const { return !valueName.empty(); }
 };

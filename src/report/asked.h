@@ -27,6 +27,12 @@ struct Request {
   bool card = false;            // the odds card alone, without a series
 };
 
+// The setup whose series the answers beside it tell of, its run shown: B in
+// a comparison.
+inline const Setup& setupToldOf(const Request& request) {
+  return request.versus ? *request.versus : request.setup;
+}
+
 // Nothing asked of the setup but its series, for people.
 inline Request requestOf(const Setup& setup) {
   Request request;

@@ -42,10 +42,25 @@ SpreadGrid spreadGrid(const BombardmentSettings& settings);
 // smallest k with P(<= k) >= q.
 std::unique_ptr<SetupSection> spreadSection(const BombardmentSettings& settings);
 
+// Setup A's spread beside B's, with B - A: for people per figure a table of k
+// with P(= k) and P(>= k) of A, of B and B - A, then the mean, the standard
+// deviation and the percentiles of A, of B and B - A ("-" for a figure that a
+// setup does not show); under the key "distribution" B - A of each figure
+// {"points", "factories", "total"} as a spread's JSON holds them, null where
+// either setup does not show it, k from 0 to the most that either reaches; as
+// CSV the header "figure,k,a_p,a_atLeast,b_p,b_atLeast,difference_p,
+// difference_atLeast", then a line per figure and k, empty where a setup does
+// not show the figure.
+std::unique_ptr<SetupSection> spreadComparison(const BombardmentSettings& a,
+                                               const BombardmentSettings& b);
+
 // The page's chart of the chance of destroying at least k, a panel for the
 // points and, with the repair cost, one for the total, and its table of each
-// figure's mean, standard deviation and percentiles (see quellstone.d.ts).
-Json distributionView(const BombardmentSettings& settings);
+// figure's mean, standard deviation and percentiles (see quellstone.d.ts). In
+// a comparison, the settings are B's and the pinned setup A's chances stand
+// beside B's, with A's spread in the table.
+Json distributionView(const BombardmentSettings& settings,
+                      const BombardmentSettings* pinned = nullptr);
 
 // The window's sentence on each line's figures, by the rows' own dice and the
 // whole run's: rows 1 .. 10 in slots 1 .. 10, the totals in slot 0.

@@ -19,6 +19,9 @@ int valueStep(int range) {
     }
   }
 }
+// The words of a comparison's setups: the one as set, and the one pinned.
+constexpr std::string_view kSetupAsSet = "B, as set";
+constexpr std::string_view kPinnedSetup = "A, pinned";
 
 }  // namespace
 
@@ -38,5 +41,11 @@ Json valueTicksJson(int lowest, int highest) {
   }
   return ticks;
 }
+
+Json comparedSetupsJson() {
+  return {{{"key", "setup"}, {"label", kSetupAsSet}}, {{"key", "pinned"}, {"label", kPinnedSetup}}};
+}
+
+std::string pinnedNote(const std::string& pinnedText) { return " (A " + pinnedText + ")"; }
 
 }  // namespace quellstone::report

@@ -1,5 +1,5 @@
 // What the page's charts share: their axis of chances, from none to certain,
-// and an axis of whole values.
+// an axis of whole values, and the words that tell a comparison's two setups apart.
 #pragma once
 
 #include "settings_text.h"
@@ -13,5 +13,12 @@ Json chanceTicksJson();
 // to highest at steps of 1, 2 or 5 times a power of ten, the first that
 // leaves at most eight steps.
 Json valueTicksJson(int lowest, int highest);
+
+// The two setups of a comparison as a chart's legend names them: [{"key":
+// "setup", "label": "B, as set"}, {"key": "pinned", "label": "A, pinned"}].
+Json comparedSetupsJson();
+
+// What a readout tells of A beside B's figure: " (A 15.2 %)".
+std::string pinnedNote(const std::string& pinnedText);
 
 }  // namespace quellstone::report

@@ -46,6 +46,13 @@ std::string fixedText(double value, int decimals) {
   return text;
 }
 
+// A change with its sign; one too small for the decimals reads as none, without a sign.
+std::string changeText(double change, int decimals) {
+  std::string text = fixedText(change, decimals);
+  if (text.find_first_not_of("-0.") == std::string::npos) return fixedText(0, decimals);
+  return change > 0 ? std::string("+").append(text) : text;
+}
+
 std::string percent(std::string number, Telling telling) {
   return styleOf(telling).units ? number + " %" : number;
 }
@@ -200,11 +207,11 @@ std::string tenthsText(std::int64_t tenths) {
 }
 
 std::string chanceChangeText(double probabilityDifference) {
-  std::string text = fixedText(100 * probabilityDifference, kChanceChangeDecimals);
-  // A change too small for the decimals reads as none, without a sign.
-  if (text.find_first_not_of("-0.") == std::string::npos)
-    return fixedText(0, kChanceChangeDecimals);
-  return probabilityDifference > 0 ? std::string("+").append(text) : text;
+  return changeText(100 * probabilityDifference, kChanceChangeDecimals);
+}
+
+std::string deviationChangeText(double difference) {
+  return changeText(difference, kDeviationDecimals);
 }
 
 std::string meanChangeText(std::int64_t tenths) {

@@ -72,8 +72,9 @@ std::string signedText(int value);
 // "1", "2-3", ..., "25+".
 std::string bombingColumnName(int column);
 
-// The exact standard deviation of a figure per run: "3.95".
+// The exact standard deviation of a figure per run: "3.95"; and what a change adds to it: "+0.12".
 std::string deviationText(const FigureOdds& exact);
+std::string deviationChangeText(double difference);
 
 struct FigureTexts {
   std::string sampled;

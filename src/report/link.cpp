@@ -123,9 +123,21 @@ void readPinned(const std::vector<Parameter>& pinned, QuerySettings& settings) {
   if (settings.problems.size() == before) settings.pinned = a;
 }
 
-std::string pinnedPair(const ValueFlag& flag, const std::string& value) {
-  std::string pair("&");
-  return pair.append(kPinnedPrefix).append(parameterName(flag)).append("=").append(value);
+std::string settingPair(const ValueFlag& flag, const std::string& value) {
+  return std::string(parameterName(flag)) + "=" + value;
+}
+
+// "name=value" for each setting in which `to` differs from `from`, in the
+// command line's order; for a `to` that differs in none, its first setting.
+std::vector<std::string> changedPairs(const Setup& from, const Setup& to) {
+  std::vector<std::string> pairs;
+  const std::vector<const ValueFlag*> flags = settingFlags(from.command);
+  for (const ValueFlag* flag : flags) {
+    const std::string value = flag->show(to);
+    if (value != flag->show(from)) pairs.push_back(settingPair(*flag, value));
+  }
+  if (pairs.empty()) pairs.push_back(settingPair(*flags.front(), flags.front()->show(to)));
+  return pairs;
 }
 
 // A bad value leaves the default, even after an earlier good value of the same parameter.
@@ -159,12 +171,10 @@ void readParameter(const Parameter& parameter, QuerySettings& settings) {
 // pins it: a comparison goes on while B is set back to A on its way elsewhere.
 std::string pinnedQuery(const Setup& setup, const Setup& pinned) {
   std::string query;
-  const std::vector<const ValueFlag*> flags = settingFlags(setup.command);
-  for (const ValueFlag* flag : flags) {
-    const std::string value = flag->show(pinned);
-    if (value != flag->show(setup)) query += pinnedPair(*flag, value);
+  for (const std::string& pair : changedPairs(setup, pinned)) {
+    query.append("&").append(kPinnedPrefix).append(pair);
   }
-  return query.empty() ? pinnedPair(*flags.front(), flags.front()->show(pinned)) : query;
+  return query;
 }
 
 }  // namespace
@@ -202,6 +212,19 @@ Problem readLinkValue(const ValueFlag& flag, const LinkParameter& parameter, std
       parameter.hasValue ? flag.read(flag, parameter.value, setup) : Problem{"value missing"};
   if (!problem) return std::nullopt;
   return std::string(named) + ": " + valueProblemText(flag, *problem);
+}
+
+bool sameSettings(const Setup& a, const Setup& b) {
+  const std::vector<const ValueFlag*> flags = settingFlags(a.command);
+  return a.command == b.command &&
+         std::all_of(flags.begin(), flags.end(),
+                     [&](const ValueFlag* flag) { return flag->show(a) == flag->show(b); });
+}
+
+std::string changedSettings(const Setup& from, const Setup& to) {
+  std::string text;
+  for (const std::string& pair : changedPairs(from, to)) text += (text.empty() ? "" : "&") + pair;
+  return text;
 }
 
 std::string valueProblemText(const ValueFlag& flag, const std::string& problem) {

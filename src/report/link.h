@@ -38,6 +38,14 @@ std::vector<LinkParameter> linkParameters(std::string_view query);
 // allowed values: whole numbers from -9 to 8', 'cv: value missing; ...'.
 Problem readLinkValue(const ValueFlag& flag, const LinkParameter& parameter, std::string_view named,
                       Setup& setup);
+// Whether two setups have every setting alike (their seeds aside).
+bool sameSettings(const Setup& a, const Setup& b);
+
+// The settings in which `to` differs from `from`, in a link's words and the
+// command line's order, as --versus takes them: "cv=2&night=on"; for a `to`
+// that differs in none, its first setting ("cv=-1"), so that the words still
+// name a setting.
+std::string changedSettings(const Setup& from, const Setup& to);
 
 // What is wrong with one value, as the command line says it after the flag's name:
 // '"12" is not allowed; allowed values: whole numbers from -9 to 8'.

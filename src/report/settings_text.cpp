@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "link.h"
 #include "text_table.h"
 
 namespace quellstone::report {
@@ -36,6 +37,11 @@ std::string commandLineText(const Request& request) {
   }
   if (request.show)
     text.append(" ").append(kShowFlag).append(" ").append(runChoiceText(*request.show));
+  // The settings' words hold "&", which a shell would take for its own.
+  if (request.versus) {
+    text.append(" ").append(kVersusFlag).append(" '");
+    text.append(changedSettings(setup, *request.versus)).append("'");
+  }
   return text;
 }
 

@@ -3,26 +3,24 @@
 // people and the clipboard, and as JSON.
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "asked.h"
 #include "flags.h"
+#include "json.h"
 #include "setup.h"
 #include "text_out.h"
 
 namespace quellstone::report {
 
-using Json = nlohmann::ordered_json;
-
 // ---- The command line
 
 // Every flag of the setup with the value it shows, the seed only when there
-// is one, then the request's sweep and run shown when asked for. Every value is a number, a
-// list of numbers or a flag's own word, so nothing needs quoting.
+// is one, then the request's sweep, run shown and setup B compared when asked
+// for. Every value is a number, a list of numbers or a flag's own word, so
+// nothing needs quoting but B's settings, joined by "&", in single quotes.
 std::string commandLineText(const Request& request);
 
 // ---- For people, the clipboard and JSON

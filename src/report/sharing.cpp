@@ -1,8 +1,11 @@
 #include "sharing.h"
 
+#include <algorithm>
+
 #include "air_series.h"
 #include "bomb_series.h"
 #include "figure_texts.h"
+#include "link.h"
 
 namespace quellstone::report {
 namespace {
@@ -28,6 +31,17 @@ std::string bombSituation(const Setup& setup) {
          valueFlag(Command::bomb, kStrategicFactorsFlag)->show(setup);
 }
 
+// B as the title names it beside A: its situation, or where that reads as A's,
+// the settings it changes.
+std::string situationBeside(const Setup& a, const Setup& b) {
+  if (sameSettings(a, b)) return "the same setup";
+  const std::string situation = situationText(b);
+  if (situation != situationText(a)) return situation;
+  std::string changes = changedSettings(a, b);
+  std::replace(changes.begin(), changes.end(), '&', ' ');
+  return "the same with " + changes;
+}
+
 }  // namespace
 
 Json sharingWords() {
@@ -48,6 +62,11 @@ std::string situationText(const Setup& setup) {
 
 std::string situationTitle(const Setup& setup) {
   return std::string(kTitleStart) + situationText(setup);
+}
+
+std::string comparisonTitle(const Setup& a, const Setup& b) {
+  return std::string(kTitleStart) + situationText(a) + " (A) against " + situationBeside(a, b) +
+         " (B)";
 }
 
 std::string copyTextOf(const SlicedSeries& played) {

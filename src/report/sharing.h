@@ -22,6 +22,12 @@ std::string situationText(const Setup& setup);
 
 // "Quellstone Simulator: air combat at CV -1, bomber vs. fighter, at night".
 std::string situationTitle(const Setup& setup);
+// Setup A pinned beside B: "Quellstone Simulator: air combat at CV -1, bomber
+// vs. fighter (A) against air combat at CV +2, bomber vs. fighter, at night
+// (B)"; where B's situation reads as A's, the settings it changes ("the same
+// with fac=2,1,1,1,1,1,1,1,1,1 repair-cost=off"), and "the same setup" for a B
+// that changes none.
+std::string comparisonTitle(const Setup& a, const Setup& b);
 
 // Once the series is done: the text of the windows' "Copy results" for the
 // same settings and seed, its figures told as the page's tables tell them.

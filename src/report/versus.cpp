@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "air_outcomes.h"
-#include "air_series.h"
+#include "answer_alone.h"
 #include "bomb_figures.h"
-#include "bomb_series.h"
+#include "bomb_spread.h"
 #include "exact_figures.h"
 #include "figure_texts.h"
 #include "flags.h"
-#include "play.h"
+#include "link.h"
+#include "run_shown.h"
 #include "text_table.h"
 
 namespace quellstone::report {
@@ -32,29 +33,46 @@ struct Table {
   std::vector<std::vector<std::string>> rows;
 };
 
-// One side of a comparison, played: its answer as quellstone-sim gives it
-// alone, the series' result that it tells, and its exact figures, the series'
-// own where it carries them.
+constexpr std::string_view kSameSetupNote =
+    "A and B are the same setup: every figure of B equals A's.";
+constexpr std::string_view kRunOfBTitle = "A run of B's series, die by die";
+
+// One side of a comparison: its answer as quellstone-sim gives it alone, the
+// series' result that it tells where one was played, and its exact figures,
+// the series' own where it carries them.
 struct PlayedSetup {
-  Setup setup;  // with the seed of its series
+  Setup setup;  // with the seed of its series, where one was played
   std::unique_ptr<Answer> answer;
   std::optional<AirSeriesResult> air;
   std::optional<BombSeriesResult> bomb;
   ExactFigures exact;
+  std::optional<RunStart> run;  // the run shown, where asked for and one was so
+
+  bool isPlayed() const { return air || bomb; }
 };
 
-PlayedSetup played(Setup setup, std::uint32_t seed, bool exact) {
-  setup.seed = seed;
-  if (setup.command == Command::air) {
-    AirSeriesResult result = playAirCombat(setup, seed, false, exact).front();
-    ExactFigures figures = result.exact ? exactFigures(setup, *result.exact) : exactFigures(setup);
-    std::unique_ptr<Answer> answer = airSeriesAnswer({result}, false);
-    return {setup, std::move(answer), std::move(result), std::nullopt, std::move(figures)};
-  }
-  BombSeriesResult result = playBombardment(setup.bomb, seed);
-  ExactFigures figures = exactFigures(setup, result.exact);
-  std::unique_ptr<Answer> answer = bombSeriesAnswer(result, exact);
-  return {setup, std::move(answer), std::nullopt, std::move(result), std::move(figures)};
+ExactFigures figuresOf(const Setup& setup, const AnsweredAlone& answered) {
+  if (answered.air && answered.air->exact) return exactFigures(setup, *answered.air->exact);
+  if (answered.bomb) return exactFigures(setup, answered.bomb->exact);
+  return exactFigures(setup);
+}
+
+// The request for one side alone: its setup, and the run shown for B alone.
+Request sideRequest(const Request& request, const Setup& setup, bool showsRun) {
+  Request side = request;
+  side.setup = setup;
+  side.versus.reset();
+  if (!showsRun) side.show.reset();
+  return side;
+}
+
+PlayedSetup played(Request request, std::uint32_t seed) {
+  if (request.playSeries) request.setup.seed = seed;
+  AnsweredAlone answered = answerAlone(request, seed);
+  ExactFigures figures = figuresOf(request.setup, answered);
+  return {request.setup,           std::move(answered.answer),
+          std::move(answered.air), std::move(answered.bomb),
+          std::move(figures),      answered.run};
 }
 
 // Each side's series where both were played; the exact figures always.
@@ -212,6 +230,8 @@ Json exactDifference(const Sides& sides) {
   return sides.a.command == Command::air ? airDifference(sides) : bombDifference(sides);
 }
 
+bool sameSetup(const Sides& sides) { return sameSettings(sides.a, sides.b); }
+
 Json viewOf(const Sides& sides) {
   Json tables = Json::array();
   for (const Table& table : figureTables(sides)) tables.push_back(tableJson(table));
@@ -222,60 +242,117 @@ Json viewOf(const Sides& sides) {
   settingsJson["changed"] = changed;
   return {{"heading", headingOf(sides)},
           {"hint", sides.sampled() ? kSampledHint : kExactHint},
+          {"same", sameSetup(sides) ? Json(kSameSetupNote) : Json(nullptr)},
           {"settings", settingsJson},
           {"tables", tables}};
 }
 
+void printCopyTable(TextOut& out, const Table& table) {
+  if (!table.caption.empty()) out << table.caption << '\n';
+  printCells(out, table.titles, '\t');
+  for (const auto& row : table.rows) printCells(out, row, '\t');
+}
+
 class VersusAnswer : public Answer {
  public:
-  VersusAnswer(PlayedSetup a, PlayedSetup b) : m_a(std::move(a)), m_b(std::move(b)) {}
+  VersusAnswer(PlayedSetup a, PlayedSetup b, std::optional<RunChoice> show,
+               std::unique_ptr<SetupSection> spread)
+      : m_a(std::move(a)), m_b(std::move(b)), m_show(show), m_spread(std::move(spread)) {}
 
   void printForPeople(TextOut& out) const override {
     const Sides sides = this->sides();
     out << headingOf(sides) << '\n';
+    if (sameSetup(sides)) out << kSameSetupNote << '\n';
     printTable(out, settingsTable(sides));
     for (const Table& table : figureTables(sides)) {
       out << '\n';
       printTable(out, table);
     }
+    if (m_spread) {
+      out << '\n';
+      m_spread->printForPeople(out);
+    }
+    if (m_show && m_b.isPlayed()) {
+      out << '\n' << kRunOfBTitle << '\n';
+      runAttachment(m_b.setup, *m_show, m_b.run)->printForPeople(out);
+    }
   }
 
   Json json() const override {
+    Json difference{{"exact", exactDifference(sides())}};
+    if (m_spread) difference[m_spread->key()] = m_spread->json();
     return {{"a", m_a.answer->json()},
             {"b", m_b.answer->json()},
-            {"difference", {{"exact", exactDifference(sides())}}}};
+            {"difference", difference},
+            {"same_setup", sameSetup(sides())}};
   }
 
-  // A's lines, then B's under the same header: each line names its own settings.
+  // A's lines, then B's under the same header: each line names its own
+  // settings. Without a series, the one table asked for about the setups.
   void printCsv(TextOut& out) const override {
+    if (m_spread && !sides().sampled()) return m_spread->printCsv(out);
     m_a.answer->printCsv(out);
     TextOut b;
     m_b.answer->printCsv(b);
     out << std::string_view(b.str()).substr(b.str().find('\n') + 1);
   }
 
-  Sides sides() const { return {m_a.setup, m_b.setup, &m_a, &m_b, m_a.exact, m_b.exact}; }
+  // As the windows' "Copy results" gives a series, tab-separated: the
+  // comparison's tables, then the command that plays both series again.
+  std::string copyText() const {
+    const Sides sides = this->sides();
+    TextOut out;
+    out << "Quellstone Simulator: " << headingOf(sides) << '\n';
+    if (sameSetup(sides)) out << kSameSetupNote << '\n';
+    printCopyTable(out, settingsTable(sides));
+    for (const Table& table : figureTables(sides)) {
+      out << '\n';
+      printCopyTable(out, table);
+    }
+    Request request = requestOf(m_a.setup);
+    request.versus = m_b.setup;
+    out << '\n' << commandLineText(request) << '\n';
+    return out.str();
+  }
+
+  Sides sides() const {
+    const bool sampled = m_a.isPlayed() && m_b.isPlayed();
+    return {m_a.setup, m_b.setup, sampled ? &m_a : nullptr, sampled ? &m_b : nullptr,
+            m_a.exact, m_b.exact};
+  }
 
  private:
   PlayedSetup m_a;
   PlayedSetup m_b;
+  std::optional<RunChoice> m_show;
+  std::unique_ptr<SetupSection> m_spread;  // the distributions side by side, where asked
 };
+
+std::unique_ptr<VersusAnswer> compared(const Request& request, std::uint32_t seed) {
+  std::unique_ptr<SetupSection> spread;
+  if (request.distribution) spread = spreadComparison(request.setup.bomb, request.versus->bomb);
+  return std::make_unique<VersusAnswer>(played(sideRequest(request, request.setup, false), seed),
+                                        played(sideRequest(request, *request.versus, true), seed),
+                                        request.show, std::move(spread));
+}
 
 }  // namespace
 
-std::unique_ptr<Answer> versusAnswer(const Setup& a, const Setup& b, std::uint32_t seed,
-                                     bool exact) {
-  return std::make_unique<VersusAnswer>(played(a, seed, exact), played(b, seed, exact));
+std::unique_ptr<Answer> versusAnswer(const Request& request, std::uint32_t seed) {
+  return compared(request, seed);
 }
 
 Json comparison(const Setup& a, const Setup& b) {
-  if (!a.seed) {
-    const ExactFigures exactA = exactFigures(a);
-    const ExactFigures exactB = exactFigures(b);
-    return {{"json", nullptr}, {"view", viewOf({a, b, nullptr, nullptr, exactA, exactB})}};
+  Request request = requestOf(a);
+  request.exact = true;
+  request.versus = b;
+  request.playSeries = a.seed.has_value();
+  const std::unique_ptr<VersusAnswer> answer = compared(request, a.seed.value_or(0));
+  if (!request.playSeries) {
+    return {{"json", nullptr}, {"view", viewOf(answer->sides())}, {"copy", nullptr}};
   }
-  const VersusAnswer answer(played(a, *a.seed, true), played(b, *a.seed, true));
-  return {{"json", answer.json()}, {"view", viewOf(answer.sides())}};
+  return {
+      {"json", answer->json()}, {"view", viewOf(answer->sides())}, {"copy", answer->copyText()}};
 }
 
 Json comparingWords() {

@@ -13,6 +13,7 @@
 #include "answer_flags.h"
 #include "command_line.h"
 #include "flags.h"
+#include "settings_text.h"
 
 namespace quellstone::cli {
 
@@ -224,7 +225,7 @@ TEST(CommandLine, BadInputGetsOneLineNamingTheFlagAndItsValues) {
       {{"bomb", "--x"},
        {"unknown flag \"--x\"", "--exact, --distribution, --what-if, --card, --help"}},
       // A run shown: by a number of the series, an air counter or a bombardment bound.
-      {{"air", "--show"}, {"--show: value missing", "a run number from 1 to the runs"}},
+      {{"air", "--show"}, {"--show: value missing", "whole numbers from 1 to 10000"}},
       {{"air", "--show", "0"}, {"--show: \"0\" is not allowed", "from 1 to 10000", "AX2, AX1"}},
       {{"air", "--show", "11", "--runs", "10"}, {"--show: \"11\"", "from 1 to 10,"}},
       {{"air", "--show", "XX2"}, {"--show: \"XX2\"", "(any case)"}},
@@ -300,6 +301,110 @@ TEST(CommandLine, AValueThatCouldHideOrTurnTheLineIsQuotedEscaped) {
     for (const char byte : parsed.error) {
       EXPECT_TRUE(byte >= 0x20 && byte < 0x7f) << ::testing::PrintToString(parsed.error);
     }
+  }
+}
+
+// A switch takes no value: whatever follows its "=", nothing included, it is
+// refused in one line. Where it is the value of the flag before it, that
+// flag's value is what is missing.
+TEST(CommandLine, ASwitchRefusesAnyValue) {
+  const std::vector<std::pair<Args, std::string>> cases{
+      {{"air", "--exact=true"}, "air: --exact takes no value; allowed: --exact alone"},
+      {{"air", "--exact="}, "air: --exact takes no value; allowed: --exact alone"},
+      {{"air", "--exact=false"}, "air: --exact takes no value; allowed: --exact alone"},
+      {{"air", "--exact={}"}, "air: --exact takes no value; allowed: --exact alone"},
+      {{"air", "--json="}, "air: --json takes no value; allowed: --json alone"},
+      {{"bomb", "--csv=true"}, "bomb: --csv takes no value; allowed: --csv alone"},
+      {{"bomb", "--distribution="},
+       "bomb: --distribution takes no value; allowed: --distribution alone"},
+      {{"air", "--what-if=true", "--cv", "1"},
+       "air: --what-if takes no value; allowed: --what-if alone"},
+      // Found wherever it stands, before other bad input too.
+      {{"air", "--cv", "1", "--seed", "3", "--exact="},
+       "air: --exact takes no value; allowed: --exact alone"},
+      {{"air", "--exact=", "--cv"}, "air: --exact takes no value; allowed: --exact alone"},
+      {{"air", "--cv", "12", "--json=true"}, "air: --json takes no value; allowed: --json alone"},
+      // The value of the flag before it.
+      {{"air", "--cv", "--exact=true"},
+       "air: --cv: value missing; allowed values: whole numbers from -9 to 8"},
+      {{"air", "--hex", "--json="},
+       "air: --hex: value missing; allowed values: sea, active, inactive"},
+  };
+  for (const auto& [args, error] : cases) {
+    SCOPED_TRACE(::testing::PrintToString(args));
+    const ParsedCommandLine parsed = parseCommandLine(args);
+    EXPECT_FALSE(parsed.request.has_value());
+    EXPECT_EQ(parsed.exitCode, kExitBadInput);
+    EXPECT_EQ(parsed.error, "quellstone-sim " + error);
+  }
+  // After "--" nothing is a flag.
+  EXPECT_NE(parseCommandLine({"air", "--", "--exact=1"}).error.find("unexpected argument"),
+            std::string::npos);
+}
+
+// A value missing is told in the same words whatever follows the flag: the end
+// of the line, another flag, or an empty "=". Those words are the allowed values
+// for the setup the flags before it made.
+TEST(CommandLine, AMissingValueIsToldAlikeWhateverFollows) {
+  const std::vector<std::pair<Args, std::string>> cases{
+      {{"air", "--cv"}, "air: --cv: value missing; allowed values: whole numbers from -9 to 8"},
+      {{"bomb", "--runs", "7", "--fac"},
+       "bomb: --fac: value missing; allowed values: ten whole numbers from 0 to 5, separated by "
+       "commas"},
+      {{"air", "--show"},
+       "air: --show: value missing; allowed values: whole numbers from 1 to 10000, or a counter: "
+       "AX2, AX1, AA, AC, DX2, DX1, DA, DC (any case)"},
+      {{"air", "--runs", "10", "--show"},
+       "air: --show: value missing; allowed values: whole numbers from 1 to 10, or a counter: AX2, "
+       "AX1, AA, AC, DX2, DX1, DA, DC (any case)"},
+      {{"bomb", "--repair-cost", "off", "--show"},
+       "bomb: --show: value missing; allowed values: whole numbers from 1 to 10000, or points:K (K "
+       "from 0 to 9), or factories:K (K from 0 to 6)"},
+      {{"air", "--sweep"}, "air: --sweep: value missing; allowed values: cv"},
+      {{"bomb", "--versus"},
+       "bomb: --versus: value missing; allowed values: settings in a link's words, name=value "
+       "joined by &, such as sf=25,2,4,7,10,14,19,25,25,0&repair-cost=off"},
+  };
+  const std::vector<Args> followers{{}, {"--json"}, {"--exact"}, {"--seed", "1"}, {"--runs"}};
+  for (const auto& [args, error] : cases) {
+    for (const Args& follower : followers) {
+      Args line = args;
+      line.insert(line.end(), follower.begin(), follower.end());
+      SCOPED_TRACE(::testing::PrintToString(line));
+      EXPECT_EQ(parseCommandLine(line).error, "quellstone-sim " + error);
+    }
+    Args given = args;
+    given.back() += "=";
+    SCOPED_TRACE(::testing::PrintToString(given));
+    EXPECT_EQ(parseCommandLine(given).error, "quellstone-sim " + error);
+  }
+}
+
+// The example of B's settings that the help and the messages of --versus give
+// is one that the command's --versus takes: a setup of its own that differs.
+TEST(CommandLine, TheVersusExampleIsTheCommandsOwn) {
+  const auto exampleIn = [](const std::string& text) {
+    const std::size_t start = text.find("such as ");
+    EXPECT_NE(start, std::string::npos) << text;
+    if (start == std::string::npos) return std::string();
+    const std::string rest = text.substr(start + std::string("such as ").size());
+    return rest.substr(0, rest.find_first_of("; \n"));
+  };
+  for (const CommandName& command : kCommandNames) {
+    const std::string name(command.name);
+    SCOPED_TRACE(name);
+    const std::string help = parseCommandLine({name, "--help"}).output;
+    const std::string versusHelp = help.substr(help.find("--versus"));
+    const std::string missing = parseCommandLine({name, "--versus"}).error;
+    const std::string empty = parseCommandLine({name, "--versus", ""}).error;
+    const std::string example = exampleIn(versusHelp);
+    EXPECT_EQ(exampleIn(missing), example);
+    EXPECT_EQ(exampleIn(empty), example);
+    const ParsedCommandLine parsed = parseCommandLine({name, "--versus", example});
+    ASSERT_TRUE(parsed.request.has_value()) << parsed.error;
+    ASSERT_TRUE(parsed.request->versus.has_value());
+    EXPECT_NE(commandLineText(requestOf(*parsed.request->versus)),
+              commandLineText(requestOf(parsed.request->setup)));
   }
 }
 

@@ -156,12 +156,21 @@ export interface DistributionChart {
     ticks: Array<{ k: number; text: string }>;  // the values of k that the axis labels
     // k from 0 to the largest value that a run reaches, each value at its own index;
     // label: "Points, at least 7: 62.4 % of runs (median)"; run: the first run of
-    // a series that destroyed at least k ("points:7"), for a page that shows a series
-    values: Array<{ k: number; atLeast: number; label: string; run: RunOffer }>;
+    // a series that destroyed at least k ("points:7"), for a page that shows a series.
+    // In a comparison, k goes as far as either setup reaches, pinned is A's chance
+    // of at least k (null where A leaves the figure out), and the label ends with
+    // A's: "... (median) (A 58.1 %)".
+    values: Array<{ k: number; atLeast: number; pinned?: number | null; label: string; run: RunOffer }>;
   }>;
   // titles: "Destroyed", then a column per figure shown; rows: a measure's
-  // title, then its value per figure ("Mean", "6.9", "2.0", "14.9").
+  // title, then its value per figure ("Mean", "6.9", "2.0", "14.9"). In a
+  // comparison, each measure's line of A, then B's ("Mean, A", "Mean, B"), a
+  // column per figure that either shows, "-" for one that a setup leaves out.
   table: { caption: string; titles: string[]; rows: string[][] };
+  // Only for a query that pins a setup A ("vs." parameters): the two setups'
+  // bars, as the legend names them: [{ key: "setup", label: "B, as set" },
+  // { key: "pinned", label: "A, pinned" }]. The band and the median are B's.
+  bars?: Array<{ key: 'setup' | 'pinned'; label: string }>;
 }
 
 // whatIf(tool, query), parsed from JSON: every one-step change of the query's
@@ -229,14 +238,18 @@ export interface VersusTable { caption: string; titles: string[]; rows: string[]
 
 // versus(tool, query), parsed from JSON: null for a query that pins nothing. A
 // is the query's setup with its "vs." settings, B the query's own. With a seed
-// in the query both series are played whole from it, and json is exactly
+// in the query both series are played whole from it, json is exactly
 // `quellstone-sim TOOL <A's flags> --seed SEED --versus '<B's changes>' --json --exact`
-// as an object; without one, json is null and the view tells the exact odds alone.
+// as an object, and copy the text of Copy results: the heading, the tables'
+// lines tab-separated and last that command; without one, json and copy are
+// null and the view tells the exact odds alone.
 export interface Versus {
-  json: { a: unknown; b: unknown; difference: { exact: unknown } } | null;
+  json: { a: unknown; b: unknown; difference: { exact: unknown }; same_setup: boolean } | null;
+  copy: string | null;
   view: {
     heading: string;  // "Air combat, A against B, seed 5"; without a seed, no seed
     hint: string;     // what A and B are, and whether the series were played
+    same: string | null;  // where A and B are the same setup, the line that says so
     // "Setting", "A", "B": the runs, then each setting; changed: whether A and B differ in it, by row
     settings: VersusTable & { changed: boolean[] };
     // Air combat: one table per side, a row per outcome, then one of its aircraft
@@ -349,7 +362,8 @@ export interface Questions {
   oddsCard(tool: Tool, query: Query): string;           // OddsCard
   versus(tool: Tool, query: Query): string;             // Versus, or null
   // One string: the settings' situation in one line, for a share sheet:
-  // "Quellstone Simulator: air combat at CV -1, bomber vs. fighter"
+  // "Quellstone Simulator: air combat at CV -1, bomber vs. fighter"; for a query
+  // that pins a setup A, both: "... at CV -1, bomber vs. fighter (A) against ... (B)"
   shareTitle(tool: Tool, query: Query): string;
   // One number: the seed that a series of the query plays from, its own seed where it
   // holds a valid one, else the time-of-day seed that quellstone-sim takes without --seed.

@@ -92,11 +92,13 @@ std::string oddsChart(const std::string& tool, const std::string& query) {
   return textOf(airChartView(read.setup.air, read.pinned ? &read.pinned->air : nullptr));
 }
 
-// Only the bombardment has a distribution of a run's figures.
+// Only the bombardment has a distribution of a run's figures; a link that pins
+// a setup A has A's chances beside its own.
 std::string distributionChart(const std::string& tool, const std::string& query) {
   const Command command = commandOf(tool);
   if (command != Command::bomb) return textOf(nullptr);
-  return textOf(distributionView(readQuery(command, query).setup.bomb));
+  const QuerySettings read = readQuery(command, query);
+  return textOf(distributionView(read.setup.bomb, read.pinned ? &read.pinned->bomb : nullptr));
 }
 
 // The run that a seeded link shows, found by playing no more of its series
@@ -132,9 +134,12 @@ std::string comparingTexts() { return textOf(comparingWords()); }
 
 std::string progressTexts() { return textOf(seriesProgressWords()); }
 
-// The settings' situation in one line, for the system's share sheet.
+// The settings' situation in one line, for the system's share sheet; a link
+// that pins a setup A names both.
 std::string shareTitle(const std::string& tool, const std::string& query) {
-  return textOf(situationTitle(readQuery(commandOf(tool), query).setup));
+  const QuerySettings read = readQuery(commandOf(tool), query);
+  return textOf(read.pinned ? comparisonTitle(*read.pinned, read.setup)
+                            : situationTitle(read.setup));
 }
 
 // The seed that a series of the link plays from: the link's own, else the

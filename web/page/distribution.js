@@ -2,8 +2,9 @@
 // figure a bar for each k of the chance that one run destroys at least k, the
 // 10th to 90th percentile shaded and the median marked; under it a table of
 // each figure's spread. With a series on display, the value selected offers
-// the first run of it that destroyed at least that much. The engine's view
-// gives every word, value and text; this only draws them.
+// the first run of it that destroyed at least that much. In a comparison,
+// each of B's bars has A's beside it, open where B's is filled. The engine's
+// view gives every word, value and text; this only draws them.
 import { $, fromMarkup, markup } from './dom.js';
 import { hashOf } from './address.js';
 import { chartPanel, panelGeometry, showLegend } from './chart-panel.js';
@@ -18,6 +19,8 @@ const selected = new Map();
 const SWATCHES = {
   median: markup('line', { class: 'median-mark', x1: 14, y1: 0, x2: 14, y2: 12 }),
   spread: markup('rect', { class: 'spread', x: 2, y: 1, width: 24, height: 10 }),
+  setup: markup('rect', { class: 'bar setup', x: 8, y: 1, width: 12, height: 10 }),
+  pinned: markup('rect', { class: 'bar pinned', x: 8.5, y: 1.5, width: 11, height: 9 }),
 };
 
 // The section as the page shows the engine's views of the settings (see Drawings).
@@ -51,7 +54,8 @@ function* render(parts, view, address) {
     panels.push(panel(view, figure, address));
     yield;
   }
-  showLegend(parts.legend, view.legend.map(({ key, label }) => ({ swatch: SWATCHES[key], label })));
+  const marks = [...view.legend, ...(view.bars ?? [])];
+  showLegend(parts.legend, marks.map(({ key, label }) => ({ swatch: SWATCHES[key], label })));
   parts.panels.replaceChildren(...panels);
   parts.table.replaceChildren(fromMarkup(spreadTable(view.table)));
 }
@@ -70,9 +74,17 @@ function panel(view, figure, address) {
   const spread = markup('rect', {
     class: 'spread', ...geometry.columnBox(figure.p10), width: (figure.p90 - figure.p10 + 1) * step,
   });
-  const bars = values.map(({ k, atLeast }) => markup('rect', {
-    x: xOf(k) - (BAR_SHARE * step) / 2, y: yOf(atLeast), width: BAR_SHARE * step, height: atLeast * plotHeight,
-  }));
+  // In a comparison A's bar takes the left half of the value's share, B's the right.
+  const comparing = Boolean(view.bars);
+  const width = comparing ? (BAR_SHARE * step) / 2 : BAR_SHARE * step;
+  const bar = (kind, chance, left) => markup('rect', {
+    class: `bar ${kind}`, x: left, y: yOf(chance), width, height: chance * plotHeight,
+  });
+  const bars = values.flatMap(({ k, atLeast, pinned }) => {
+    const left = xOf(k) - (BAR_SHARE * step) / 2;
+    if (!comparing) return [bar('setup', atLeast, left)];
+    return [...(pinned === null ? [] : [bar('pinned', pinned, left)]), bar('setup', atLeast, left + width)];
+  });
   const median = markup('line', {
     class: 'median-mark', 'aria-hidden': 'true', x1: xOf(figure.median), x2: xOf(figure.median), y1: BOX.top, y2: BOX.top + plotHeight,
   });

@@ -2,7 +2,9 @@
 // system's share sheet where the browser has one, else to the clipboard;
 // "Copy results", and Ctrl+C (Cmd+C) while neither a text field nor a
 // selection has it, puts the windows' copy of the result, with the link as
-// its last line, on the clipboard. What was copied is told where a screen
+// its last line, on the clipboard; in a comparison, the comparison's copy,
+// A's and B's figures and the command that plays both. The share sheet's
+// title names both setups of a comparison. What was copied is told where a screen
 // reader hears it; where the clipboard is refused, the page says so and holds
 // out the text selected in a field, to be copied by hand. Every word is the
 // engine's.
@@ -15,8 +17,11 @@ const TOLD_FOR_MS = 5000;
 const TEXTLESS_INPUTS = new Set(['button', 'checkbox', 'color', 'file', 'image', 'radio', 'range', 'reset', 'submit']);
 const MOST_FIELD_LINES = 14;
 
-// The copy text of the result on display, or null without one.
+// The copy text of the result on display, or null without one; and of the
+// comparison of its series with a setup pinned beside it, which Copy results
+// copies instead while there is one.
 let copyText = null;
+let comparisonCopyText = null;
 // The situation in one line, as the engine last told it for the settings shown.
 let title = '';
 let toldTimer;
@@ -34,6 +39,11 @@ export const shareTitleView = {
 export function offerCopy(text) {
   copyText = text;
   $('copy-results').hidden = text === null;
+}
+
+// The comparison's copy text, holding both setups, or none for null.
+export function offerComparisonCopy(text) {
+  comparisonCopyText = text;
 }
 
 export function listenToSharing() {
@@ -64,7 +74,7 @@ async function share() {
 
 function copyResults() {
   if (copyText === null) return;
-  copy(`${copyText}${location.href}\n`, { told: WORDS.resultsCopied, refused: WORDS.resultsRefused, field: WORDS.resultsField });
+  copy(`${comparisonCopyText ?? copyText}${location.href}\n`, { told: WORDS.resultsCopied, refused: WORDS.resultsRefused, field: WORDS.resultsField });
 }
 
 async function copy(text, { told, refused, field }) {

@@ -7,13 +7,15 @@
 // shows A, B and B - A, their series too where the address has a seed, both
 // played from it: the section's data-json is then quellstone-sim's
 // --versus --json --exact object, and there is none without a seed, where
-// there is no series to tell. Every word is the engine's.
+// there is no series to tell. Copy results then copies the comparison, both
+// setups and the command that plays them. Every word is the engine's.
 import { $, escaped, fromMarkup } from './dom.js';
 import { facts } from './facts.js';
 import { addressOf, ownParam, paramOf, queryOf, queryOfAddress, shownAddress } from './address.js';
 import { cellOf, columnHead, lineHead, lineOf, wrappingTable } from './wrapping-table.js';
 import { seriesQuery } from './series.js';
 import { hideSection, showSection } from './sections.js';
+import { offerComparisonCopy } from './share.js';
 
 const WORDS = facts.comparing;
 const PREFIX = 'vs.';
@@ -123,16 +125,20 @@ function showPinned(pinned) {
   }
 }
 
-function showComparison({ json, view }, { tool }) {
+function showComparison({ json, view, copy }, { tool }) {
   const wrapped = WRAPPED[tool];
   $('versus-heading').textContent = view.heading;
   $('versus-hint').textContent = view.hint;
+  $('versus-same').textContent = view.same ?? '';
+  $('versus-same').hidden = view.same === null;
   $('versus-settings').replaceChildren(fromMarkup(settingsTable(view.settings, wrapped.settings)));
   $('versus-tables').replaceChildren(fromMarkup(view.tables.map((table) => comparedTable(table, tool, wrapped.figures)).join('')));
   showSection($('versus'), json === null ? null : JSON.stringify(json));
+  offerComparisonCopy(copy);
 }
 
 function hideComparison() {
+  offerComparisonCopy(null);
   hideSection($('versus'));
   for (const part of ['versus-settings', 'versus-tables']) $(part).replaceChildren();
 }

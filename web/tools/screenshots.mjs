@@ -19,6 +19,8 @@ const BOMB_RUN = `${BOMB}&show=total:30`;
 const AIR_ORDERED = `${AIR}&by=AX`;
 // The air combat above pinned as A by day at CV -1, against it at night at CV +1.
 const AIR_COMPARED = `${AIR}&vs.cv=-1&vs.night=off`;
+// The bombardment above pinned as A with one factory a target, against it with more.
+const BOMB_COMPARED = `${BOMB}&vs.fac=1,1,1,1,1,1,1,1,1,1`;
 
 // The odds cards of those setups, on the screen.
 const AIR_CARD = `${AIR}&card=on`;
@@ -50,6 +52,7 @@ const SHOTS = [
   { file: 'web-bomb-card-phone.png', viewport: PHONE, hash: BOMB_CARD, scrollTo: '#card' },
   { file: 'web-air-card-printed.png', viewport: DESKTOP, hash: AIR, print: 'A4' },
   { file: 'web-bomb-card-printed.png', viewport: DESKTOP, hash: BOMB, print: 'Letter' },
+  { file: 'web-bomb-compare-distribution-phone.png', viewport: PHONE, hash: BOMB_COMPARED, scrollTo: '#distribution' },
 ];
 // A printed page's picture: as wide as a desktop's screen is.
 const PRINT_DPI = 90;

@@ -304,6 +304,33 @@ test('the distribution chart gives quellstone-sim\'s chances of at least k, with
   assert.equal(JSON.parse(engine.distributionChart('air', '')), null);
 });
 
+test('in a comparison the distribution chart has A\'s chances beside B\'s, as quellstone-sim --versus --distribution gives them', () => {
+  // B's settings, then the settings in which A differs, as a link pins them; quellstone-sim plays A with B's changes.
+  const cases = [
+    ['sf=25,2,4,7,10,14,19,25,25,0', 'vs.sf=1,2,4,7,10,14,19,25,25,0', 'sf=1,2,4,7,10,14,19,25,25,0', 'sf=25,2,4,7,10,14,19,25,25,0'],
+    ['fac=0,0,0,0,0,0,0,0,0,0', 'vs.fac=5,5,5,5,5,5,5,5,5,5&vs.repair-cost=off', 'fac=5,5,5,5,5,5,5,5,5,5&repair-cost=off',
+      'fac=0,0,0,0,0,0,0,0,0,0&repair-cost=on'],
+  ];
+  for (const [b, pinned, a, changes] of cases) {
+    const chart = JSON.parse(engine.distributionChart('bomb', `${b}&${pinned}`));
+    const native = JSON.parse(execFileSync(SIM, ['bomb', ...flagsOf(a), '--versus', changes, '--distribution', '--json'],
+      { encoding: 'utf8' }));
+    assert.deepEqual(chart.bars.map(({ key }) => key), ['setup', 'pinned']);
+    for (const panel of chart.panels) {
+      const ofB = native.b.distribution[panel.key];
+      const ofA = native.a.distribution[panel.key];
+      const at = (figure, k) => figure.values[k]?.atLeast ?? 0;
+      assert.equal(panel.values.length, Math.max(ofB.values.length, ofA?.values.length ?? 0), `${b}: ${panel.key}`);
+      for (const { k, atLeast, pinned: chance, label } of panel.values) {
+        assert.equal(atLeast, at(ofB, k));
+        assert.equal(chance, ofA === null ? null : at(ofA, k));
+        assert.match(label, ofA === null ? / \(A -\)$/ : / \(A [<>]?\d+\.\d %\)$/, label);
+      }
+    }
+    assert.equal(JSON.parse(engine.distributionChart('bomb', b)).bars, undefined, 'no bars of A without a pinned setup');
+  }
+});
+
 const shownRunCases = [
   ['air', 'runs=1000&active=fighter', 4711, '8'],
   ['air', '', 4711, 'dc'],
@@ -374,6 +401,9 @@ test('the words of sharing, and a title of the situation in one line', () => {
     'Quellstone Simulator: air combat at CV +2, fighter vs. fighter, at night');
   assert.equal(JSON.parse(engine.shareTitle('bomb', 'cv=2')),
     'Quellstone Simulator: strategic bombardment of 10 targets, SF 1,2,4,7,10,14,19,25,25,0', 'a bad value takes its default');
+  assert.equal(JSON.parse(engine.shareTitle('air', 'cv=2&night=on&vs.cv=-1&vs.night=off')),
+    'Quellstone Simulator: air combat at CV -1, bomber vs. fighter (A) against air combat at CV +2, bomber vs. fighter, at night (B)',
+    'a link that pins a setup A names both');
 });
 
 test('whatIf is quellstone-sim --what-if, and versus its --versus for a link that pins a setup A', () => {
@@ -405,8 +435,15 @@ test('whatIf is quellstone-sim --what-if, and versus its --versus for a link tha
     const versus = JSON.parse(engine.versus(tool, `${b}&seed=77&${pinned}`));
     const native = execFileSync(SIM, [tool, ...flagsOf(a), '--seed', '77', '--versus', changes, '--json', '--exact'], { encoding: 'utf8' });
     assert.deepEqual(versus.json, JSON.parse(native), `${tool} ${b} ${pinned}`);
+    // The copy's last line plays both series again, as a shell hands it to quellstone-sim.
+    const copied = versus.copy.split('\n');
+    assert.equal(copied.at(-1), '', 'the text ends with a line feed');
+    const [program, ...args] = copied.at(-2).split(' ').map((word) => word.replace(/^'(.*)'$/, '$1'));
+    assert.equal(program, 'quellstone-sim');
+    assert.deepEqual(JSON.parse(execFileSync(SIM, [...args, '--json', '--exact'], { encoding: 'utf8' })), versus.json);
     const exactOnly = JSON.parse(engine.versus(tool, `${b}&${pinned}`));
     assert.equal(exactOnly.json, null, 'no series without a seed');
+    assert.equal(exactOnly.copy, null, 'nor a copy of one');
     assert.deepEqual(exactOnly.view.settings.changed, exactOnly.view.settings.rows.map(([, inA, inB]) => inA !== inB));
   }
   assert.equal(JSON.parse(engine.versus('air', 'cv=2&seed=5')), null, 'a link that pins nothing');

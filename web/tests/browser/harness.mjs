@@ -234,7 +234,8 @@ export function expectedJson(tool, settings, seed) {
   return out.replace(/\n$/, '');
 }
 
-function cliFlags(settings) {
+// The settings as quellstone-sim's flags: { cv: '2' } is --cv 2.
+export function cliFlags(settings) {
   return Object.entries(settings).flatMap(([name, value]) => [`--${name}`, value]);
 }
 
@@ -360,6 +361,14 @@ export function cliComplaintOfBytes(...args) {
   const script = 'program="$1"; shift; for arg; do value="$(printf "$arg"; echo x)"; set -- "$@" "${value%x}"; shift; done; exec "$program" "$@"';
   const run = spawnSync('sh', ['-c', script, 'sh', CLI, ...escapes], { encoding: 'utf8' });
   return run.stderr.trim().replace(/^quellstone-sim( \w+)?: (--)?/, '');
+}
+
+// A share sheet that keeps what it is handed in window.shared, for a page to be opened with.
+export function stubShareSheet() {
+  window.shared = [];
+  navigator.share = async (data) => {
+    window.shared.push(data);
+  };
 }
 
 export function linkQuery(settings) {

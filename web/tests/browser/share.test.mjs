@@ -8,7 +8,8 @@
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 import {
-  BROWSERS, PHONE, cliReplayJson, goto, linkQuery, nodeEngine, openAsApp, openPage, pasted, siteAndBrowser, tabTo, waitForResult,
+  BROWSERS, PHONE, cliReplayJson, goto, linkQuery, nodeEngine, openAsApp, openPage, pasted, siteAndBrowser, stubShareSheet, tabTo,
+  waitForResult,
 } from './harness.mjs';
 
 // What the page says it copied, by the engine's words.
@@ -86,13 +87,6 @@ async function pastedOnceChanged(page, before) {
     await new Promise((done) => { setTimeout(done, 50); });
   }
   return before;
-}
-
-function stubShareSheet() {
-  window.shared = [];
-  navigator.share = async (data) => {
-    window.shared.push(data);
-  };
 }
 
 const SERIES = [
