@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "best_split.h"
 #include "bomb_figures.h"
 #include "command_line.h"
 #include "flags.h"
@@ -71,7 +72,8 @@ std::vector<std::string> commandLineWords() {
   for (const std::string_view word : kSweepNames) add(words, std::string(word));
   for (const std::string_view counter : kTallyNames) add(words, std::string(counter));
   for (const BombFigure& figure : kBombFigures) add(words, std::string(figure.key) + ":");
-  add(words, "&");  // between a comparison's settings
+  add(words, std::string(kByMean));  // the best split's aim
+  add(words, "&");                   // between a comparison's settings
   return words;
 }
 

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "best_split_search.h"
 #include "run_choice.h"
 #include "setup.h"
 
@@ -15,12 +16,13 @@ struct Request {
   Setup setup;
   OutputFormat format = OutputFormat::people;
   bool exact = false;
-  bool sweepCombatValue = false;  // air: one series per CV from -9 to 8
-  bool distribution = false;      // bomb: the exact distribution of a run's figures
-  bool playSeries = true;         // false: the distribution alone, without a series
-  std::optional<RunChoice> show;  // a run of the series, die by die
-  bool whatIf = false;            // every one-step change's exact odds
-  std::optional<Setup> versus;    // setup B, compared with the setup as A
+  bool sweepCombatValue = false;      // air: one series per CV from -9 to 8
+  bool distribution = false;          // bomb: the exact distribution of a run's figures
+  bool playSeries = true;             // false: the distribution alone, without a series
+  std::optional<RunChoice> show;      // a run of the series, die by die
+  bool whatIf = false;                // every one-step change's exact odds
+  std::optional<Setup> versus;        // setup B, compared with the setup as A
+  std::optional<SplitAim> bestSplit;  // bomb: the best splits of the force, by the aim
 };
 
 // Nothing asked of the setup but its series, for people.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "best_split.h"
+
 namespace quellstone::report {
 namespace {
 
@@ -43,9 +45,16 @@ std::string parameterNames(const std::vector<const ValueFlag*>& flags) {
   return text;
 }
 
+bool takesBestSplit(Command command) {
+  return std::find(kBestSplitCommands.begin(), kBestSplitCommands.end(), command) !=
+         kBestSplitCommands.end();
+}
+
 std::string allowedParameters(Command command) {
+  const std::string bestSplit =
+      takesBestSplit(command) ? std::string(kBestSplitParameter) + ", " : "";
   return parameterNames(queryFlags(command)) + ", " + std::string(kShowParameter) + ", " +
-         std::string(kPinnedPrefix) + "SETTING";
+         bestSplit + std::string(kPinnedPrefix) + "SETTING";
 }
 
 // What a query holds, each pair split and percent-decoded.
@@ -75,6 +84,19 @@ void readShow(const Parameter& show, QuerySettings& settings) {
   settings.show.reset();
   settings.problems.push_back(
       {show.name, show.value, show.name + ": " + runChoiceProblemText(*problem, settings.setup)});
+}
+
+// The aim, read once the setup is complete, as the command line reads it: no
+// value is the mean. A bad one leaves none, even after an earlier good one.
+void readBestSplit(const Parameter& aim, QuerySettings& settings) {
+  SplitAim read;
+  const Problem problem = readBestSplitAim(aim.value, settings.setup, read);
+  if (!problem) {
+    settings.bestSplit = read;
+    return;
+  }
+  settings.bestSplit.reset();
+  settings.problems.push_back({aim.name, aim.value, aim.name + ": " + *problem});
 }
 
 const ValueFlag* flagNamed(const std::vector<const ValueFlag*>& flags, std::string_view name) {
@@ -186,10 +208,13 @@ QuerySettings readQuery(Command command, std::string_view query) {
   QuerySettings settings;
   settings.setup.command = command;
   std::vector<Parameter> shows;
+  std::vector<Parameter> aims;
   std::vector<Parameter> pinned;
   for (Parameter& parameter : parametersOf(query)) {
     if (parameter.name == kShowParameter) {
       shows.push_back(std::move(parameter));
+    } else if (parameter.name == kBestSplitParameter && takesBestSplit(command)) {
+      aims.push_back(std::move(parameter));
     } else if (parameter.name.starts_with(kPinnedPrefix)) {
       pinned.push_back(std::move(parameter));
     } else {
@@ -197,6 +222,7 @@ QuerySettings readQuery(Command command, std::string_view query) {
     }
   }
   for (const Parameter& show : shows) readShow(show, settings);
+  for (const Parameter& aim : aims) readBestSplit(aim, settings);
   if (!pinned.empty()) readPinned(pinned, settings);
   return settings;
 }
@@ -245,8 +271,19 @@ std::string canonicalQuery(const QuerySettings& settings) {
   if (settings.show) {
     query.append("&").append(kShowParameter).append("=").append(runChoiceText(*settings.show));
   }
+  if (settings.bestSplit) {
+    query.append("&").append(kBestSplitParameter).append("=").append(aimText(*settings.bestSplit));
+  }
   if (settings.pinned) query += pinnedQuery(setup, *settings.pinned);
   return query;
+}
+
+std::string bestSplitQuery(const Setup& setup, const SplitAim& aim) {
+  QuerySettings settings;
+  settings.setup = setup;
+  settings.setup.seed.reset();
+  settings.bestSplit = aim;
+  return canonicalQuery(settings);
 }
 
 }  // namespace quellstone::report

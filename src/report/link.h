@@ -1,13 +1,15 @@
 // A setup in a link's words: the query "cv=-1&runs=10000&bounce=on&seed=4711",
 // the command line's flags without their dashes and its value words, read with
 // every problem named as the command line names it, and written back; and
-// what a link asks beside its setup: a run of the series shown ("show=AX2").
+// what a link asks beside its setup: a run of the series shown ("show=AX2")
+// and what the best split of a bombing force aims for ("best-split=total:12").
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "best_split_search.h"
 #include "flags.h"
 #include "run_choice.h"
 #include "setup.h"
@@ -31,6 +33,7 @@ struct QuerySettings {
   Setup setup;  // a bad or unknown parameter leaves its setting at the default
   std::optional<RunChoice> show;
   std::optional<Setup> pinned;  // setup A of a comparison, the link's setup being B
+  std::optional<SplitAim> bestSplit;
   std::vector<QueryProblem> problems;
 };
 
@@ -44,10 +47,14 @@ inline constexpr std::string_view kPinnedPrefix = "vs.";
 // A link's name for the run shown, as the command line's --show.
 inline constexpr std::string_view kShowParameter = kShowFlag.substr(2);
 
+// A link's name for the best split's aim, as the command line's --best-split;
+// its value is the flag's, "mean" for the mean, and the bombardment's alone takes it.
+inline constexpr std::string_view kBestSplitParameter = kBestSplitFlag.substr(2);
+
 // Reads "name=value" pairs separated by "&", the values percent-decoded; every
 // value of a parameter given more than once is read, and a later one replaces
-// an earlier one. The run shown is read against the setup that the other
-// parameters make, wherever it stands.
+// an earlier one. The run shown and the best split's aim are read against the
+// setup that the other parameters make, wherever they stand.
 QuerySettings readQuery(Command command, std::string_view query);
 
 // The base setup changed by settings in the link's words, "cv=0&bounce=off",
@@ -60,9 +67,13 @@ QuerySettings readChanges(const Setup& base, std::string_view changes);
 QuerySettings readLink(std::string_view tool, std::string_view query);
 
 // The settings in the command line's order, then the seed if there is one,
-// then the run shown if there is one, then each setting in which a pinned
-// setup A differs, in the same order; for an A that differs in none, its
-// first setting ("vs.cv=-1"), which the link's own equals.
+// then the run shown and the best split's aim if there are, then each setting
+// in which a pinned setup A differs, in the same order; for an A that differs
+// in none, its first setting ("vs.cv=-1"), which the link's own equals.
 std::string canonicalQuery(const QuerySettings& settings);
+
+// The query of a link that opens the setup's settings, without its seed, with
+// the best split's aim: "sf=...&repair-cost=on&best-split=total:12".
+std::string bestSplitQuery(const Setup& setup, const SplitAim& aim);
 
 }  // namespace quellstone::report

@@ -14,6 +14,7 @@
 
 #include "answer.h"
 #include "command_line.h"
+#include "link.h"
 
 namespace quellstone::report {
 namespace {
@@ -52,7 +53,7 @@ Setup withoutForce(Setup setup) {
 
 std::string answered(const Setup& setup, const SplitAim& aim, OutputFormat format) {
   SetupSections sections;
-  sections.push_back(bestSplitSection(setup, aim));
+  sections.push_back(bestSplitSection(setup, aim, bestSplitQuery(setup, aim)));
   TextOut out;
   printAnswer(out, format, *setupAnswer(setup, std::move(sections)));
   return out.str();
@@ -129,7 +130,7 @@ TEST(BestSplitAnswer, TheJsonHoldsTheContractsKeys) {
   const ordered_json json = answeredJson(threeTargets(), {12, SplitFigure::total});
   std::vector<std::string> keys;
   for (const auto& [key, value] : json.items()) keys.push_back(key);
-  EXPECT_EQ(keys, (std::vector<std::string>{"force", "by", "now", "best"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"force", "by", "now", "best", "query"}));
   EXPECT_EQ(json["force"], 30);
   EXPECT_EQ(json["by"], "total:12");
   // The split as given, and the best: what a script over every split found.
