@@ -26,7 +26,6 @@ constexpr std::string_view kAimLabel = "Aim for";
 constexpr std::string_view kCountLabel = "K";
 constexpr std::string_view kUseWords = "Use this split";
 constexpr std::string_view kUseLabelStart = "Use split ";
-constexpr std::string_view kChanceLabelStart = "The best chance of at least K ";
 constexpr std::string_view kCountGap = "{k}";
 
 // SplitFigure names the figures in the order of kBombFigures.
@@ -134,7 +133,8 @@ Json aimForm(const Setup& setup, const SplitAim& aim, const Setup& asGiven) {
     if (!figure.shownWith(setup.bomb)) continue;
     const std::int32_t most = mostOfAnySplit(setup, i);
     figures.push_back({{"key", figure.key},
-                       {"label", std::string(kChanceLabelStart) + figure.key},
+                       {"label", "The best chance of a run's " + std::string(figure.key) +
+                                     " reaching " + std::string(kCountLabel)},
                        {"value", std::string(figure.key) + ":" + std::string(kCountGap)},
                        {"most", most},
                        {"start", startOf(asGiven, i, most)}});
