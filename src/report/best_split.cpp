@@ -126,6 +126,13 @@ std::int32_t startOf(const Setup& asGiven, std::size_t figure, std::int32_t most
   return std::min(std::max(median, 1), most);
 }
 
+// "The chance of at least K points", "The chance of a total of at least K".
+std::string chanceLabel(const BombFigure& figure) {
+  const std::string atLeast = "at least " + std::string(kCountLabel);
+  if (figure.isTotal) return "The chance of a total of " + atLeast;
+  return "The chance of " + atLeast + " " + figure.key;
+}
+
 Json aimForm(const Setup& setup, const SplitAim& aim, const Setup& asGiven) {
   Json figures = Json::array();
   for (std::size_t i = 0; i < kBombFigures.size(); ++i) {
@@ -133,15 +140,14 @@ Json aimForm(const Setup& setup, const SplitAim& aim, const Setup& asGiven) {
     if (!figure.shownWith(setup.bomb)) continue;
     const std::int32_t most = mostOfAnySplit(setup, i);
     figures.push_back({{"key", figure.key},
-                       {"label", "The best chance of a run's " + std::string(figure.key) +
-                                     " reaching " + std::string(kCountLabel)},
+                       {"label", chanceLabel(figure)},
                        {"value", std::string(figure.key) + ":" + std::string(kCountGap)},
                        {"most", most},
                        {"start", startOf(asGiven, i, most)}});
   }
   return {{"label", kAimLabel},
           {"mean",
-           {{"label", "The best exact mean of a run's " + std::string(meanFigure(setup).key)},
+           {{"label", "The mean " + std::string(meanFigure(setup).key) + " per run"},
             {"value", kByMean}}},
           {"figures", figures},
           {"count", kCountLabel},
@@ -331,7 +337,8 @@ Json bestSplitView(const Setup& setup, const SplitAim& aim, const std::string& q
 }
 
 Json bestSplitSearchWords() {
-  return {{"searching", "Searching every split of the force…"},
+  return {{"heading", kPageHeading},
+          {"searching", "Searching every split of the force…"},
           {"progress", "Splits searched"},
           {"cancel", "Cancel"},
           {"cancelled", "Cancelled: no best splits."}};

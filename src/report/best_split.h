@@ -73,7 +73,8 @@ Json bestSplitView(const Setup& setup, const SplitAim& aim, const std::string& q
                    const SplitProgress& progress = {});
 
 // The words of a search under way, which the page shows before any view:
-// {"searching", "progress": the progress bar's label, "cancel", "cancelled"}.
+// {"heading", "searching", "progress": the progress bar's label, "cancel",
+// "cancelled"}.
 Json bestSplitSearchWords();
 
 }  // namespace quellstone::report

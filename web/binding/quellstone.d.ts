@@ -226,6 +226,7 @@ export interface BestSplit {
 
 // bestSplitTexts(), parsed from JSON: the words of a search under way.
 export interface BestSplitTexts {
+  heading: string;    // the section's, as BestSplit's
   searching: string;  // the status while it runs
   progress: string;   // the progress bar's label
   cancel: string;     // the control that ends it

@@ -424,7 +424,7 @@ test('bestSplit is quellstone-sim --best-split, its progress told on the way up 
     assert.deepEqual(Object.keys(view), ['heading', 'problem']);
   }
   assert.equal(JSON.parse(engine.bestSplit('air', '', undefined)), null);
-  assert.deepEqual(Object.keys(JSON.parse(engine.bestSplitTexts())), ['searching', 'progress', 'cancel', 'cancelled']);
+  assert.deepEqual(Object.keys(JSON.parse(engine.bestSplitTexts())), ['heading', 'searching', 'progress', 'cancel', 'cancelled']);
 });
 
 test('seriesSeed is the link\'s own seed, else the milliseconds since midnight UTC', () => {

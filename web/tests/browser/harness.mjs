@@ -200,9 +200,11 @@ export async function setNumber(page, selector, value) {
 }
 
 // The sections drawn once they come near the screen, each with the part that then gets drawn.
-const DRAWN_SECTIONS = [['what-if', 'what-if-table'], ['chart', 'chart-panels'], ['distribution', 'distribution-panels']];
+const DRAWN_SECTIONS = [
+  ['what-if', 'what-if-table'], ['best-split', 'best-split-table'], ['chart', 'chart-panels'], ['distribution', 'distribution-panels'],
+];
 
-// Charts and the list of changes wait to be drawn until they come near the
+// Charts and the lists of changes and splits wait to be drawn until they come near the
 // screen: scrolls to each section on display in turn, then to the end of the
 // page, and waits until every one is drawn.
 export async function drawCharts(page) {
