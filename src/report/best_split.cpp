@@ -25,7 +25,8 @@ constexpr std::string_view kPageHeading = "Best split";
 constexpr std::string_view kAimLabel = "Aim for";
 constexpr std::string_view kCountLabel = "K";
 constexpr std::string_view kUseWords = "Use this split";
-constexpr std::string_view kUseLabelStart = "Use split ";
+// After the button's own words, which its name for the keyboard starts with.
+constexpr std::string_view kUsePlace = ", place ";
 constexpr std::string_view kCountGap = "{k}";
 
 // SplitFigure names the figures in the order of kBombFigures.
@@ -216,7 +217,8 @@ class BestSplitSection : public SetupSection {
                       {"sf", sf},
                       {"use", asGiven ? Json(nullptr) : Json(kUseWords)},
                       {"useLabel", asGiven ? Json(nullptr)
-                                           : Json(std::string(kUseLabelStart) + label + ": " + sf)},
+                                           : Json(std::string(kUseWords) + std::string(kUsePlace) +
+                                                  label + ": " + sf)},
                       {"now", now}});
     });
     return {{"heading", kPageHeading},
