@@ -17,7 +17,7 @@ import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { median, nativeTimes } from './native.mjs';
 import { loadAverage, readCount, readOptions } from './options.mjs';
-import { startEngine, timeAnswers } from './page_engine.mjs';
+import { startEngine, timeAnswers } from './page_timing.mjs';
 import { DESKTOP, openPage, startBrowser, startSite } from '../../web/tests/browser/harness.mjs';
 
 const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
@@ -52,10 +52,12 @@ try {
     for (const { name, aim } of WORKLOADS) {
       times.get(name).native.push(...native.get(name));
       const asked = { type: 'search', name: 'bestSplit', args: ['bomb', `${TEN_KINDS}&best-split=${aim}`] };
-      times.get(name).page.push(median(await timeAnswers(page, asked, calls, turn === 0 ? 20 : 2)));
+      // The mean of the turn's searches: the page's clock moves in steps of 0.1 ms.
+      const each = await timeAnswers(page, asked, calls, turn === 0 ? 20 : 2);
+      times.get(name).page.push(each.reduce((sum, ms) => sum + ms, 0) / each.length);
     }
   }
-  console.log(`The best split of ten kinds of row, 150 SF: median of ${turns} turns, each the median of ${calls} searches `
+  console.log(`The best split of ten kinds of row, 150 SF: median of ${turns} turns, each the mean of ${calls} searches `
     + `on the page (${await chromium.browser.version()}) and one repetition of the native benchmark:`);
   for (const { name, target } of WORKLOADS) {
     const { native, page: onPage } = times.get(name);

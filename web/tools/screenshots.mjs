@@ -14,6 +14,10 @@ const AIR_RUN = '#air?runs=1000&active=fighter&seed=4711&show=8';
 const BOMB_RUN = `${BOMB}&show=total:30`;
 // The air combat above pinned as A by day at CV -1, against it at night at CV +1.
 const AIR_COMPARED = `${AIR}&vs.cv=-1&vs.night=off`;
+// Three targets of 2 factories, the third's bombers intercepted: the best splits of their 30 SF
+// by the chance of a total of at least 12.
+const BOMB_SPLIT = '#bomb?runs=100000&sf=10,10,10,0,0,0,0,0,0,0&fac=2,2,2,0,0,0,0,0,0,0&intercepted=0,0,1,0,0,0,0,0,0,0'
+  + '&seed=4711&best-split=total:12';
 
 // Each picture: the whole page, or the screen scrolled to one part of it; press:
 // a control pressed first, whose confirmation the picture shows; refuse: the
@@ -35,6 +39,8 @@ const SHOTS = [
   { file: 'web-air-compare-desktop.png', viewport: DESKTOP, hash: AIR_COMPARED, scrollTo: '#versus' },
   { file: 'web-air-compare-phone.png', viewport: PHONE, hash: AIR_COMPARED, scrollTo: '#versus' },
   { file: 'web-air-compare-chart-phone.png', viewport: PHONE, hash: AIR_COMPARED, scrollTo: '#chart' },
+  { file: 'web-bomb-best-split-desktop.png', viewport: DESKTOP, hash: BOMB_SPLIT, scrollTo: '#best-split' },
+  { file: 'web-bomb-best-split-phone.png', viewport: PHONE, hash: BOMB_SPLIT, scrollTo: '#best-split' },
 ];
 
 function refuseClipboard() {
@@ -53,6 +59,7 @@ try {
     await waitForResult(page);
     if (shot.hash.includes('&show=')) await page.waitForSelector('#run[data-json]');
     if (shot.hash.includes('&vs.')) await page.waitForSelector('#versus[data-json]');
+    if (shot.hash.includes('&best-split=')) await page.waitForSelector('#best-split[data-json]');
     await drawCharts(page);
     if (shot.press) {
       await page.click(shot.press);

@@ -1,7 +1,8 @@
-// The site's engine worker in a page of the site, started as the page's head
-// starts its own, and its answers timed there: from a question's (or a
-// search's) message to its answer, parsed. The site bundles the engine's
-// module into its worker, so the page has no module of its own to call.
+// What the page's benchmarks time in the page: the site's engine worker,
+// started as the page's head starts its own, and its answers, from a
+// question's (or a search's) message to its answer, parsed (the site bundles
+// the engine's module into its worker, so the page has no module of its own to
+// call); and the page's redraw after a change of a setting.
 
 // Starts a worker in the page, for timeAnswers.
 export async function startEngine(page) {
@@ -39,4 +40,27 @@ export function timeAnswers(page, asked, calls, warmUp = 20) {
     }
     return times;
   }, asked, calls, warmUp);
+}
+
+// In the page: one change of the setting to the value, timed from the form's
+// change event until the page has answered it (its main element no longer
+// busy: every section near the screen drawn) and the next frame is painted.
+export function timeChange(selector, value) {
+  return new Promise((resolve) => {
+    const main = document.querySelector('main');
+    const control = document.querySelector(selector);
+    control.value = value;
+    const start = performance.now();
+    const answered = new MutationObserver(() => {
+      if (main.hasAttribute('aria-busy')) return;
+      answered.disconnect();
+      requestAnimationFrame(() => {
+        const painted = new MessageChannel();
+        painted.port1.onmessage = () => resolve(performance.now() - start);
+        painted.port2.postMessage(null);
+      });
+    });
+    answered.observe(main, { attributes: true, attributeFilter: ['aria-busy'] });
+    control.dispatchEvent(new Event('change', { bubbles: true }));
+  });
 }
