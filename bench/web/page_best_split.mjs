@@ -1,5 +1,5 @@
 // The search for the best split of a bombing force on the page, in Debian's
-// headless chromium, against the native search: at its largest (ten kinds of
+// headless chromium (or firefox-esr), against the native search: at its largest (ten kinds of
 // row, 150 SF), ranked by the chance of a total of at least the median of the
 // split as given, and by the mean. On the page the search is asked of the
 // site's engine worker, from its message to its answer, parsed; natively,
@@ -7,7 +7,7 @@
 // repetition of the native benchmark, then the page's calls, so that the
 // machine's changing load falls on both alike.
 //
-//   node bench/web/page_best_split.mjs [--native PROGRAM] [--turns N] [--calls N]
+//   node bench/web/page_best_split.mjs [--native PROGRAM] [--turns N] [--calls N] [--browser chromium|firefox]
 //
 // Needs the built site (QUELLSTONE_SITE_DIR, default build-web/site), the
 // page's test tools (web/node_modules) and PROGRAM, the native benchmark
@@ -18,7 +18,7 @@ import { fileURLToPath } from 'node:url';
 import { median, nativeTimes } from './native.mjs';
 import { loadAverage, readCount, readOptions } from './options.mjs';
 import { startEngine, timeAnswers } from './page_timing.mjs';
-import { DESKTOP, openPage, startBrowser, startSite } from '../../web/tests/browser/harness.mjs';
+import { BROWSERS, DESKTOP, openPage, startBrowser, startSite } from '../../web/tests/browser/harness.mjs';
 
 const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
 const TARGET = 2;  // at most this many times the native search
@@ -34,16 +34,20 @@ const { values: options, fail } = readOptions('page_best_split.mjs', {
   native: { type: 'string', default: join(ROOT, 'build', 'bench', 'quellstone_best_split_bench'), usage: '--native PROGRAM' },
   turns: { type: 'string', default: '7', usage: '--turns N' },
   calls: { type: 'string', default: '20', usage: '--calls N' },
+  browser: { type: 'string', default: BROWSERS[0], usage: `--browser ${BROWSERS.join('|')}` },
 }, process.argv.slice(2));
 const turns = readCount(fail, 'turns', options.turns, 100);
 const calls = readCount(fail, 'calls', options.calls, 1000);
+if (!BROWSERS.includes(options.browser)) {
+  fail(`--browser: "${options.browser}" is not allowed; allowed values: ${BROWSERS.join(', ')}`);
+}
 if (!existsSync(options.native)) fail(`--native: "${options.native}" does not exist; allowed values: the native benchmark's program`);
 
 const startLoad = loadAverage();
 const site = await startSite();
-const chromium = await startBrowser();
+const browser = await startBrowser(options.browser);
 try {
-  const { page } = await openPage(chromium, { viewport: DESKTOP });
+  const { page } = await openPage(browser, { viewport: DESKTOP });
   await page.goto(`${site.url}#bomb`, { waitUntil: 'load' });
   await startEngine(page);
   const times = new Map(WORKLOADS.map(({ name }) => [name, { native: [], page: [] }]));
@@ -58,7 +62,7 @@ try {
     }
   }
   console.log(`The best split of ten kinds of row, 150 SF: median of ${turns} turns, each the mean of ${calls} searches `
-    + `on the page (${await chromium.browser.version()}) and one repetition of the native benchmark:`);
+    + `on the page (${await browser.browser.version()}) and one repetition of the native benchmark:`);
   for (const { name, target } of WORKLOADS) {
     const { native, page: onPage } = times.get(name);
     const ratio = median(onPage) / median(native);
@@ -68,6 +72,6 @@ try {
   }
   console.log(`(load average ${startLoad} at the start, ${loadAverage()} at the end)`);
 } finally {
-  await chromium.close();
+  await browser.close();
   await site.close();
 }
