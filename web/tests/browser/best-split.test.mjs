@@ -4,13 +4,11 @@
 // quellstone-sim's words, and a long search shows its progress and is
 // cancelled with its Cancel.
 import assert from 'node:assert/strict';
-import { execFileSync, spawnSync } from 'node:child_process';
+import { spawnSync } from 'node:child_process';
 import { describe, it } from 'node:test';
 import {
-  BROWSERS, PHONE, drawCharts, goto, linkQuery, openPage, setNumber, siteAndBrowser, startSlowSite,
+  BROWSERS, CLI, PHONE, cliBestSplit, cliFlags, drawCharts, goto, linkQuery, openPage, setNumber, siteAndBrowser, startSlowSite,
 } from './harness.mjs';
-
-const CLI = process.env.QUELLSTONE_SIM ?? new URL('../../../build/src/cli/quellstone-sim', import.meta.url).pathname;
 
 const THREE_TARGETS = { sf: '10,10,10,0,0,0,0,0,0,0', fac: '2,2,2,0,0,0,0,0,0,0', intercepted: '0,0,1,0,0,0,0,0,0,0' };
 // The search at its longest: ten kinds of row, 150 SF, by the chance of the split as given's median total.
@@ -25,18 +23,11 @@ const CASES = [
   { settings: TEN_KINDS, aim: 'factories:4' },
 ];
 
-const flagsOf = (settings) => Object.entries(settings).flatMap(([name, value]) => [`--${name}`, value]);
-const aimArgs = (aim) => ['--best-split', ...(aim ? [aim] : [])];
-
-// quellstone-sim's best splits: its JSON's "best_split" object, and the cells of
-// each line of its table for people after the place, the split as given last.
-function cliBestSplit(settings, aim) {
-  const args = ['bomb', ...flagsOf(settings), ...aimArgs(aim)];
-  const { best_split: json } = JSON.parse(execFileSync(CLI, [...args, '--json'], { encoding: 'utf8' }));
-  const printed = execFileSync(CLI, args, { encoding: 'utf8' }).split('\n');
-  const head = printed.findIndex((line) => line.startsWith('Place '));
-  const lines = printed.slice(head + 1, printed.findIndex((line) => line.startsWith('The split as given')));
-  return { json, cells: lines.map((line) => line.replace(/^As given/, 'As-given').split(/\s{2,}/).slice(1)) };
+// quellstone-sim's one-line complaint about the aim for the settings, without its program prefix.
+function complaintOf(settings, aim) {
+  const run = spawnSync(CLI, ['bomb', ...cliFlags(settings), '--best-split', aim], { encoding: 'utf8' });
+  assert.equal(run.status, 2, run.stderr);
+  return run.stderr.trim().replace(/^quellstone-sim bomb: --/, '');
 }
 
 const linkOf = (settings, aim) => `#bomb?${linkQuery({ ...settings, ...(aim ? { 'best-split': aim } : {}) })}`;
@@ -83,9 +74,7 @@ for (const kind of BROWSERS) {
       assert.deepEqual(await bestSplitJson(page), cliBestSplit(THREE_TARGETS, 'total:12').json);
       // K beyond any split: quellstone-sim's words, and the link as it was.
       await setNumber(page, '#best-split-count', '23');
-      const complaint = spawnSync(CLI, ['bomb', ...flagsOf(THREE_TARGETS), '--best-split', 'total:23'], { encoding: 'utf8' });
-      assert.equal(await page.$eval('#problems', (node) => node.textContent),
-        complaint.stderr.trim().replace(/^quellstone-sim bomb: --/, ''));
+      assert.equal(await page.$eval('#problems', (node) => node.textContent), complaintOf(THREE_TARGETS, 'total:23'));
       assert.equal(await page.$eval('#best-split-count', (node) => node.getAttribute('aria-invalid')), 'true');
       assert.equal(await aimOf(page), 'total:12');
       // A new setting keeps the aim, and a series too; one it no longer fits drops it, told why.
@@ -133,10 +122,7 @@ for (const kind of BROWSERS) {
       for (const [settings, aim] of [[{}, 'points:-1'], [{ 'repair-cost': 'off' }, 'total:3'], [{ sf: '0,0,0,0,0,0,0,0,0,0' }, 'mean']]) {
         const { page, errors } = await openPage(env.browser);
         await goto(page, env.site.url + linkOf(settings, aim));
-        const complaint = spawnSync(CLI, ['bomb', ...flagsOf(settings), '--best-split', aim], { encoding: 'utf8' });
-        assert.equal(complaint.status, 2);
-        assert.equal(await page.$eval('#problems', (node) => node.textContent),
-          complaint.stderr.trim().replace(/^quellstone-sim bomb: --/, ''), aim);
+        assert.equal(await page.$eval('#problems', (node) => node.textContent), complaintOf(settings, aim), aim);
         assert.equal(await aimOf(page), null, 'the link drops it');
         await page.waitForSelector('#best-split:not([hidden])');
         if (settings.sf) {

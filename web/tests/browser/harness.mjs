@@ -17,7 +17,7 @@ export { BROWSERS, COLOR_SCHEMES, WATCHED_REQUESTS, startBrowser } from './brows
 const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
 export const SITE_DIR = process.env.QUELLSTONE_SITE_DIR ?? join(ROOT, 'build-web', 'site');
 export const ENGINE_DIR = process.env.QUELLSTONE_ENGINE_DIR ?? join(ROOT, 'build-web');
-const CLI = process.env.QUELLSTONE_SIM ?? join(ROOT, 'build', 'src', 'cli', 'quellstone-sim');
+export const CLI = process.env.QUELLSTONE_SIM ?? join(ROOT, 'build', 'src', 'cli', 'quellstone-sim');
 
 export const PHONE = { width: 360, height: 740 };
 export const DESKTOP = { width: 1280, height: 900 };
@@ -236,7 +236,8 @@ export function expectedJson(tool, settings, seed) {
   return out.replace(/\n$/, '');
 }
 
-function cliFlags(settings) {
+// The settings as quellstone-sim's flags: { cv: '2' } is --cv 2.
+export function cliFlags(settings) {
   return Object.entries(settings).flatMap(([name, value]) => [`--${name}`, value]);
 }
 
@@ -310,6 +311,18 @@ export function cliWhatIf(tool, settings) {
   const json = JSON.parse(execFileSync(CLI, [...args, '--json'], { encoding: 'utf8' })).what_if;
   const printed = execFileSync(CLI, args, { encoding: 'utf8' }).trimEnd().split('\n');
   const lines = printed.slice(printed.findIndex((line) => line.startsWith('Now ')));
+  return { json, cells: lines.map((line) => line.split(/\s{2,}/).slice(1)) };
+}
+
+// quellstone-sim's best splits of the bombardment's settings by the aim (null: none
+// given): the object under "best_split" of --best-split --json, and the cells of each
+// line of its table for people after the place, the split as given last.
+export function cliBestSplit(settings, aim) {
+  const args = ['bomb', ...cliFlags(settings), '--best-split', ...(aim ? [aim] : [])];
+  const json = JSON.parse(execFileSync(CLI, [...args, '--json'], { encoding: 'utf8' })).best_split;
+  const printed = execFileSync(CLI, args, { encoding: 'utf8' }).split('\n');
+  const head = printed.findIndex((line) => line.startsWith('Place '));
+  const lines = printed.slice(head + 1, printed.findIndex((line) => line.startsWith('The split as given')));
   return { json, cells: lines.map((line) => line.split(/\s{2,}/).slice(1)) };
 }
 
