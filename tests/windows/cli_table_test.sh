@@ -36,6 +36,10 @@ air --seed 4711 --runs 1000 --active fighter --night on --show DX1 --json
 bomb --seed 4711 --show total:12
 air --what-if --csv
 bomb --seed 7 --versus sf=25,2,4,7,10,14,19,25,25,0 --json --exact
+bomb --best-split total:12 --sf 10,10,10,0,0,0,0,0,0,0 --fac 2,2,2,0,0,0,0,0,0,0 --intercepted 0,0,1,0,0,0,0,0,0,0
+bomb --best-split --json
+bomb --best-split factories:4 --sf 15,15,15,15,15,15,15,15,15,15 --fac 1,2,3,4,5,1,2,3,4,5 --csv --repair-cost off
+bomb --seed 5 --runs 1000 --best-split total:28 --sf 15,15,15,15,15,15,15,15,15,15 --fac 1,2,3,4,5,1,2,3,4,5 --intercepted 0,0,0,0,0,1,1,1,1,1 --json
 
 air --cv 12
 air --runs 0
@@ -52,6 +56,7 @@ bomb --sf 1,2,3,4,5,6,7,8,9,26
 bomb --intercepted 0,0,0,0,0,0,0,0,0,2
 bomb --cv 1
 bomb --show total:99
+bomb --best-split points:-1
 air --versus seed=1
 fly
 >/dev/full air --seed 4711
