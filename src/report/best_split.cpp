@@ -142,7 +142,7 @@ Json aimForm(const Setup& setup, const SplitAim& aim, const Setup& asGiven) {
     const std::int32_t most = mostOfAnySplit(setup, i);
     figures.push_back({{"key", figure.key},
                        {"label", chanceLabel(figure)},
-                       {"value", std::string(figure.key) + ":" + std::string(kCountGap)},
+                       {"value", figureBoundWords(i, kCountGap)},
                        {"most", most},
                        {"start", startOf(asGiven, i, most)}});
   }

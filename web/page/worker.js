@@ -2,11 +2,11 @@
 // engine's questions() names: a link's settings, the charts, a run shown, the
 // changes of a setup and two setups compared, a seed) and searches (those of
 // its searches(): the best split of a force), telling a search's progress as
-// it goes, and plays the series it
-// is given, one at a time, in slices of about SLICE_MS that continue the
-// series' generator; between slices it reports progress and answers what was
-// asked meanwhile. Once it has had nothing to do for a moment, it warms the
-// engine's code up. The page cancels a series by ending this worker.
+// it goes, and plays the series it is given, one at a time, in slices of
+// about SLICE_MS that continue the series' generator; between slices it
+// reports progress and answers what was asked meanwhile. Once it has had
+// nothing to do for a moment, it warms the engine's code up. The page cancels
+// a series or a search by ending this worker.
 import createQuellstone from './quellstone.mjs';
 import { nextTask } from './next-task.js';
 
