@@ -1,7 +1,9 @@
 # Writes quellstone-sim's bash completion from the program's own help, so that
 # the completion knows exactly the commands, flags and value words the program
 # takes. A flag's value name in lower case ("on|off") lists the words it takes;
-# one in capitals ("N", "LIST") stands for a value of the user's own.
+# one in capitals ("N", "LIST") stands for a value of the user's own, and one
+# in brackets ("[FIGURE:K]") for a value that may be left out, so that a flag
+# may follow.
 # Usage: cmake -DSIM=... -DTEMPLATE=... -DOUTPUT=... -P completion.cmake
 
 function(help_lines out)
@@ -33,7 +35,7 @@ function(read_flags prefix)
         string(REPLACE "|" " " words "${value}")
         set(${prefix}_WORDS_${flag} "${words}" PARENT_SCOPE)
         list(APPEND valued "${flag}")
-      elseif(NOT value STREQUAL "")
+      elseif(NOT value STREQUAL "" AND NOT value MATCHES "^\\[")
         list(APPEND free "${flag}")
       endif()
     endif()

@@ -1,12 +1,16 @@
 // The bombardment's exact distribution on the page, in Debian's headless
-// chromium: the binding's distributionChart alone, and a change of a setting
-// from the form's change event to the redrawn chart and table.
+// chromium: the engine worker's answer to distributionChart alone, from the
+// question's message to its answer, parsed, and a change of a setting from
+// the form's change event until the page has answered it and painted the
+// next frame, the chart and table redrawn.
 //
 //   node bench/web/page_distribution.mjs [--calls N] [--changes N]
 //
 // Needs the built site (QUELLSTONE_SITE_DIR, default build-web/site) and the
 // page's test tools (web/node_modules); medians of performance.now() in the page.
 import { parseArgs } from 'node:util';
+import { startEngine, timeAnswers, timeChange } from './page_timing.mjs';
+import { median } from './native.mjs';
 import { DESKTOP, goto, openPage, startBrowser, startSite } from '../../web/tests/browser/harness.mjs';
 
 const QUERIES = {
@@ -32,28 +36,17 @@ const chromium = await startBrowser();
 try {
   const { page } = await openPage(chromium, { viewport: DESKTOP });
   await goto(page, `${site.url}#bomb`);
-  const times = await page.evaluate(async (queries, callCount, changeCount) => {
-    const median = (samples) => samples.sort((a, b) => a - b)[Math.floor(samples.length / 2)];
-    const { default: createQuellstone } = await import('./quellstone.mjs');
-    const engine = await createQuellstone();
-    const result = {};
-    for (const [name, query] of Object.entries(queries)) {
-      for (let i = 0; i < 20; i += 1) engine.distributionChart('bomb', query);  // the JIT's optimising tier
-      result[`distributionChart, ${name}`] = median(Array.from({ length: callCount }, () => {
-        const start = performance.now();
-        JSON.parse(engine.distributionChart('bomb', query));
-        return performance.now() - start;
-      }));
-    }
-    const control = document.querySelector('#bomb-form [name="sf-1"]');
-    result['a change of a setting, redrawn'] = median(Array.from({ length: changeCount }, (_, i) => {
-      control.value = String(1 + (i % 25));
-      const start = performance.now();
-      control.dispatchEvent(new Event('change', { bubbles: true }));
-      return performance.now() - start;
-    }));
-    return result;
-  }, QUERIES, calls, changes);
+  await startEngine(page);
+  const times = {};
+  for (const [name, query] of Object.entries(QUERIES)) {
+    const asked = { type: 'ask', name: 'distributionChart', args: ['bomb', query] };
+    times[`distributionChart, ${name}`] = median(await timeAnswers(page, asked, calls));
+  }
+  const changed = [];
+  for (let i = 0; i < changes; i += 1) {
+    changed.push(await page.evaluate(timeChange, '#bomb-form [name="sf-1"]', String(1 + (i % 25))));
+  }
+  times['a change of a setting, redrawn'] = median(changed);
   console.log(`Median wall time on the page (${await chromium.browser.version()}):`);
   for (const [name, ms] of Object.entries(times)) console.log(`  ${name.padEnd(36)} ${ms.toFixed(1)} ms`);
   await page.close();

@@ -15,6 +15,7 @@
 // page's test tools (web/node_modules); medians of performance.now() in the page.
 import { median } from './native.mjs';
 import { readCount, readOptions } from './options.mjs';
+import { timeChange } from './page_timing.mjs';
 import {
   DESKTOP, goto, openPage, startBrowser, startSite, startSiteWithWorker,
 } from '../../web/tests/browser/harness.mjs';
@@ -41,27 +42,6 @@ const WITHOUT_WHAT_IF = `{
 const { values: options, fail } = readOptions('page_what_if.mjs',
   { changes: { type: 'string', default: '60', usage: '--changes N' } }, process.argv.slice(2));
 const changes = readCount(fail, 'changes', options.changes, 10000);
-
-// One change of the setting to the value, timed in the page to the first frame painted after its answer.
-function timeChange(selector, value) {
-  return new Promise((resolve) => {
-    const main = document.querySelector('main');
-    const control = document.querySelector(selector);
-    control.value = value;
-    const start = performance.now();
-    const answered = new MutationObserver(() => {
-      if (main.hasAttribute('aria-busy')) return;
-      answered.disconnect();
-      requestAnimationFrame(() => {
-        const painted = new MessageChannel();
-        painted.port1.onmessage = () => resolve(performance.now() - start);
-        painted.port2.postMessage(null);
-      });
-    });
-    answered.observe(main, { attributes: true, attributeFilter: ['aria-busy'] });
-    control.dispatchEvent(new Event('change', { bubbles: true }));
-  });
-}
 
 const sites = { with: await startSite(), without: await startSiteWithWorker((code) => WITHOUT_WHAT_IF + code) };
 const chromium = await startBrowser();

@@ -73,15 +73,22 @@ std::string flagHelp(const ValueFlag& flag, Command command) {
          "; default: " + flag.show(defaultSetup(command)) + ")";
 }
 
-// Without the flag nothing more is asked.
+// Without the flag nothing more is asked; a value that may be left out is
+// named in its allowed values.
 std::string flagHelp(const AnswerFlag& flag, Command command) {
-  if (flag.takesValue()) {
-    return std::string(flag.meaning) + " (" + std::string(flag.allowedInHelp(command)) +
-           "; default: none)";
+  std::string help(flag.meaning);
+  if (flag.series == SeriesUse::setupAlone) {
+    help += "; plays no series unless " + std::string(kRunsFlag) + " or " + std::string(kSeedFlag) +
+            " is given as well";
   }
-  if (flag.series != SeriesUse::setupAlone) return std::string(flag.meaning);
-  return std::string(flag.meaning) + "; plays no series unless " + std::string(kRunsFlag) + " or " +
-         std::string(kSeedFlag) + " is given as well";
+  if (!flag.takesValue()) return help;
+  return help + " (" + std::string(flag.allowedInHelp(command)) +
+         (flag.valueOptional ? ")" : "; default: none)");
+}
+
+std::string valueName(const AnswerFlag& flag) {
+  const std::string name(flag.valueName);
+  return flag.valueOptional ? "[" + name + "]" : name;
 }
 
 // The help lists the answers that take a value after the settings, a sweep of
@@ -111,7 +118,9 @@ CommandParser addCommand(CLI::App& app, const CommandInfo& info) {
   for (const AnswerFlag* flag : answers) {
     if (!flag->takesValue()) continue;
     CLI::Option* option = parser.app->add_option(std::string(flag->name));
-    option->description(flagHelp(*flag, info.command))->type_name(std::string(flag->valueName));
+    option->description(flagHelp(*flag, info.command))->type_name(valueName(*flag));
+    // Left out, the value is empty; an argument that starts with "-" is never it.
+    if (flag->valueOptional) option->expected(0, 1);
     parser.answerOptions.emplace_back(flag, option);
   }
   parser.json = addSwitch(kJsonFlag, info.jsonHelp);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "air_outcomes.h"
+#include "best_split_aim.h"
 #include "bomb_figures.h"
 #include "command_line.h"
 #include "flags.h"
@@ -76,7 +77,8 @@ std::vector<std::string> commandLineWords() {
     add(words, std::string(figure.key));
     add(words, std::string(figure.key) + ":");
   }
-  add(words, "&");  // between a comparison's settings
+  add(words, std::string(kByMean));  // the best split's aim
+  add(words, "&");                   // between a comparison's settings
   return words;
 }
 

@@ -3,8 +3,10 @@
 #include <array>
 
 #include "air_series.h"
+#include "best_split.h"
 #include "bomb_series.h"
 #include "bomb_spread.h"
+#include "link.h"
 #include "run_shown.h"
 #include "what_if.h"
 
@@ -15,9 +17,15 @@ namespace {
 // where the request asks for it.
 using SectionAsked = std::unique_ptr<SetupSection> (*)(const Request& request);
 
-const std::array<SectionAsked, 2> kSetupSections{
+std::unique_ptr<SetupSection> bestSplitAsked(const Request& r) {
+  if (!r.bestSplit) return nullptr;
+  return bestSplitSection(r.setup, *r.bestSplit, bestSplitQuery(r.setup, *r.bestSplit));
+}
+
+const std::array<SectionAsked, 3> kSetupSections{
     [](const Request& r) { return r.distribution ? spreadSection(r.setup.bomb) : nullptr; },
     [](const Request& r) { return r.whatIf ? whatIfSection(r.setup, r.whatIfOrder) : nullptr; },
+    bestSplitAsked,
 };
 
 SetupSections sectionsOf(const Request& request) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "best_split_aim.h"
 #include "link.h"
 #include "run_choice.h"
 #include "what_if_order.h"
@@ -76,6 +77,15 @@ Problem readVersus(std::string_view value, Request& request) {
   return std::nullopt;
 }
 
+std::string_view bestSplitWords(Command) { return kBestSplitAllowedInHelp; }
+
+Problem readBestSplit(std::string_view value, Request& request) {
+  SplitAim aim;
+  if (Problem problem = readBestSplitAim(value, request.setup, aim)) return problem;
+  request.bestSplit = aim;
+  return std::nullopt;
+}
+
 // ---- The rows
 
 const std::string kSweepMeaning =
@@ -86,6 +96,13 @@ constexpr std::array<Exclusion, 1> kShowExcludes{
     {{kSweepFlag, "a run belongs to one series, and the sweep plays one per CV"}}};
 constexpr std::array<Exclusion, 1> kWhatIfExcludes{
     {{kSweepFlag, "the list changes one setup, and the sweep plays one per CV"}}};
+
+constexpr std::array<Exclusion, 2> kBestSplitExcludes{{
+    {kShowFlag,
+     "a run shown belongs to the series of the setup as given, and the best splits are other "
+     "setups"},
+    {kVersusFlag, "the best splits are of one setup, and --versus compares two"},
+}};
 
 constexpr std::string_view kVersusAlone = "--versus compares two series, side by side";
 constexpr std::array<Exclusion, 2> kVersusExcludes{{
@@ -131,7 +148,7 @@ constexpr std::array<Exclusion, 12> kBombCardExcludes{{
 // In the order their rules are checked, which decides the message where
 // several apply: of what needs a series, the exact odds first; a run shown
 // before the sweep; the comparison, which excludes what-if, after it.
-const std::array<AnswerFlag, 9> kAnswerFlags{{
+const std::array<AnswerFlag, 10> kAnswerFlags{{
     {.name = kExactFlag,
      .commands = kSimulators,
      .meaning = "add the exact odds, worked out from the dice, beside the sampled figures",
@@ -185,6 +202,18 @@ const std::array<AnswerFlag, 9> kAnswerFlags{{
      .series = SeriesUse::setupAlone,
      .csv = CsvUse::ordersTable,
      .needs = {kWhatIfFlag, "--by orders the list of changes that --what-if prints"}},
+    {.name = kBestSplitFlag,
+     .commands = kBestSplitCommands,
+     .meaning = kBestSplitMeaning,
+     .valueName = "FIGURE:K",
+     .valueOptional = true,
+     .allowedInHelp = bestSplitWords,
+     .allowed = allowedBestSplitAims,
+     .read = readBestSplit,
+     .series = SeriesUse::setupAlone,
+     .csv = CsvUse::ownTable,
+     .tableName = "the best splits",
+     .excludes = kBestSplitExcludes},
     {.name = kVersusFlag,
      .commands = kSimulators,
      .meaning = "compare the setup as A with B, the same setup with these settings changed: both "

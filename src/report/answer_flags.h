@@ -57,8 +57,10 @@ struct AnswerFlag {
   std::string_view meaning;           // in the help
   // A switch has no value. A value has its name in the help ("RUN"), the
   // values it allows for any setup of the command, in the help, and those for
-  // the setup, where the value is missing.
+  // the setup, where the value is missing. A value that may be left out is
+  // read as empty then.
   std::string_view valueName{};
+  bool valueOptional = false;
   std::string_view (*allowedInHelp)(Command command) = nullptr;
   std::string (*allowed)(const Setup& setup) = nullptr;
   // Reads the value (none for a switch) into the request, against the setup

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "best_split_search.h"
 #include "run_choice.h"
 #include "setup.h"
 
@@ -23,8 +24,9 @@ struct Request {
   bool whatIf = false;            // every one-step change's exact odds
   // The figure that orders the changes, by its name in the list ("AX2"); none: the list's order.
   std::optional<std::string> whatIfOrder;
-  std::optional<Setup> versus;  // setup B, compared with the setup as A
-  bool card = false;            // the odds card alone, without a series
+  std::optional<Setup> versus;        // setup B, compared with the setup as A
+  std::optional<SplitAim> bestSplit;  // bomb: the best splits of the force, by the aim
+  bool card = false;                  // the odds card alone, without a series
 };
 
 // The setup whose series the answers beside it tell of, its run shown: B in

@@ -50,6 +50,7 @@ inline constexpr std::string_view kSweepFlag = "--sweep";
 inline constexpr std::string_view kShowFlag = "--show";
 inline constexpr std::string_view kVersusFlag = "--versus";
 inline constexpr std::string_view kByFlag = "--by";
+inline constexpr std::string_view kBestSplitFlag = "--best-split";
 inline constexpr std::string_view kStrategicFactorsFlag = "--sf";
 inline constexpr std::string_view kFactoriesFlag = "--fac";
 inline constexpr std::string_view kInterceptedFlag = "--intercepted";

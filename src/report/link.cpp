@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "best_split_aim.h"
+
 namespace quellstone::report {
 namespace {
 
@@ -33,9 +35,15 @@ std::string percentDecoded(std::string_view text) {
   return decoded;
 }
 
+bool takesBestSplit(Command command) {
+  return std::find(kBestSplitCommands.begin(), kBestSplitCommands.end(), command) !=
+         kBestSplitCommands.end();
+}
 std::string allowedParameters(Command command) {
+  const std::string bestSplit =
+      takesBestSplit(command) ? std::string(kBestSplitParameter) + ", " : "";
   return parameterNames(queryFlags(command)) + ", " + std::string(kShowParameter) + ", " +
-         std::string(kOrderParameter) + ", " + std::string(kCardParameter) + ", " +
+         std::string(kOrderParameter) + ", " + bestSplit + std::string(kCardParameter) + ", " +
          std::string(kPinnedPrefix) + "SETTING";
 }
 
@@ -75,6 +83,19 @@ void readOrder(const Parameter& order, QuerySettings& settings) {
   }
   settings.order.reset();
   settings.problems.push_back({order.name, order.value, order.name + ": " + *problem});
+}
+
+// The aim, read once the setup is complete, as the command line reads it: no
+// value is the mean. A bad one leaves none, even after an earlier good one.
+void readBestSplit(const Parameter& aim, QuerySettings& settings) {
+  SplitAim read;
+  const Problem problem = readBestSplitAim(aim.value, settings.setup, read);
+  if (!problem) {
+    settings.bestSplit = read;
+    return;
+  }
+  settings.bestSplit.reset();
+  settings.problems.push_back({aim.name, aim.value, aim.name + ": " + *problem});
 }
 
 // Whether the odds card is on display: a switch's words, a bad value leaving it off.
@@ -236,12 +257,15 @@ QuerySettings readQuery(Command command, std::string_view query) {
   settings.setup.command = command;
   std::vector<Parameter> shows;
   std::vector<Parameter> orders;
+  std::vector<Parameter> aims;
   std::vector<Parameter> pinned;
   for (Parameter& parameter : linkParameters(query)) {
     if (parameter.name == kShowParameter) {
       shows.push_back(std::move(parameter));
     } else if (parameter.name == kOrderParameter) {
       orders.push_back(std::move(parameter));
+    } else if (parameter.name == kBestSplitParameter && takesBestSplit(command)) {
+      aims.push_back(std::move(parameter));
     } else if (parameter.name == kCardParameter) {
       readCard(parameter, settings);
     } else if (parameter.name.starts_with(kPinnedPrefix)) {
@@ -252,6 +276,7 @@ QuerySettings readQuery(Command command, std::string_view query) {
   }
   for (const Parameter& show : shows) readShow(show, settings);
   for (const Parameter& order : orders) readOrder(order, settings);
+  for (const Parameter& aim : aims) readBestSplit(aim, settings);
   if (!pinned.empty()) readPinned(pinned, settings);
   return settings;
 }
@@ -303,9 +328,20 @@ std::string canonicalQuery(const QuerySettings& settings) {
   if (settings.order) {
     query.append("&").append(kOrderParameter).append("=").append(*settings.order);
   }
+  if (settings.bestSplit) {
+    query.append("&").append(kBestSplitParameter).append("=").append(aimText(*settings.bestSplit));
+  }
   if (settings.card) query.append("&").append(kCardParameter).append("=").append(kOffOn[1]);
   if (settings.pinned) query += pinnedQuery(setup, *settings.pinned);
   return query;
+}
+
+std::string bestSplitQuery(const Setup& setup, const SplitAim& aim) {
+  QuerySettings settings;
+  settings.setup = setup;
+  settings.setup.seed.reset();
+  settings.bestSplit = aim;
+  return canonicalQuery(settings);
 }
 
 }  // namespace quellstone::report

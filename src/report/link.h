@@ -2,7 +2,8 @@
 // the command line's flags without their dashes and its value words, read with
 // every problem named as the command line names it, and written back; and
 // what a link asks beside its setup: a run of the series shown ("show=AX2"),
-// the figure that orders what would change it ("by=AX") and the odds card on
+// the figure that orders what would change it ("by=AX"), what the best split
+// of a bombing force aims for ("best-split=total:12") and the odds card on
 // display ("card=on").
 #pragma once
 
@@ -10,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "best_split_search.h"
 #include "flags.h"
 #include "run_choice.h"
 #include "setup.h"
@@ -62,7 +64,8 @@ struct QuerySettings {
   std::optional<RunChoice> show;
   WhatIfOrder order;
   std::optional<Setup> pinned;  // setup A of a comparison, the link's setup being B
-  bool card = false;            // the odds card on display
+  std::optional<SplitAim> bestSplit;
+  bool card = false;  // the odds card on display
   std::vector<QueryProblem> problems;
 };
 
@@ -76,14 +79,18 @@ inline constexpr std::string_view kPinnedPrefix = "vs.";
 // A link's name for the run shown, as the command line's --show.
 inline constexpr std::string_view kShowParameter = kShowFlag.substr(2);
 
+// A link's name for the best split's aim, as the command line's --best-split;
+// its value is the flag's, "mean" for the mean, and the bombardment's alone takes it.
+inline constexpr std::string_view kBestSplitParameter = kBestSplitFlag.substr(2);
+
 // A link's name for the odds card on display, as the command line's --card;
 // it takes the words of a switch.
 inline constexpr std::string_view kCardParameter = kCardFlag.substr(2);
 
 // Reads "name=value" pairs separated by "&", the values percent-decoded; every
 // value of a parameter given more than once is read, and a later one replaces
-// an earlier one. The run shown and the order are read against the setup that
-// the other parameters make, wherever they stand.
+// an earlier one. The run shown, the order and the best split's aim are read
+// against the setup that the other parameters make, wherever they stand.
 QuerySettings readQuery(Command command, std::string_view query);
 
 // The base setup changed by settings in the link's words, "cv=0&bounce=off",
@@ -96,10 +103,14 @@ QuerySettings readChanges(const Setup& base, std::string_view changes);
 QuerySettings readLink(std::string_view tool, std::string_view query);
 
 // The settings in the command line's order, then the seed if there is one,
-// then the run shown and the order of what would change it if there are, then
-// "card=on" for the odds card on display, then each setting in which a pinned
-// setup A differs, in the same order; for an A that differs in none, its
-// first setting ("vs.cv=-1"), which the link's own equals.
+// then the run shown, the order of what would change it and the best split's
+// aim if there are, then "card=on" for the odds card on display, then each
+// setting in which a pinned setup A differs, in the same order; for an A that
+// differs in none, its first setting ("vs.cv=-1"), which the link's own equals.
 std::string canonicalQuery(const QuerySettings& settings);
+
+// The query of a link that opens the setup's settings, without its seed, with
+// the best split's aim: "sf=...&repair-cost=on&best-split=total:12".
+std::string bestSplitQuery(const Setup& setup, const SplitAim& aim);
 
 }  // namespace quellstone::report

@@ -65,8 +65,12 @@ std::string allowedFigureBounds(const Setup& setup, FigureMost most) {
   return text;
 }
 
+std::string figureBoundWords(std::size_t figure, std::string_view atLeast) {
+  return kBombFigures[figure].key + std::string(kBoundMark) + std::string(atLeast);
+}
+
 std::string figureBoundText(const FigureBound& bound) {
-  return kBombFigures[bound.figure].key + std::string(kBoundMark) + std::to_string(bound.atLeast);
+  return figureBoundWords(bound.figure, std::to_string(bound.atLeast));
 }
 
 Problem readRunChoice(std::string_view text, const Setup& setup, RunChoice& into) {

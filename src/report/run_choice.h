@@ -43,6 +43,8 @@ std::string allowedFigureBounds(const Setup& setup, FigureMost most);
 
 // "total:20"
 std::string figureBoundText(const FigureBound& bound);
+// The same with any words for K: "total:{k}".
+std::string figureBoundWords(std::size_t figure, std::string_view atLeast);
 
 // Any case for a counter: "ax2" is AX2.
 Problem readRunChoice(std::string_view text, const Setup& setup, RunChoice& into);

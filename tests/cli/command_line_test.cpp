@@ -242,6 +242,32 @@ TEST(CommandLine, BadInputGetsOneLineNamingTheFlagAndItsValues) {
       {{"air", "--show", "1", "--csv"}, {"--csv with --show", "--json"}},
       {{"bomb", "--distribution", "--show", "1"},
        {"--show needs a series", "--distribution plays none without --runs or --seed"}},
+      // The best split: the bombardment's alone, its aim in --show's words, a force to
+      // split over a row with factories, and neither a run shown nor a comparison beside it.
+      {{"air", "--best-split"}, {"unknown flag \"--best-split\"", airFlags}},
+      {{"bomb", "--best-split", "foo:3"},
+       {"--best-split: \"foo:3\" is not allowed", "mean (or no value)",
+        "total:K (K from 0 to 50)"}},
+      {{"bomb", "--best-split", "points:"},
+       {"--best-split: \"points:\" is not allowed", "points:K (K from 0 to 10)"}},
+      {{"bomb", "--best-split=points:-1"}, {"--best-split: \"points:-1\" is not allowed"}},
+      {{"bomb", "--best-split", "total:12", "--repair-cost", "off"},
+       {"--best-split: \"total:12\" is not allowed without the factory repair cost",
+        "factories:K (K from 0 to 10)"}},
+      {{"bomb", "--sf", "0,0,0,0,0,0,0,0,0,0", "--best-split"},
+       {"--best-split: no force to split", "--sf with more than 0 SF on a row"}},
+      {{"bomb", "--fac", "0,0,0,0,0,0,0,0,0,0", "--best-split", "mean"},
+       {"--best-split: no row to split the force over", "--fac with at least 1 factory on a row"}},
+      {{"bomb", "--best-split", "--sweep", "cv"}, {"unknown flag \"--sweep\"", "--best-split"}},
+      {{"bomb", "--best-split", "--show", "1", "--seed", "2"},
+       {"--best-split and --show exclude each other"}},
+      {{"bomb", "--versus", "runs=5", "--best-split"},
+       {"--best-split and --versus exclude each other"}},
+      {{"bomb", "--best-split", "--exact"},
+       {"--exact needs a series", "--best-split plays none without --runs or --seed"}},
+      {{"bomb", "--best-split", "--csv", "--runs", "5"},
+       {"--csv with --best-split prints the best splits alone"}},
+      {{"bomb", "--best-split", "total:3", "x"}, {"unexpected argument \"x\"", "--best-split"}},
       // A value that would break the line is shown escaped.
       {{"air", "--hex", "sea\nland"}, {"--hex: \"sea\\x0aland\"", "sea, active, inactive"}},
   };
@@ -417,6 +443,7 @@ TEST(CommandLine, HelpAndVersionExitWithZero) {
       {{"bomb", "--help"}, "exact standard deviation"},
       {{"bomb", "--help"}, "--distribution"},
       {{"bomb", "--help"}, "smallest k with P(<= k) >= q"},
+      {{"bomb", "--help"}, "--best-split [FIGURE:K]"},
       {{"air", "--cv", "3", "--help"}, "--sweep cv"},
       {{"--version"}, "quellstone-sim "},
   };
@@ -492,7 +519,7 @@ TEST(CommandLine, OfSeveralClashesTheSameOneIsTold) {
 
 // A value for each answer that takes one, good for the defaults of its commands.
 const std::vector<std::pair<std::string_view, std::string>> kAnswerValues{
-    {kShowFlag, "1"}, {kSweepFlag, "cv"}, {kVersusFlag, "runs=5"}};
+    {kShowFlag, "1"}, {kSweepFlag, "cv"}, {kVersusFlag, "runs=5"}, {kBestSplitFlag, "total:12"}};
 
 Args answerArgs(const AnswerFlag& flag) {
   Args args{std::string(flag.name)};

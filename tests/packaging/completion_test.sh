@@ -40,6 +40,7 @@ cases=(
   "quellstone-sim bomb --sf |"
   "quellstone-sim bomb --sh|--show"
   "quellstone-sim bomb --show |"
+  "quellstone-sim bomb --best-split --j|--json"
   "quellstone-sim bomb --hex|"
 )
 for entry in "${cases[@]}"; do

@@ -14,6 +14,7 @@
 
 #include "answer.h"
 #include "command_line.h"
+#include "link.h"
 
 namespace quellstone::report {
 namespace {
@@ -52,7 +53,7 @@ Setup withoutForce(Setup setup) {
 
 std::string answered(const Setup& setup, const SplitAim& aim, OutputFormat format) {
   SetupSections sections;
-  sections.push_back(bestSplitSection(setup, aim));
+  sections.push_back(bestSplitSection(setup, aim, bestSplitQuery(setup, aim)));
   TextOut out;
   printAnswer(out, format, *setupAnswer(setup, std::move(sections)));
   return out.str();
@@ -123,13 +124,79 @@ TEST(BestSplitAim, ReadsTheWordsOfShowAndNamesEveryProblem) {
   }
 }
 
+// ---- The aim in a link
+
+// A link names the aim as the command line does, read once the setup is whole
+// wherever it stands; a bad one is a problem in the command line's words and
+// leaves none; the canonical query writes it after the run shown.
+TEST(BestSplitLink, TheAimIsReadAsTheCommandLineReadsIt) {
+  const std::string threeTargets =
+      "sf=10,10,10,0,0,0,0,0,0,0&fac=2,2,2,0,0,0,0,0,0,0&intercepted=0,0,1,0,0,0,0,0,0,0";
+  const struct {
+    std::string query;
+    std::string aim;      // as "by" tells it; empty: none
+    std::string problem;  // the message; empty: none
+  } cases[] = {
+      {threeTargets + "&best-split=total:12", "total:12", ""},
+      {threeTargets + "&best-split", "mean", ""},
+      {threeTargets + "&best-split=", "mean", ""},
+      {threeTargets + "&best-split=mean", "mean", ""},
+      {"best-split=total%3A3&" + threeTargets, "total:3", ""},
+      {threeTargets + "&best-split=total:3&best-split=points:9", "",
+       "best-split: \"points:9\" is not allowed; " + std::string(kAllowed)},
+      {threeTargets + "&best-split=points:9&best-split=total:3", "total:3",
+       "best-split: \"points:9\" is not allowed; " + std::string(kAllowed)},
+      {"best-split=total:3&repair-cost=off", "",
+       "best-split: \"total:3\" is not allowed without the factory repair cost included; "
+       "allowed values: mean (or no value), or points:K (K from 0 to 10), or factories:K (K from "
+       "0 to 10)"},
+      {"sf=0,0,0,0,0,0,0,0,0,0&best-split=mean", "",
+       "best-split: no force to split: the rows' SF add up to 0; allowed: --sf with more than 0 "
+       "SF on a row"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.query);
+    const QuerySettings read = readQuery(Command::bomb, c.query);
+    std::string problems;
+    for (const QueryProblem& problem : read.problems) problems += problem.message;
+    EXPECT_EQ(problems, c.problem);
+    EXPECT_EQ(read.bestSplit ? aimText(*read.bestSplit) : "", c.aim);
+    const std::string canonical = canonicalQuery(read);
+    EXPECT_EQ(canonical.find("best-split=") != std::string::npos, !c.aim.empty()) << canonical;
+    if (!c.aim.empty()) {
+      EXPECT_TRUE(canonical.ends_with("&best-split=" + c.aim)) << canonical;
+    }
+  }
+  // The command line's own words, after its flag's name.
+  const QuerySettings bad = readQuery(Command::bomb, threeTargets + "&best-split=points:-1");
+  const cli::ParsedCommandLine parsed = cli::parseCommandLine(
+      {"bomb", "--sf", "10,10,10,0,0,0,0,0,0,0", "--fac", "2,2,2,0,0,0,0,0,0,0", "--intercepted",
+       "0,0,1,0,0,0,0,0,0,0", "--best-split", "points:-1"});
+  ASSERT_EQ(bad.problems.size(), 1u);
+  EXPECT_EQ("quellstone-sim bomb: --" + bad.problems[0].message, parsed.error);
+  // Between the run shown and a setup pinned; the air combat takes no aim.
+  EXPECT_EQ(canonicalQuery(readQuery(Command::bomb, "vs.runs=5&best-split=mean&show=3&seed=1"))
+                .substr(canonicalQuery(readQuery(Command::bomb, "")).size()),
+            "&seed=1&show=3&best-split=mean&vs.runs=5");
+  const QuerySettings air = readQuery(Command::air, "best-split=mean");
+  ASSERT_EQ(air.problems.size(), 1u);
+  EXPECT_TRUE(
+      air.problems[0].message.starts_with("unknown parameter \"best-split\"; allowed "
+                                          "parameters: cv,"))
+      << air.problems[0].message;
+  EXPECT_FALSE(air.bestSplit.has_value());
+  EXPECT_NE(
+      readQuery(Command::bomb, "x=1").problems[0].message.find(", show, by, best-split, card, vs."),
+      std::string::npos);
+}
+
 // ---- The answer
 
 TEST(BestSplitAnswer, TheJsonHoldsTheContractsKeys) {
   const ordered_json json = answeredJson(threeTargets(), {12, SplitFigure::total});
   std::vector<std::string> keys;
   for (const auto& [key, value] : json.items()) keys.push_back(key);
-  EXPECT_EQ(keys, (std::vector<std::string>{"force", "by", "now", "best"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"force", "by", "now", "best", "query"}));
   EXPECT_EQ(json["force"], 30);
   EXPECT_EQ(json["by"], "total:12");
   // The split as given, and the best: what a script over every split found.

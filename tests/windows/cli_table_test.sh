@@ -40,6 +40,10 @@ air --card --night on --active fighter
 air --card --json
 bomb --card
 bomb --card --csv
+bomb --best-split total:12 --sf 10,10,10,0,0,0,0,0,0,0 --fac 2,2,2,0,0,0,0,0,0,0 --intercepted 0,0,1,0,0,0,0,0,0,0
+bomb --best-split --json
+bomb --best-split factories:4 --sf 15,15,15,15,15,15,15,15,15,15 --fac 1,2,3,4,5,1,2,3,4,5 --csv --repair-cost off
+bomb --seed 5 --runs 1000 --best-split total:28 --sf 15,15,15,15,15,15,15,15,15,15 --fac 1,2,3,4,5,1,2,3,4,5 --intercepted 0,0,0,0,0,1,1,1,1,1 --json
 
 air --cv 12
 air --runs 0
@@ -56,6 +60,7 @@ bomb --sf 1,2,3,4,5,6,7,8,9,26
 bomb --intercepted 0,0,0,0,0,0,0,0,0,2
 bomb --cv 1
 bomb --show total:99
+bomb --best-split points:-1
 air --versus seed=1
 air --card --cv 1
 bomb --card --seed 4711

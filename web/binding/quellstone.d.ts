@@ -231,6 +231,54 @@ export interface OddsCard {
   words: { print: string; close: string; hint: string };  // "Print an odds card", "Close the card", how the browser prints it
   // Exactly what `quellstone-sim TOOL FLAGS --card --json` prints: { card: { settings?, rows } }.
   json: { card: { settings?: Record<string, string>; rows: unknown[] } };
+// A split of a bombing force, exactly as quellstone-sim's JSON has it: each
+// row's SF, the rest of the force, the exact means per run (total null without
+// the repair cost) and the chance aimed at (null where the mean is aimed at).
+export interface SplitJson {
+  sf: number[]; spare: number;
+  mean: { points: number; factories: number; total: number | null };
+  at_least: number | null;
+}
+
+// bestSplit(tool, query, progress), parsed from JSON: null for a tool without
+// one; for the bombardment, the five best splits of the query's force by the
+// aim of its "best-split" parameter (the mean where it has none), beside the
+// split as given.
+export interface BestSplit {
+  heading: string;         // "Best split"
+  // Why there is nothing to split, in quellstone-sim's words: a force of 0 SF or
+  // no row with a factory; null where there is, and then the rest is there.
+  problem: string | null;
+  hint?: string;           // the ranking, and what a split is
+  // The form of what to aim for: the mean, or the chance of reaching K of a figure.
+  aim?: {
+    label: string;                            // "Aim for"
+    mean: { label: string; value: string };   // value: "mean", as the link's aim
+    // The figures a run has (the total only with the repair cost): value is the
+    // link's aim with "{k}" for K ("total:{k}"), K from 0 to most, the form's K at start.
+    figures: Array<{ key: string; label: string; value: string; most: number; start: number }>;
+    count: string;                            // the label of K
+    chosen: string;                           // "mean" or the figure aimed at
+    atLeast: number | null;                   // K aimed at
+  };
+  titles?: string[];       // "Place", "SF of rows 1 to 10", "Spare", "Points", ..., "P(total >= 12)"
+  // The best, then the split as given ("As given"): cells under the titles after
+  // the place; sf: the split's SF as a link has them; use: the button's words and
+  // useLabel its name for the keyboard (null for the split as given); now: whether
+  // it is the split as given.
+  rows?: Array<{ label: string; cells: string[]; sf: string; use: string | null; useLabel: string | null; now: boolean }>;
+  place?: string;          // "The split as given is at place 2." or "... is not among them."
+  // Exactly the object under the key "best_split" of `quellstone-sim bomb FLAGS --best-split AIM --json`.
+  json?: { force: number; by: string; now: SplitJson; best: SplitJson[]; query: Query };
+}
+
+// bestSplitTexts(), parsed from JSON: the words of a search under way.
+export interface BestSplitTexts {
+  heading: string;    // the section's, as BestSplit's
+  searching: string;  // the status while it runs
+  progress: string;   // the progress bar's label
+  cancel: string;     // the control that ends it
+  cancelled: string;  // the status once cancelled
 }
 
 // A table of a comparison: its caption ("" for none), its column titles and its rows' cells' texts.
@@ -370,8 +418,19 @@ export interface Questions {
   seriesSeed(tool: Tool, query: Query): string;
 }
 
-export interface QuellstoneModule extends Questions {
+// Hears how far a search has come, from 0 to 1, never falling.
+export type Progress = (fractionDone: number) => void;
+
+// The page's searches, in the order searches() names them: each is asked as a
+// question is, with a Progress (or undefined); the page cancels one by ending the worker.
+export interface Searches {
+  bestSplit(tool: Tool, query: Query, progress: Progress): string;  // BestSplit, or null
+}
+
+export interface QuellstoneModule extends Questions, Searches {
   questions(): string;                  // JSON: the names of the members of Questions, in its order
+  searches(): string;                   // JSON: the names of the members of Searches, in its order
+  bestSplitTexts(): string;             // BestSplitTexts as JSON
   tools(): string;                      // JSON: the tools, in quellstone-sim's order of its commands
   describeSettings(tool: Tool): string;  // SettingsForm as JSON
   progressTexts(): string;              // ProgressTexts as JSON

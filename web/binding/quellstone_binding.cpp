@@ -9,6 +9,7 @@
 
 #include "air_odds_chart.h"
 #include "answering.h"
+#include "best_split.h"
 #include "bomb_spread.h"
 #include "link.h"
 #include "odds_card.h"
@@ -128,6 +129,24 @@ std::string versus(const std::string& tool, const std::string& query) {
   return textOf(comparison(*read.pinned, read.setup));
 }
 
+// The best splits of the link's force by its aim (the mean where it has none),
+// for the bombardment alone; progress(fractionDone), where given, hears how
+// far the search has come.
+std::string bestSplit(const std::string& tool, const std::string& query,
+                      const emscripten::val& progress) {
+  const Command command = commandOf(tool);
+  if (command != Command::bomb) return textOf(nullptr);
+  const QuerySettings read = readQuery(command, query);
+  const SplitAim aim = read.bestSplit.value_or(SplitAim{});
+  SplitProgress heard;
+  if (progress.typeOf().as<std::string>() == "function") {
+    heard = [&progress](double fractionDone) { progress(fractionDone); };
+  }
+  return textOf(bestSplitView(read.setup, aim, bestSplitQuery(read.setup, aim), heard));
+}
+
+std::string bestSplitTexts() { return textOf(bestSplitSearchWords()); }
+
 std::string sharingTexts() { return textOf(sharingWords()); }
 
 std::string comparingTexts() { return textOf(comparingWords()); }
@@ -169,11 +188,29 @@ constexpr std::array kQuestions{
     Question{"seriesSeed", &seriesSeed},
 };
 
-std::string questions() {
+// The questions whose answer takes long enough to tell its progress: asked
+// as the others are, with a function that hears it as well. The page ends
+// the worker to cancel one.
+struct Search {
+  const char* name;
+  std::string (*answer)(const std::string& tool, const std::string& query,
+                        const emscripten::val& progress);
+};
+
+constexpr std::array kSearches{
+    Search{"bestSplit", &bestSplit},
+};
+
+template <class Table>
+std::string namesOf(const Table& table) {
   Json names = Json::array();
-  for (const Question& question : kQuestions) names.push_back(question.name);
+  for (const auto& entry : table) names.push_back(entry.name);
   return textOf(names);
 }
+
+std::string questions() { return namesOf(kQuestions); }
+
+std::string searches() { return namesOf(kSearches); }
 
 // The settings come from the query (bad values take their defaults, as
 // readSettings reports); the seed is the one given, whatever the query holds.
@@ -210,7 +247,10 @@ class Series {
 
 EMSCRIPTEN_BINDINGS(quellstone) {
   for (const Question& question : kQuestions) emscripten::function(question.name, question.answer);
+  for (const Search& search : kSearches) emscripten::function(search.name, search.answer);
   emscripten::function("questions", &questions);
+  emscripten::function("searches", &searches);
+  emscripten::function("bestSplitTexts", &bestSplitTexts);
   emscripten::function("tools", &tools);
   emscripten::function("describeSettings", &describeSettings);
   emscripten::function("sharingTexts", &sharingTexts);

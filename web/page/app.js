@@ -16,6 +16,7 @@ import { Drawings } from './drawings.js';
 import { oddsChartSection } from './odds-chart.js';
 import { distributionSection } from './distribution.js';
 import { whatIfSection, withOrder, withOrderKept } from './what-if.js';
+import { BestSplit } from './best-split.js';
 import { cardEntries, cardSection } from './card.js';
 import { Compare, comparedQuery } from './versus.js';
 import { turnQueue } from './turns.js';
@@ -28,18 +29,23 @@ const series = new Series(engine);
 const run = new RunSection(engine);
 const tools = new Tools(engine, { changed: inTurn(settingsChanged), run: inTurn(runClicked) });
 const compare = new Compare(engine, (address) => showAnswer(address, 'push'));
-// The sections that show the engine's views of the settings and a setup pinned beside them (the charts
-// and the list of changes drawn near the screen), asked in order: last the comparison, which may play two series.
-// Each is { question: the engine's question, query(address): what it is asked of, by default the settings
-// with the setup pinned beside them; show(view, address), hide() }, and a new one is a row here.
 const drawings = new Drawings(inTurn);
+// The sections that show the engine's views of the settings and a setup pinned beside them (the charts
+// and the lists of changes and of splits drawn near the screen), asked in order: last the comparison, which
+// may play two series. Each is { question: the engine's question, query(address): what it is asked of, by
+// default the settings with the setup pinned beside them, or ask(address): the view, where the section asks
+// the engine itself; show(view, address), hide() }, and a new one is a row here.
 const whatIf = whatIfSection(drawings, (tool, settings) => tools.change(tool, settings), inTurn(orderChosen));
-const sections = [oddsChartSection(drawings), distributionSection(drawings), whatIf, shareTitleView,
-  cardSection(inTurn, (address) => showAnswer(address, 'push')), compare.section()];
+const bestSplit = new BestSplit(engine, drawings, {
+  go: (address) => showAnswer(address, 'push'), use: (tool, settings) => tools.change(tool, settings),
+});
+const sections = [oddsChartSection(drawings), distributionSection(drawings), whatIf, bestSplit.section(),
+  shareTitleView, cardSection(inTurn, (address) => showAnswer(address, 'push')), compare.section()];
 
 function start() {
   listen();
   compare.listen(inTurn);
+  bestSplit.listen(inTurn);
   inTurn(applyAddress)();
   // The service worker's copying of the site waits until the link's answer is drawn.
   afterTurns(registerServiceWorker);
@@ -89,11 +95,18 @@ async function applyAddress() {
   await showViews();
 }
 
+// The form's settings as the engine reads them, with the setup pinned beside them, the odds card
+// on display and the best split's aim as the address shown has them; or null where a value is not allowed.
+async function readForm(tool, shown) {
+  const read = await tools.read(tool, [...cardEntries(shown), ...await compare.pinnedEntries(shown)]);
+  return read && bestSplit.keepAim(read, shown);
+}
+
 // A new setting drops the series, and keeps the setup pinned beside it as it
 // was, and the odds card on display.
 async function settingsChanged(tool) {
   const shown = shownAddress();
-  const read = await tools.read(tool, [...cardEntries(shown), ...await compare.pinnedEntries(shown)]);
+  const read = await readForm(tool, shown);
   if (!read) return;
   const address = await compare.followed(shown, withOrderKept(addressOf(tool, read.query), shown, read));
   if (tool === shown.tool && address.settings === shown.settings) return;
@@ -103,7 +116,7 @@ async function settingsChanged(tool) {
 async function runClicked() {
   if (series.running) return;
   const shown = shownAddress();
-  const read = await tools.read(shown.tool, [...cardEntries(shown), ...await compare.pinnedEntries(shown)]);
+  const read = await readForm(shown.tool, shown);
   if (!read) return;
   const seed = await chosenSeed(engine, shown.tool);
   if (seed === null) return;
@@ -147,7 +160,8 @@ async function showViews() {
 async function showView(section) {
   const address = shownAddress();
   const hash = hashOf(address);
-  const view = await engine.ask(section.question, address.tool, (section.query ?? comparedQuery)(address));
+  const view = await (section.ask
+    ? section.ask(address) : engine.ask(section.question, address.tool, (section.query ?? comparedQuery)(address)));
   // The address changed while the engine worked: the newer one's views follow.
   if (hashOf(shownAddress()) !== hash) return;
   if (view) await section.show(view, address);

@@ -1,7 +1,9 @@
-// The page's side of the engine's worker: questions answered as promises, and
-// a series at a time, with its progress. A series is cancelled by ending the
-// worker. A worker that was ended is replaced, given the code the first one
-// compiled, and the questions it had still to answer are asked again.
+// The page's side of the engine's worker: questions answered as promises,
+// searches as questions that tell their progress, and a series at a time,
+// with its progress. A series or a search is cancelled by ending the worker.
+// A worker that was ended is replaced, given the code the first one compiled,
+// and what it had still to do is asked again: its questions, and a series
+// under way, which plays again from its start.
 
 export class Cancelled extends Error {
   constructor() {
@@ -16,7 +18,7 @@ export class Engine {
   #receiveCode;
   #worker = null;
   #nextId = 1;
-  // Questions still to be answered, by id: { message, resolve, reject }.
+  // Questions and searches still to be answered, by id: { message, resolve, reject, onProgress }.
   #questions = new Map();
   // The series being played, or null: { message, resolve, reject, onProgress }.
   #series = null;
@@ -37,6 +39,19 @@ export class Engine {
     });
   }
 
+  // Asks one of the engine's searches (its searches() names them), whose answer
+  // comes as a question's does; onProgress(fractionDone) hears how far it has
+  // come. Returns { answer, cancel }: cancel() ends the search, and its answer
+  // is rejected as Cancelled.
+  search(name, args, onProgress) {
+    const message = { type: 'search', id: this.#nextId++, name, args };
+    const answer = new Promise((resolve, reject) => {
+      this.#questions.set(message.id, { message, resolve, reject, onProgress });
+      this.#ensureWorker().postMessage(message);
+    });
+    return { answer, cancel: () => this.#cancelSearch(message.id) };
+  }
+
   // Plays the series of { tool, query, seed } in place of any other under way.
   // Resolves with { json, view, copy } (texts) once it is done.
   run({ tool, query, seed }, onProgress) {
@@ -54,6 +69,15 @@ export class Engine {
     this.#series = null;
     this.#endWorker();
     series.reject(new Cancelled());
+    this.#askAgain();
+  }
+
+  #cancelSearch(id) {
+    const search = this.#questions.get(id);
+    if (!search) return;
+    this.#questions.delete(id);
+    this.#endWorker();
+    search.reject(new Cancelled());
     this.#askAgain();
   }
 
@@ -86,6 +110,7 @@ export class Engine {
 
   #askAgain() {
     for (const { message } of this.#questions.values()) this.#ensureWorker().postMessage(message);
+    if (this.#series) this.#ensureWorker().postMessage(this.#series.message);
   }
 
   #receive(message) {
@@ -94,6 +119,10 @@ export class Engine {
       return;
     }
     const question = this.#questions.get(message.id);
+    if (question && message.type === 'progress') {
+      question.onProgress(message.done);
+      return;
+    }
     if (question) {
       this.#questions.delete(message.id);
       if (message.type === 'answer') question.resolve(JSON.parse(message.value));

@@ -12,7 +12,7 @@
 import { $, escaped, fromMarkup } from './dom.js';
 import { facts } from './facts.js';
 import { addressOf, ownParam, paramOf, queryOf, queryOfAddress, shownAddress } from './address.js';
-import { cellOf, columnHead, lineHead, lineOf, wrappingTable } from './wrapping-table.js';
+import { breakableList, cellOf, columnHead, lineHead, lineOf, wrappingTable } from './wrapping-table.js';
 import { seriesQuery } from './series.js';
 import { hideSection, showSection } from './sections.js';
 import { offerComparisonCopy } from './share.js';
@@ -160,9 +160,4 @@ function comparedTable({ caption, titles, rows }, tool, wrapped) {
   const head = lineOf(titles.map((title) => columnHead(escaped(title))));
   const lines = rows.map(([label, ...cells]) => lineOf([lineHead(escaped(label)), ...cells.map((cell) => cellOf(escaped(cell)))]));
   return wrappingTable({ cells: titles.length - 1, wraps: wrapped, kind: `figures versus ${tool}`, caption: escaped(caption), head, lines });
-}
-
-// A list of values ("1,2,4,7,10,14,19,25,25,0") may break after a comma, and nowhere else.
-function breakableList(text) {
-  return escaped(text).replace(/,/g, ',<wbr>');
 }

@@ -1,10 +1,12 @@
 // The engine's thread. It answers the page's questions (those that the
 // engine's questions() names: a link's settings, the charts, a run shown, the
-// changes of a setup and two setups compared, a seed) and plays the series it
-// is given, one at a time, in slices of about SLICE_MS that continue the
-// series' generator; between slices it reports progress and answers what was
-// asked meanwhile. Once it has had nothing to do for a moment, it warms the
-// engine's code up. The page cancels a series by ending this worker.
+// changes of a setup and two setups compared, a seed) and searches (those of
+// its searches(): the best split of a force), telling a search's progress as
+// it goes, and plays the series it is given, one at a time, in slices of
+// about SLICE_MS that continue the series' generator; between slices it
+// reports progress and answers what was asked meanwhile. Once it has had
+// nothing to do for a moment, it warms the engine's code up. The page cancels
+// a series or a search by ending this worker.
 import createQuellstone from './quellstone.mjs';
 import { nextTask } from './next-task.js';
 
@@ -22,6 +24,8 @@ const TIMED_MS = 5;
 // engine's code optimised.
 const WARM_UP_IDLE_MS = 100;
 const WARM_UP_RUNS = 100000;
+// A search tells its progress this often at most.
+const SEARCH_PROGRESS_MS = 50;
 
 // The page sends the engine's code: its file, to compile here (the compiled
 // code goes back to the page, for a worker that replaces this one), or the
@@ -31,8 +35,9 @@ let receiveCode;
 const engine = new Promise((resolve) => {
   receiveCode = resolve;
 }).then(compiledCode).then(instantiate);
-// The names of the engine's questions, once it has named them.
+// The names of the engine's questions and searches, once it has named them.
 let questionNames = null;
+let searchNames = null;
 
 // Until the warm-up: the engine once it runs, the warm-up's timer, and whether a series is under way.
 let readyEngine = null;
@@ -43,6 +48,7 @@ let playing = false;
 self.addEventListener('message', ({ data }) => {
   if (data.type === 'code') receiveCode(data);
   else if (data.type === 'ask') answer(data);
+  else if (data.type === 'search') answer(data, progressOf(data.id));
   else if (data.type === 'series') whilePlaying(playSeries(data));
   warmUpWhenIdle();
 });
@@ -98,16 +104,31 @@ function instantiate(compiled) {
   });
 }
 
-async function answer({ id, name, args }) {
+// A question, or with progress a search, which hears it as the last of its arguments.
+async function answer({ id, name, args }, progress) {
   try {
     const module = await engine;
     questionNames ??= new Set(JSON.parse(module.questions()));
-    if (!questionNames.has(name)) throw new Error(`the engine has no question "${name}"`);
+    searchNames ??= new Set(JSON.parse(module.searches()));
+    const [names, kind] = progress ? [searchNames, 'search'] : [questionNames, 'question'];
+    if (!names.has(name)) throw new Error(`the engine has no ${kind} "${name}"`);
+    const asked = progress ? [...args, progress] : args;
     // The answer is JSON's text: the page reads that faster than it would take apart the objects made of it here.
-    self.postMessage({ type: 'answer', id, value: module[name](...args) });
+    self.postMessage({ type: 'answer', id, value: module[name](...asked) });
   } catch (error) {
     self.postMessage({ type: 'error', id, message: messageOf(error) });
   }
+}
+
+// Tells the search's progress to the page, no more often than every SEARCH_PROGRESS_MS.
+function progressOf(id) {
+  let told = performance.now();
+  return (done) => {
+    const now = performance.now();
+    if (now - told < SEARCH_PROGRESS_MS) return;
+    told = now;
+    self.postMessage({ type: 'progress', id, done });
+  };
 }
 
 async function playSeries({ id, tool, query, seed }) {

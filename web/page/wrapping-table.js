@@ -3,7 +3,7 @@
 // a few columns, the column heads over them in the same grid (see style.css).
 // A browser forgets that a table laid out so is a table; the elements' roles
 // tell screen readers that it still is. Contents are markup already.
-import { markup } from './dom.js';
+import { escaped, markup } from './dom.js';
 
 // Most cells a line has side by side on a phone: more go on in lines of as many.
 const MOST_CELLS_ON_A_LINE = 5;
@@ -23,4 +23,9 @@ export function wrappingTable({ cells, wraps, kind, attributes = {}, caption = '
   },
     (caption ? markup('caption', {}, caption) : '')
     + markup('thead', { role: 'rowgroup' }, head) + markup('tbody', { role: 'rowgroup' }, lines.join('')));
+}
+
+// A list of values ("1,2,4,7,10,14,19,25,25,0") may break after a comma, and nowhere else.
+export function breakableList(text) {
+  return escaped(text).replace(/,/g, ',<wbr>');
 }

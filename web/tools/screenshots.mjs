@@ -25,6 +25,10 @@ const BOMB_COMPARED = `${BOMB}&vs.fac=1,1,1,1,1,1,1,1,1,1`;
 // The odds cards of those setups, on the screen.
 const AIR_CARD = `${AIR}&card=on`;
 const BOMB_CARD = `${BOMB}&card=on`;
+// Three targets of 2 factories, the third's bombers intercepted: the best splits of their 30 SF
+// by the chance of a total of at least 12.
+const BOMB_SPLIT = '#bomb?runs=100000&sf=10,10,10,0,0,0,0,0,0,0&fac=2,2,2,0,0,0,0,0,0,0&intercepted=0,0,1,0,0,0,0,0,0,0'
+  + '&seed=4711&best-split=total:12';
 
 // Each picture: the whole page, or the screen scrolled to one part of it; press:
 // a control pressed first, whose confirmation the picture shows; refuse: the
@@ -53,6 +57,8 @@ const SHOTS = [
   { file: 'web-air-card-printed.png', viewport: DESKTOP, hash: AIR, print: 'A4' },
   { file: 'web-bomb-card-printed.png', viewport: DESKTOP, hash: BOMB, print: 'Letter' },
   { file: 'web-bomb-compare-distribution-phone.png', viewport: PHONE, hash: BOMB_COMPARED, scrollTo: '#distribution' },
+  { file: 'web-bomb-best-split-desktop.png', viewport: DESKTOP, hash: BOMB_SPLIT, scrollTo: '#best-split' },
+  { file: 'web-bomb-best-split-phone.png', viewport: PHONE, hash: BOMB_SPLIT, scrollTo: '#best-split' },
 ];
 // A printed page's picture: as wide as a desktop's screen is.
 const PRINT_DPI = 90;
@@ -85,6 +91,7 @@ try {
     await waitForResult(page);
     if (shot.hash.includes('&show=')) await page.waitForSelector('#run[data-json]');
     if (shot.hash.includes('&vs.')) await page.waitForSelector('#versus[data-json]');
+    if (shot.hash.includes('&best-split=')) await page.waitForSelector('#best-split[data-json]');
     await drawCharts(page);
     if (shot.press) {
       await page.click(shot.press);

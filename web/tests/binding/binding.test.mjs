@@ -4,7 +4,7 @@
 // QUELLSTONE_ENGINE_DIR the folder of quellstone.mjs and quellstone.wasm (default build-web).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -133,7 +133,9 @@ const badQueries = [
   ['bomb', 'repair-cost=yes', 'repair-cost', 'repair-cost: "yes" is not allowed; allowed values: on, off'],
   ['air', 'by=AX3', 'by', 'by: "AX3" is not allowed; allowed values: AX2, AX1, AA, AC, AX, DX2, DX1, DA, DC, DX (any case)'],
   ['bomb', 'by', 'by', 'by: value missing; allowed values: points, factories, total (any case)'],
-  ['bomb', 'cv=1', 'cv', 'unknown parameter "cv"; allowed parameters: runs, sf, fac, intercepted, factory-destruction, repair-cost, seed, show, by, card, vs.SETTING'],
+  ['bomb', 'cv=1', 'cv', 'unknown parameter "cv"; allowed parameters: runs, sf, fac, intercepted, factory-destruction, repair-cost, seed, show, by, best-split, card, vs.SETTING'],
+  ['bomb', 'best-split=points:-1', 'best-split', 'best-split: "points:-1" is not allowed; allowed values: mean (or no value), '
+    + 'or points:K (K from 0 to 10), or factories:K (K from 0 to 10), or total:K (K from 0 to 50)'],
 ];
 
 test('bad or unknown parameters take their defaults and are named in the command line\'s words', () => {
@@ -473,6 +475,41 @@ test('oddsCard is quellstone-sim --card, the settings but the CV for the air com
   }
 });
 
+test('bestSplit is quellstone-sim --best-split, its progress told on the way up to 1', () => {
+  const threeTargets = 'sf=10,10,10,0,0,0,0,0,0,0&fac=2,2,2,0,0,0,0,0,0,0&intercepted=0,0,1,0,0,0,0,0,0,0';
+  const cases = [
+    ['', null],
+    [`${threeTargets}`, 'total:12'],
+    ['repair-cost=off&fac=1,2,3,4,5,1,2,3,4,5&intercepted=0,0,0,0,0,1,1,1,1,1', 'points:6'],
+    ['sf=3,3,3,3,3,0,0,0,0,5&fac=5,0,4,0,3,0,2,0,1,0&factory-destruction=off&seed=5', 'mean'],
+  ];
+  for (const [query, aim] of cases) {
+    const fractions = [];
+    const asked = aim === null ? query : `${query}&best-split=${aim}`;
+    const view = JSON.parse(engine.bestSplit('bomb', asked, (done) => fractions.push(done)));
+    const settings = flagsOf(query.replace(/&?seed=\d+/, ''));
+    const native = JSON.parse(execFileSync(SIM, ['bomb', ...settings, '--best-split', ...(aim ? [aim] : []), '--json'], { encoding: 'utf8' }));
+    assert.deepEqual(view.json, native.best_split, asked);
+    assert.equal(view.problem, null);
+    assert.deepEqual(view.rows.map(({ sf }) => sf), [...native.best_split.best, native.best_split.now].map(({ sf }) => sf.join(',')));
+    assert.deepEqual(view.rows.map(({ now }) => now).at(-1), true);
+    assert.equal(view.aim.chosen, aim === null || aim === 'mean' ? 'mean' : aim.split(':')[0]);
+    assert.ok(fractions.length > 0 && fractions.at(-1) === 1, `${asked}: ${fractions}`);
+    assert.ok(fractions.every((done, i) => done >= 0 && done <= 1 && (i === 0 || done >= fractions[i - 1])), `${fractions}`);
+  }
+  // Without a function to hear it, the same answer.
+  assert.equal(engine.bestSplit('bomb', threeTargets, undefined), engine.bestSplit('bomb', threeTargets, () => {}));
+  // What stops a search: told in quellstone-sim's words after its flag.
+  for (const query of ['sf=0,0,0,0,0,0,0,0,0,0', 'fac=0,0,0,0,0,0,0,0,0,0']) {
+    const view = JSON.parse(engine.bestSplit('bomb', query, undefined));
+    const error = spawnSync(SIM, ['bomb', ...flagsOf(query), '--best-split'], { encoding: 'utf8' }).stderr.trim();
+    assert.equal(`quellstone-sim bomb: --best-split: ${view.problem}`, error);
+    assert.deepEqual(Object.keys(view), ['heading', 'problem']);
+  }
+  assert.equal(JSON.parse(engine.bestSplit('air', '', undefined)), null);
+  assert.deepEqual(Object.keys(JSON.parse(engine.bestSplitTexts())), ['heading', 'searching', 'progress', 'cancel', 'cancelled']);
+});
+
 test('seriesSeed is the link\'s own seed, else the milliseconds since midnight UTC', () => {
   for (const [tool, query, seed] of [['air', 'seed=4711', 4711], ['bomb', 'runs=5&seed=0', 0], ['air', 'seed=4294967295', 4294967295]]) {
     assert.equal(JSON.parse(engine.seriesSeed(tool, query)), seed, query);
@@ -508,4 +545,19 @@ test('the page\'s questions are the binding\'s list, as quellstone.d.ts declares
     }
   }
   for (const { name } of declaredMembers('QuellstoneModule')) assert.equal(typeof engine[name], 'function', name);
+});
+
+test('the page\'s searches are the binding\'s list, as quellstone.d.ts declares them, each answering JSON', () => {
+  const searches = JSON.parse(engine.searches());
+  const declared = declaredMembers('Searches');
+  assert.deepEqual(declared.map(({ name }) => name), searches);
+  for (const { name, params, returns } of declared) {
+    assert.match(params, /^tool: \w+, query: Query, progress: Progress$/, name);
+    assert.equal(returns, 'string', name);
+  }
+  for (const tool of [...JSON.parse(engine.tools()), 'sea']) {
+    for (const query of ['', 'best-split=total:99&seed=5', 'best-split=points:3&repair-cost=off', '%zz=%FF&best-split']) {
+      for (const name of searches) assert.doesNotThrow(() => JSON.parse(engine[name](tool, query, undefined)), `${name}(${tool}, ${query})`);
+    }
+  }
 });

@@ -17,7 +17,7 @@ export { BROWSERS, COLOR_SCHEMES, WATCHED_REQUESTS, startBrowser } from './brows
 const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..', '..');
 export const SITE_DIR = process.env.QUELLSTONE_SITE_DIR ?? join(ROOT, 'build-web', 'site');
 export const ENGINE_DIR = process.env.QUELLSTONE_ENGINE_DIR ?? join(ROOT, 'build-web');
-const CLI = process.env.QUELLSTONE_SIM ?? join(ROOT, 'build', 'src', 'cli', 'quellstone-sim');
+export const CLI = process.env.QUELLSTONE_SIM ?? join(ROOT, 'build', 'src', 'cli', 'quellstone-sim');
 
 export const PHONE = { width: 360, height: 740 };
 export const DESKTOP = { width: 1280, height: 900 };
@@ -200,9 +200,11 @@ export async function setNumber(page, selector, value) {
 }
 
 // The sections drawn once they come near the screen, each with the part that then gets drawn.
-const DRAWN_SECTIONS = [['what-if', 'what-if-table'], ['chart', 'chart-panels'], ['distribution', 'distribution-panels']];
+const DRAWN_SECTIONS = [
+  ['what-if', 'what-if-table'], ['best-split', 'best-split-table'], ['chart', 'chart-panels'], ['distribution', 'distribution-panels'],
+];
 
-// Charts and the list of changes wait to be drawn until they come near the
+// Charts and the lists of changes and splits wait to be drawn until they come near the
 // screen: scrolls to each section on display in turn, then to the end of the
 // page, and waits until every one is drawn.
 export async function drawCharts(page) {
@@ -325,6 +327,18 @@ export function cliCard(tool, settings, firstTitle) {
   const header = printed.findIndex((line) => line.startsWith(`${firstTitle} `));
   const rows = printed.slice(header + 1, header + 1 + json.card.rows.length).map((line) => line.trim().split(/\s+/));
   return { json, rows };
+}
+
+// quellstone-sim's best splits of the bombardment's settings by the aim (null: none
+// given): the object under "best_split" of --best-split --json, and the cells of each
+// line of its table for people after the place, the split as given last.
+export function cliBestSplit(settings, aim) {
+  const args = ['bomb', ...cliFlags(settings), '--best-split', ...(aim ? [aim] : [])];
+  const json = JSON.parse(execFileSync(CLI, [...args, '--json'], { encoding: 'utf8' })).best_split;
+  const printed = execFileSync(CLI, args, { encoding: 'utf8' }).split('\n');
+  const head = printed.findIndex((line) => line.startsWith('Place '));
+  const lines = printed.slice(head + 1, printed.findIndex((line) => line.startsWith('The split as given')));
+  return { json, cells: lines.map((line) => line.split(/\s{2,}/).slice(1)) };
 }
 
 // quellstone-sim's comparison of setup A (its settings) with B (A with the changes,

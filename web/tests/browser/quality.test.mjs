@@ -28,6 +28,12 @@ const VIEWS = [
   // The odds cards on the screen, one with a series below it.
   { name: 'the air combat\'s odds card', hash: '#air?night=on&active=fighter&runs=1000&seed=4711&card=on', result: true, card: true },
   { name: 'the bombardment\'s odds card', hash: '#bomb?card=on', result: false, card: true },
+  // The best split by a chance: its column beside the figures.
+  {
+    name: 'the best split of three targets by a chance',
+    hash: '#bomb?sf=10,10,10,0,0,0,0,0,0,0&fac=2,2,2,0,0,0,0,0,0,0&intercepted=0,0,1,0,0,0,0,0,0,0&best-split=total:12',
+    result: false,
+  },
   { name: 'a bad link', hash: '#air?cv=12&runs=0', result: false },
   // The widest distribution: every total from 0 to 170 a value of its own.
   { name: 'the distribution of the strongest rows', hash: '#bomb?sf=25,25,25,25,25,25,25,25,25,25&fac=5,5,5,5,5,5,5,5,5,5', result: false },
