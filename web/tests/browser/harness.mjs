@@ -24,17 +24,18 @@ export const DESKTOP = { width: 1280, height: 900 };
 const RESULT_TIMEOUT_MS = 60_000;
 
 // The site on a free loopback port, with the path and status of every
-// response it gave; close() also drops open connections.
-export async function startSite(siteDir = SITE_DIR, port = 0) {
-  const { server, url } = await serveSite(siteDir, port);
+// response it gave; serveFrom(dir) serves another build at the same address,
+// and close() also drops open connections.
+export async function startSite(siteDir = SITE_DIR) {
+  const { server, url, serveFrom } = await serveSite(siteDir, 0);
   const served = [];
   server.on('request', (request, response) => {
     response.on('finish', () => served.push({ path: new URL(request.url, url).pathname, status: response.statusCode }));
   });
   return {
     url,
-    port: server.address().port,
     served,
+    serveFrom,
     close: () => new Promise((done) => {
       server.closeAllConnections();
       server.close(done);
