@@ -29,14 +29,18 @@ source "$root/tests/support/wine_prefix.sh"
 source "$root/tests/support/checks.sh"
 
 # What a command that should print something prints, without CRs, tried up
-# to $1 times while it prints nothing: a Wine program now and then prints
-# nothing under a heavy load, though what it reads is there.
+# to $1 times while it prints nothing: a Wine program once printed nothing
+# under a heavy load, though what it reads was there. Each time it does, its
+# exit status and messages go to stderr, so that the cause can be found.
 first_output() {
-  local tries="$1" output
+  local tries="$1" output status
   shift
   while ((tries-- > 0)); do
-    output="$("$@" 2>/dev/null | tr -d '\r')"
+    output="$("$@" 2>"$work/first_output.err")"
+    status=$?
+    output="${output//$'\r'/}"
     [ -n "$output" ] && break
+    echo "note: $* printed nothing, exit status $status; its messages: $(cat "$work/first_output.err")" >&2
   done
   printf '%s\n' "$output"
 }
@@ -186,9 +190,23 @@ check_installed() {
   fi
 }
 
-# Runs the quiet command of the uninstall entry $2 (of hive $1), "program" and its flags, and waits
-# for it: the uninstaller hands over to its copy in Temp and returns at once.
-# Removing its entry is the last but one thing it does.
+# Whether the uninstall entry is in HKLM or HKCU.
+entry_exists() { in_prefix reg query "$1\\$uninstall_key" >/dev/null 2>&1; }
+
+# Whether the uninstaller's copy in the user's Temp folder (see not_ours) runs
+# in this prefix; other prefixes on the machine may run theirs.
+uninstaller_copy_runs() {
+  local pid ours
+  ours="WINEPREFIX=$(realpath -m "$prefix")"
+  for pid in $(pgrep -f '~nsu'); do
+    grep -q -z -x -F "$ours" "/proc/$pid/environ" 2>/dev/null && return 0
+  done
+  return 1
+}
+
+# Runs the quiet command of the uninstall entry $2 (of hive $1), "program" and
+# its flags, and waits for the uninstall to end: the uninstaller hands over to
+# its copy in Temp and returns at once; the copy removes the entry near its end.
 uninstall() {
   local hive="$1" entry="$2" command program i
   command="$(entry_value "$entry" QuietUninstallString)"
@@ -196,11 +214,8 @@ uninstall() {
   program="${program%%\"*}"
   # shellcheck disable=SC2086  # the flags are words
   in_prefix "$program" ${command#\"$program\"} </dev/null
-  for ((i = 0; i < 300; i++)); do
-    if [ -z "$(entry_value "$(uninstall_entry "$hive")" DisplayName)" ]; then
-      sleep 1
-      return 0
-    fi
+  for ((i = 0; i < 600; i++)); do
+    entry_exists "$hive" || uninstaller_copy_runs || return 0
     sleep 0.1
   done
   return 1
@@ -230,7 +245,7 @@ install_cycle() {
   check_installed "$mode" "$hive" "$entry" "$start_program" || return
   snapshot installed
   if ! uninstall "$hive" "$entry"; then
-    fail "$mode: the uninstaller did not remove its entry within 30 s"
+    fail "$mode: the uninstaller did not remove its entry and end within 60 s"
     return
   fi
   snapshot after

@@ -7,10 +7,18 @@
 import { createServer } from 'node:http';
 import { HOST } from './serve.mjs';
 
+// A tunnel's socket is handed over without the server's own handling of its
+// errors: a browser that resets it, refused, must not throw in our process.
 export async function startRefusingProxy() {
   const server = createServer((request, response) => response.writeHead(502).end());
-  server.on('connect', (request, socket) => socket.end('HTTP/1.1 502 Bad Gateway\r\n\r\n'));
-  await new Promise((done) => server.listen(0, HOST, done));
+  server.on('connect', (request, socket) => {
+    socket.on('error', () => {});
+    socket.end('HTTP/1.1 502 Bad Gateway\r\n\r\n');
+  });
+  await new Promise((done, fail) => {
+    server.once('error', fail);
+    server.listen(0, HOST, done);
+  });
   return { port: server.address().port, close: () => new Promise((done) => server.close(done)) };
 }
 

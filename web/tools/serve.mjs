@@ -5,6 +5,7 @@
 import { createReadStream, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { extname, join, normalize, resolve, sep } from 'node:path';
+import { pipeline } from 'node:stream';
 import { fileURLToPath } from 'node:url';
 import { ENCODINGS, acceptsEncoding } from './encodings.mjs';
 
@@ -42,37 +43,49 @@ export function fileFor(root, urlPath) {
   }
 }
 
-export function createSiteServer(siteDir) {
-  const root = resolve(siteDir);
-  return createServer((request, response) => {
-    if (request.method !== 'GET' && request.method !== 'HEAD') {
-      response.writeHead(405, { Allow: 'GET, HEAD' }).end();
-      return;
-    }
-    const file = fileFor(root, new URL(request.url, 'http://site').pathname);
-    if (!file) {
-      response.writeHead(404, { 'Content-Type': 'text/plain; charset=utf-8' }).end('not found\n');
-      return;
-    }
-    const { path, encoding } = variantFor(file, request.headers['accept-encoding']);
-    const stats = statSync(path);
-    const etag = `"${stats.size.toString(16)}-${Math.floor(stats.mtimeMs).toString(16)}${encoding ? `-${encoding}` : ''}"`;
-    const headers = {
-      'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream',
-      'Cache-Control': 'no-cache',
-      ETag: etag,
-      Vary: 'Accept-Encoding',
-      'X-Content-Type-Options': 'nosniff',
-      ...(encoding && { 'Content-Encoding': encoding }),
-    };
-    if (request.headers['if-none-match']?.split(',').some((tag) => tag.trim() === etag)) {
-      response.writeHead(304, headers).end();
-      return;
-    }
-    response.writeHead(200, { ...headers, 'Content-Length': stats.size });
-    if (request.method === 'HEAD') response.end();
-    else createReadStream(path).pipe(response);
-  });
+// What a request for a file gets: the file, its copy in an encoding the
+// request takes, and that copy's size and time; or null. A file removed since
+// its name was looked up is not there either.
+function fileToSend(root, request) {
+  const file = fileFor(root, new URL(request.url, 'http://site').pathname);
+  if (!file) return null;
+  const { path, encoding } = variantFor(file, request.headers['accept-encoding']);
+  try {
+    return { file, path, encoding, stats: statSync(path) };
+  } catch {
+    return null;
+  }
+}
+
+function answer(root, request, response) {
+  if (request.method !== 'GET' && request.method !== 'HEAD') {
+    response.writeHead(405, { Allow: 'GET, HEAD' }).end();
+    return;
+  }
+  const found = fileToSend(root, request);
+  if (!found) {
+    response.writeHead(404, { 'Content-Type': 'text/plain; charset=utf-8' }).end('not found\n');
+    return;
+  }
+  const { file, path, encoding, stats } = found;
+  const etag = `"${stats.size.toString(16)}-${Math.floor(stats.mtimeMs).toString(16)}${encoding ? `-${encoding}` : ''}"`;
+  const headers = {
+    'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream',
+    'Cache-Control': 'no-cache',
+    ETag: etag,
+    Vary: 'Accept-Encoding',
+    'X-Content-Type-Options': 'nosniff',
+    ...(encoding && { 'Content-Encoding': encoding }),
+  };
+  if (request.headers['if-none-match']?.split(',').some((tag) => tag.trim() === etag)) {
+    response.writeHead(304, headers).end();
+    return;
+  }
+  response.writeHead(200, { ...headers, 'Content-Length': stats.size });
+  if (request.method === 'HEAD') response.end();
+  // A browser that hangs up mid-file, or a file that goes meanwhile, ends this
+  // response alone: pipeline closes both streams and hands the error here.
+  else pipeline(createReadStream(path), response, () => {});
 }
 
 // The file itself, or the first of its compressed copies that the request accepts.
@@ -88,13 +101,19 @@ export function variantFor(file, acceptEncoding) {
   return { path: file, encoding: null };
 }
 
-// Resolves with the server and its address once it listens.
+// Resolves once the server listens with it, its address, and serveFrom(dir),
+// which serves another build there in its place, as a host that deploys a new
+// version does.
 export function serveSite(siteDir, port) {
-  const server = createSiteServer(siteDir);
+  let root = resolve(siteDir);
+  const server = createServer((request, response) => answer(root, request, response));
+  const serveFrom = (dir) => {
+    root = resolve(dir);
+  };
   return new Promise((resolvePromise, reject) => {
     server.once('error', reject);
     server.listen(port, HOST, () => {
-      resolvePromise({ server, url: `http://${HOST}:${server.address().port}/` });
+      resolvePromise({ server, url: `http://${HOST}:${server.address().port}/`, serveFrom });
     });
   });
 }

@@ -24,6 +24,9 @@ using Names = std::vector<std::string>;
 
 namespace {
 
+// How long a window shown may take to get the foreground.
+constexpr ULONGLONG kForegroundWaitMs = 20000;
+
 // The keys, pressed and released in turn through the system's input queue,
 // as a keyboard sends them; each modifier held down around the key.
 void pressKey(WORD key, std::initializer_list<WORD> modifiers = {}, bool extended = false) {
@@ -131,8 +134,10 @@ class Win32WindowTest : public windowtest::ApplicationFixture {
       form->setVisible(true);
     }
     // Under Wine without a window manager, the X server's focus events of the
-    // windows just hidden arrive late and may take the foreground away again.
-    for (int i = 0; i < 100 && GetForegroundWindow() != hwndOf(*form); ++i) {
+    // windows just hidden arrive late and may take the foreground away again;
+    // on a busy machine later still.
+    const ULONGLONG until = GetTickCount64() + kForegroundWaitMs;
+    while (GetForegroundWindow() != hwndOf(*form) && GetTickCount64() < until) {
       SetForegroundWindow(hwndOf(*form));
       Sleep(10);
       vcl::Application->ProcessMessages();

@@ -25,6 +25,20 @@ fail() {
 
 probe() { "$wine_run" "$prefix" "$probe" "$@" | tr -d '\r'; }
 
+# What the probe prints for the arguments after the pattern once a line of it
+# matches the pattern (grep's), or at the end of the wait: the program answers
+# a key a moment later, and later still on a busy machine.
+probe_until() {
+  local pattern="$1" i output
+  shift
+  for ((i = 0; i < X11_TIMEOUT_TENTHS; i++)); do
+    output="$(probe "$@")"
+    grep -q -e "$pattern" <<<"$output" && break
+    sleep 0.1
+  done
+  printf '%s\n' "$output"
+}
+
 start_program() {
   "$wine_run" "$prefix" "$program" </dev/null >"$work/stdout" 2>"$work/stderr" &
   app_pid=$!
@@ -56,6 +70,9 @@ type_keys() {
   xdotool key --window "$window" "${@:2}"
 }
 
+# The active side's checksum cell after a series of the default 10000 runs.
+readonly air_checksum='|10000 - 100 %|232,560,'
+
 # The four counts of a side add up to the runs, and its checksum says so.
 check_air_counts() {
   local controls="$1" sum=0 x y count
@@ -65,7 +82,7 @@ check_air_counts() {
     sum=$((sum + ${count%% *}))
   done
   [ "$sum" -eq 10000 ] || fail "the active side's counts add up to $sum, not 10000"
-  grep -q '|10000 - 100 %|232,560,' <<<"$controls" || fail "no checksum of 10000 runs"
+  grep -q -F "$air_checksum" <<<"$controls" || fail "no checksum of 10000 runs"
 }
 
 scenario_air_combat() {
@@ -78,22 +95,21 @@ scenario_air_combat() {
 
   # "Run test" has the focus when the window opens: Return runs the series.
   type_keys "$air_caption" Return
-  sleep 1
   local by_keys by_click
-  by_keys="$(probe controls "$air_caption")"
+  by_keys="$(probe_until "$air_checksum" controls "$air_caption")"
   check_air_counts "$by_keys"
   probe click "$air_caption" "Run test"
   by_click="$(probe controls "$air_caption")"
   check_air_counts "$by_click"
   [ "$by_keys" != "$by_click" ] || fail "a second series showed the same counts"
 
+  # The clipboard may hold an earlier copy: this one holds the panel's count.
+  local killed copied
+  killed="^Destroyed - pilot killed	$(control_at "$air_caption" 232,424 | cut -d' ' -f1)	"
   type_keys "$air_caption" ctrl+c
-  sleep 0.5
-  local copied
-  copied="$(probe clipboard)"
+  copied="$(probe_until "$killed" clipboard)"
   grep -q '^Quellstone Simulator: air combat$' <<<"$copied" || fail "copied: $copied"
-  grep -q "^Destroyed - pilot killed	$(control_at "$air_caption" 232,424 | cut -d' ' -f1)	" \
-    <<<"$copied" || fail "the copy does not hold the panel's count: $copied"
+  grep -q "$killed" <<<"$copied" || fail "the copy does not hold the panel's count: $copied"
   grep -q '^quellstone-sim air .* --seed [0-9]*$' <<<"$copied" || fail "no command in: $copied"
 
   probe close "$air_caption"

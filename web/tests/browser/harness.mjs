@@ -24,17 +24,18 @@ export const DESKTOP = { width: 1280, height: 900 };
 const RESULT_TIMEOUT_MS = 60_000;
 
 // The site on a free loopback port, with the path and status of every
-// response it gave; close() also drops open connections.
-export async function startSite(siteDir = SITE_DIR, port = 0) {
-  const { server, url } = await serveSite(siteDir, port);
+// response it gave; serveFrom(dir) serves another build at the same address,
+// and close() also drops open connections.
+export async function startSite(siteDir = SITE_DIR) {
+  const { server, url, serveFrom } = await serveSite(siteDir, 0);
   const served = [];
   server.on('request', (request, response) => {
     response.on('finish', () => served.push({ path: new URL(request.url, url).pathname, status: response.statusCode }));
   });
   return {
     url,
-    port: server.address().port,
     served,
+    serveFrom,
     close: () => new Promise((done) => {
       server.closeAllConnections();
       server.close(done);
@@ -205,23 +206,20 @@ const DRAWN_SECTIONS = [
 ];
 
 // Charts and the lists of changes and splits wait to be drawn until they come near the
-// screen: scrolls to each section on display in turn, then to the end of the
-// page, and waits until every one is drawn.
+// screen: scrolls to each section on display in turn and waits until it is drawn (a
+// loaded machine may take its time), then to the end of the page.
 export async function drawCharts(page) {
-  await page.evaluate(async (sections) => {
-    for (const [section, part] of sections) {
-      const shown = document.getElementById(section);
-      if (shown.hidden) continue;
-      shown.scrollIntoView();
-      // Each section a moment at most: the wait below names one that is not drawn.
-      for (let waited = 0; waited < 100 && document.getElementById(part).childElementCount === 0; waited += 1) {
-        await new Promise((resolve) => { setTimeout(resolve, 20); });
-      }
-    }
-    window.scrollTo(0, document.documentElement.scrollHeight);
-  }, DRAWN_SECTIONS);
-  await page.waitForFunction((sections) => sections.every(([section, part]) => document.getElementById(section).hidden
-    || document.getElementById(part).childElementCount > 0), {}, DRAWN_SECTIONS);
+  for (const [section, part] of DRAWN_SECTIONS) {
+    const shown = await page.evaluate((id) => {
+      const node = document.getElementById(id);
+      if (!node.hidden) node.scrollIntoView();
+      return !node.hidden;
+    }, section);
+    if (!shown) continue;
+    await page.waitForFunction((id) => document.getElementById(id).childElementCount > 0, {}, part)
+      .catch((error) => { throw new Error(`#${part} was not drawn: ${error.message}`); });
+  }
+  await page.evaluate(() => window.scrollTo(0, document.documentElement.scrollHeight));
 }
 
 export async function waitForResult(page) {

@@ -10,6 +10,28 @@ import {
 // The space bar by its key, which puppeteer's BiDi keyboard knows; it has no name 'Space'.
 const SPACE = ' ';
 
+// A series shows its progress once it has run this long; a browser's clocks
+// and timers round by a millisecond or so.
+const PROGRESS_AFTER_MS = 500;
+const CLOCK_ROUNDING_MS = 5;
+
+// Sets window.progressShownAfterKey, by the page's own clock, to the time from
+// the next key pressed to the progress bar's coming on display: read from the
+// test, which waits on a loaded machine, the bar could be there already.
+function watchProgressBox(page) {
+  return page.evaluate(() => {
+    const box = document.getElementById('progress-box');
+    let pressed = null;
+    document.addEventListener('keydown', () => { pressed = performance.now(); }, { capture: true, once: true });
+    const observer = new MutationObserver(() => {
+      if (box.hidden || pressed === null) return;
+      window.progressShownAfterKey = performance.now() - pressed;
+      observer.disconnect();
+    });
+    observer.observe(box, { attributes: true, attributeFilter: ['hidden'] });
+  });
+}
+
 for (const kind of BROWSERS) {
   describe(`keyboard in ${kind}`, () => {
     const env = siteAndBrowser(kind);
@@ -114,9 +136,11 @@ for (const kind of BROWSERS) {
         const { page, errors } = await openPage(env.browser);
         await goto(page, `${slow.url}#air?runs=10000000`);
         await page.focus('#run-test');
+        await watchProgressBox(page);
         await page.keyboard.press('Enter');
-        assert.equal(await page.$('#progress-box:not([hidden])'), null, 'no progress bar at once');
         await page.waitForSelector('#progress-box:not([hidden])');
+        const shownAfter = await page.evaluate(() => window.progressShownAfterKey);
+        assert.ok(shownAfter >= PROGRESS_AFTER_MS - CLOCK_ROUNDING_MS, `the progress bar came ${shownAfter} ms after the key`);
         assert.match(await page.$eval('#progress-text', (node) => node.textContent), /^\d+ of 10000000$/);
         await page.keyboard.press('Tab');
         assert.equal((await focused(page)).id, 'cancel');

@@ -103,29 +103,33 @@ for (const kind of BROWSERS) {
     });
 
     it('shows a new version once it is served, and drops the old copy', async () => {
-      const first = await startSite();
-      const { page, errors } = await visitOnce(browser, first);
-      const oldVersion = serviceWorkerVersion(SITE_DIR);
-
-      const pageDir = join(scratch, 'page');
-      cpSync(PAGE_DIR, pageDir, { recursive: true });
-      const index = join(pageDir, 'index.html');
-      writeFileSync(index, readFileSync(index, 'utf8').replace('<title>Quellstone Simulator</title>', '<title>Quellstone Simulator, next</title>'));
-      const { version } = await buildSite(ENGINE_DIR, join(scratch, 'site'), pageDir);
-      assert.notEqual(version, oldVersion);
-      const next = await startSite(join(scratch, 'site'), first.port);
+      // The new version comes from the same server: a port let go between the
+      // two versions could be another program's by then.
+      const site = await startSite();
       try {
+        const { page, errors } = await openPage(browser);
+        await goto(page, `${site.url}#air`);
+        await waitForOfflineCopy(page);
+        const oldVersion = serviceWorkerVersion(SITE_DIR);
+
+        const pageDir = join(scratch, 'page');
+        cpSync(PAGE_DIR, pageDir, { recursive: true });
+        const index = join(pageDir, 'index.html');
+        writeFileSync(index, readFileSync(index, 'utf8').replace('<title>Quellstone Simulator</title>', '<title>Quellstone Simulator, next</title>'));
+        const { version } = await buildSite(ENGINE_DIR, join(scratch, 'site'), pageDir);
+        assert.notEqual(version, oldVersion);
+        site.serveFrom(join(scratch, 'site'));
         // This opening still shows the old copy; the new version takes over and reloads the page.
         await page.reload({ waitUntil: 'load' });
         await page.waitForFunction(() => document.title === 'Quellstone Simulator, next', { polling: 100 });
         await page.waitForSelector('#series:not([hidden])');
         const caches = await page.evaluate(() => caches.keys());
         assert.deepEqual(caches, [`quellstone-${version}`]);
+        assert.deepEqual(errors, []);
+        await page.close();
       } finally {
-        await next.close();
+        await site.close();
       }
-      assert.deepEqual(errors, []);
-      await page.close();
     });
   });
 }

@@ -79,14 +79,19 @@ function refuseClipboard() {
   Object.defineProperty(navigator, 'clipboard', { value: undefined });
 }
 
-// What the clipboard holds once it no longer holds the text before.
+// How long the page may take to write the clipboard after a key: as long as
+// puppeteer waits for anything on a page, since a loaded machine holds it up.
+const CLIPBOARD_WRITTEN_MS = 30_000;
+
+// What the clipboard holds once it no longer holds the text before, or at the
+// end of the wait still that text.
 async function pastedOnceChanged(page, before) {
-  for (let tries = 0; tries < 20; tries += 1) {
+  const until = Date.now() + CLIPBOARD_WRITTEN_MS;
+  for (;;) {
     const text = await pasted(page);
-    if (text !== before) return text;
+    if (text !== before || Date.now() > until) return text;
     await new Promise((done) => { setTimeout(done, 50); });
   }
-  return before;
 }
 
 const SERIES = [
@@ -117,7 +122,7 @@ for (const kind of BROWSERS) {
       await page.keyboard.press(' ');
       assert.equal(await pastedOnceChanged(page, before), await href(page));
       // The line is told for a few seconds, then goes.
-      await page.waitForFunction(() => document.getElementById('share-status').textContent === '', { timeout: 10_000 });
+      await page.waitForFunction(() => document.getElementById('share-status').textContent === '');
       assert.deepEqual(errors, []);
       await page.close();
     });
