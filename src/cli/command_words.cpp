@@ -6,6 +6,7 @@
 #include "bomb_figures.h"
 #include "command_line.h"
 #include "flags.h"
+#include "game_log.h"
 
 namespace quellstone::cli {
 namespace {
@@ -56,6 +57,7 @@ std::vector<std::string> commandLineWords() {
       add(words, flag + "=");
       add(words, std::move(flag));
     }
+    if (command.simulator) add(words, std::string(command.name) + "?");  // a log's event
     const Setup defaults = defaultSetup(command.command);
     for (const ValueFlag& flag : valueFlags(command.command)) {
       for (const std::string_view word : flag.words) add(words, std::string(word));
@@ -72,6 +74,12 @@ std::vector<std::string> commandLineWords() {
   for (const std::string_view counter : kTallyNames) add(words, std::string(counter));
   for (const BombFigure& figure : kBombFigures) add(words, std::string(figure.key) + ":");
   add(words, "&");  // between a comparison's settings
+  for (const std::string_view name : {kMineParameter, kEndedParameter, kDestroyedParameter}) {
+    add(words, std::string(name) + "=");
+  }
+  for (const auto& names : {kAirMineNames, kRaidMineNames}) {
+    for (const std::string_view word : names) add(words, std::string(word));
+  }
   return words;
 }
 

@@ -266,13 +266,16 @@ double SumDistribution::probability(int k) const {
 
 // Each side is summed from its own end, so that a small chance keeps its
 // digits; the rounding of a whole sum may pass 1 by a last digit, a chance may not.
+// Beyond either end the chance is certain: no rounding of the sum says otherwise.
 double SumDistribution::atMost(int k) const {
+  if (k >= m_highest) return 1.0;
   double sum = 0;
   for (int j = m_lowest; j <= std::min(k, m_highest); ++j) sum += m_chances[at(j)];
   return std::min(sum, 1.0);
 }
 
 double SumDistribution::atLeast(int k) const {
+  if (k <= m_lowest) return 1.0;
   double sum = 0;
   for (int j = m_highest; j >= std::max(k, m_lowest); --j) sum += m_chances[at(j)];
   return std::min(sum, 1.0);

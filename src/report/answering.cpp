@@ -1,10 +1,12 @@
 #include "answering.h"
 
+#include <algorithm>
 #include <array>
 
 #include "air_series.h"
 #include "bomb_series.h"
 #include "bomb_spread.h"
+#include "luck.h"
 #include "run_shown.h"
 #include "versus.h"
 #include "what_if.h"
@@ -62,14 +64,33 @@ std::unique_ptr<Answer> playBomb(const Request& request, std::uint32_t seed) {
   return bombSeriesAnswer(showing.result, request.exact, std::move(attachments));
 }
 
-}  // namespace
-
-std::unique_ptr<Answer> answerTo(const Request& request) {
+std::unique_ptr<Answer> answerSetup(const Request& request) {
   if (!request.playSeries) return setupAnswer(request.setup, sectionsOf(request));
   const std::uint32_t seed = chooseSeed(request.setup);
   if (request.versus) return versusAnswer(request.setup, *request.versus, seed, request.exact);
   if (request.setup.command == Command::air) return playAir(request, seed);
   return playBomb(request, seed);
+}
+
+// How each command is answered: a simulator about its setup, the luck about a game's events.
+struct CommandAnswer {
+  Command command;
+  std::unique_ptr<Answer> (*answer)(const Request& request);
+};
+
+const std::array<CommandAnswer, 3> kCommandAnswers{{
+    {Command::air, answerSetup},
+    {Command::bomb, answerSetup},
+    {Command::luck, [](const Request& r) { return luckAnswer(r.game); }},
+}};
+
+}  // namespace
+
+std::unique_ptr<Answer> answerTo(const Request& request) {
+  const auto row =
+      std::find_if(kCommandAnswers.begin(), kCommandAnswers.end(),
+                   [&](const CommandAnswer& c) { return c.command == request.setup.command; });
+  return row->answer(request);
 }
 
 std::unique_ptr<Answer> answerOf(const SlicedSeries& played) {

@@ -1,9 +1,12 @@
 // What one call of quellstone-sim asks for: a setup, the form of the output
-// and what to answer beside the series. The command line fills it in.
+// and what to answer beside the series; or a game's events. The command line
+// fills it in.
 #pragma once
 
 #include <optional>
+#include <vector>
 
+#include "game_luck.h"
 #include "run_choice.h"
 #include "setup.h"
 
@@ -21,6 +24,7 @@ struct Request {
   std::optional<RunChoice> show;  // a run of the series, die by die
   bool whatIf = false;            // every one-step change's exact odds
   std::optional<Setup> versus;    // setup B, compared with the setup as A
+  std::vector<GameEvent> game;    // luck: the events of the game's log, each of a simulator
 };
 
 // Nothing asked of the setup but its series, for people.

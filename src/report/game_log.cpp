@@ -302,14 +302,14 @@ Setup setupOf(const GameEvent& event) {
 Problem readGameEvent(std::string_view line, GameEvent& event) {
   const std::size_t mark = line.find(kToolEnd);
   const std::string_view tool = line.substr(0, mark);
-  const std::optional<Command> command = commandNamed(tool);
+  const std::optional<Command> command = simulatorNamed(tool);
   if (!command) {
     if (mark == std::string_view::npos) {
       return inQuotes(line) +
              " is not an event; an event is a link's query such as air?ended=AX1,DC or "
              "bomb?destroyed=5,1";
     }
-    return unknownCommandText(tool);
+    return unknownSimulatorText(tool);
   }
   EventDraft draft;
   draft.setup = defaultSetup(*command);
