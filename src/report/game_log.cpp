@@ -276,7 +276,11 @@ LogReading readEvents(const std::vector<std::string_view>& lines, std::string_vi
     const std::string_view line = trimmed(lines[i]);
     if (skipsComments && (line.empty() || line.front() == kCommentStart)) continue;
     GameEvent event;
-    if (Problem problem = readGameEvent(line, event)) {
+    Problem problem = readGameEvent(line, event);
+    if (!problem && reading.events.size() == kMostGameEvents) {
+      problem = "a log holds at most " + std::to_string(kMostGameEvents) + " events";
+    }
+    if (problem) {
       reading.problem = std::string(place) + " " + std::to_string(i + 1) + ": " + *problem;
       reading.events.clear();
       return reading;

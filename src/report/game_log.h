@@ -34,6 +34,10 @@ inline constexpr std::string_view kDestroyedParameter = "destroyed";  // "5,1": 
 inline constexpr std::array<std::string_view, 2> kAirMineNames{"active", "inactive"};
 inline constexpr std::array<std::string_view, 2> kRaidMineNames{"bombers", "targets"};
 
+// The most events a log may hold: far more than a game has, and few enough
+// that a log of the widest raids is told within seconds.
+inline constexpr std::size_t kMostGameEvents = 10'000;
+
 struct LogReading {
   std::vector<GameEvent> events;
   // The first problem, in one line, as 'line 7: cv: "12" is not allowed;
@@ -43,9 +47,10 @@ struct LogReading {
 
 // The text of a log file (UTF-8): blank lines and lines that begin with "#"
 // are skipped, and so are the spaces around a line; settings left out take
-// their defaults. A log without an event is a problem too. The run count,
-// the seed, a run shown and a pinned setup belong to a series, not to a
-// game's event: a line that gives one is refused, the keys it may hold named.
+// their defaults. A log without an event is a problem too, and so is one of
+// more than kMostGameEvents. The run count, the seed, a run shown and a
+// pinned setup belong to a series, not to a game's event: a line that gives
+// one is refused, the keys it may hold named.
 LogReading readGameLog(std::string_view text);
 
 // The query of a game's link, "log=...", its problems named by the event's
