@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game_luck.h"
+#include "link.h"
 #include "setup.h"
 #include "value_readers.h"
 
@@ -57,15 +58,33 @@ LogReading readGameLog(std::string_view text);
 // place: 'event 3: cv: ...'.
 LogReading readGameLogQuery(std::string_view query);
 
+// A game link's query as the page holds it, "log=...&figure=...": its log,
+// read as readGameLogQuery reads it but that none, or an empty one, is a
+// game of no events yet; and the query's other parameters as they stand.
+struct GameLinkReading {
+  LogReading log;
+  std::vector<LinkParameter> others;
+};
+GameLinkReading readGameLink(std::string_view query);
+
 // One event in a log's words; the problem without the line's number.
 Problem readGameEvent(std::string_view line, GameEvent& event);
 
 // The event of a simulator's setup (its run count and seed are not the
 // event's) and of what happened in the log's words, as "Add to my game" takes
 // them: mine "active" or "inactive" and the outcome "AX1,DC" of an air
-// combat, mine "bombers" or "targets" and the outcome "5,1" of a raid.
+// combat, mine "bombers" or "targets" and the outcome "5,1" of a raid; an
+// empty one is a value missing.
 Problem gameEventOf(const Setup& setup, std::string_view mine, std::string_view outcome,
                     GameEvent& event);
+
+// The game's events and one more, as gameEventOf makes it; or the problem
+// with it, or with a log that would hold more than kMostGameEvents.
+LogReading withEvent(std::vector<GameEvent> events, const Setup& setup, std::string_view mine,
+                     std::string_view outcome);
+
+// What an event of the simulator's says happened: "ended", "destroyed".
+std::string_view outcomeParameter(Command simulator);
 
 // An event as a log's line, with every one of its settings.
 std::string gameEventLine(const GameEvent& event);

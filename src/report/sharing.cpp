@@ -46,9 +46,11 @@ std::string situationText(const Setup& setup) {
   return setup.command == Command::air ? airSituation(setup.air) : bombSituation(setup);
 }
 
-std::string situationTitle(const Setup& setup) {
-  return std::string(kTitleStart) + situationText(setup);
+std::string sharedTitle(std::string_view subject) {
+  return std::string(kTitleStart) + std::string(subject);
 }
+
+std::string situationTitle(const Setup& setup) { return sharedTitle(situationText(setup)); }
 
 std::string copyTextOf(const SlicedSeries& played) {
   if (played.command() == Command::air) return airCopyText(played.airResult());

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "play.h"
 #include "settings_text.h"
@@ -22,6 +23,8 @@ std::string situationText(const Setup& setup);
 
 // "Quellstone Simulator: air combat at CV -1, bomber vs. fighter, at night".
 std::string situationTitle(const Setup& setup);
+// The same of any subject: "Quellstone Simulator: your game of 12 events".
+std::string sharedTitle(std::string_view subject);
 
 // Once the series is done: exactly the text of the windows' "Copy results"
 // for the same settings and seed.
