@@ -1,7 +1,5 @@
 #include "luck.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -96,8 +94,11 @@ std::string lowercase(std::string_view text) {
   return lower;
 }
 
+// The words for one or for any other number, its gap "{}" filled in: no
+// formatting library for one gap, which the page would download.
 std::string counted(std::string_view one, std::string_view many, long long count) {
-  return fmt::format(fmt::runtime(count == 1 ? one : many), count);
+  std::string text(count == 1 ? one : many);
+  return text.replace(text.find("{}"), 2, std::to_string(count));
 }
 
 std::string countText(const LuckFigure& figure, int value) {

@@ -115,8 +115,8 @@ function inlineBannerIcon(outDir) {
 }
 
 // What the engine tells the same whatever the link: its tools, the settings
-// of each, the words of a series as it plays, of sharing an answer and of
-// pinning a setup. The page
+// of each, the words of a series as it plays, of sharing an answer, of
+// pinning a setup and of the Game tool. The page
 // has it at once, and its forms and controls need not wait for the engine to start.
 async function engineFacts(engineDir) {
   const { default: createQuellstone } = await import(pathToFileURL(join(engineDir, 'quellstone.mjs')));
@@ -129,6 +129,7 @@ async function engineFacts(engineDir) {
     progress: JSON.parse(engine.progressTexts()),
     sharing: JSON.parse(engine.sharingTexts()),
     comparing: JSON.parse(engine.comparingTexts()),
+    game: JSON.parse(engine.gameTexts()),
   };
 }
 

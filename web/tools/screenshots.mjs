@@ -14,10 +14,16 @@ const AIR_RUN = '#air?runs=1000&active=fighter&seed=4711&show=8';
 const BOMB_RUN = `${BOMB}&show=total:30`;
 // The air combat above pinned as A by day at CV -1, against it at night at CV +1.
 const AIR_COMPARED = `${AIR}&vs.cv=-1&vs.night=off`;
+// A game of four air combats and three raids, its aircraft's outcomes drawn.
+const GAME = '#luck?log=air?cv=0;night=on;ended=AX1,DC~air?cv=2;active=fighter;mine=inactive;ended=AA,DX2'
+  + '~air?ended=AC,DA~air?cv=1;active=fighter;ended=AA,DX1'
+  + '~bomb?sf=14,14,2,0,0,0,0,0,0,0;fac=2,2,2,0,0,0,0,0,0,0;intercepted=0,0,1,0,0,0,0,0,0,0;destroyed=5,1'
+  + '~bomb?mine=targets;destroyed=8,3~bomb?sf=25,25,19,10,0,0,0,0,0,0;fac=3,3,2,2,1,1,1,1,1,1;destroyed=9,2';
 
 // Each picture: the whole page, or the screen scrolled to one part of it; press:
 // a control pressed first, whose confirmation the picture shows; refuse: the
-// clipboard refused, as an insecure origin refuses it.
+// clipboard refused, as an insecure origin refuses it; open: a control pressed
+// first that opens what the picture shows.
 const SHOTS = [
   { file: 'web-air-desktop.png', viewport: DESKTOP, hash: AIR },
   { file: 'web-air-phone.png', viewport: PHONE, hash: AIR, scrollTo: '#result' },
@@ -35,7 +41,22 @@ const SHOTS = [
   { file: 'web-air-compare-desktop.png', viewport: DESKTOP, hash: AIR_COMPARED, scrollTo: '#versus' },
   { file: 'web-air-compare-phone.png', viewport: PHONE, hash: AIR_COMPARED, scrollTo: '#versus' },
   { file: 'web-air-compare-chart-phone.png', viewport: PHONE, hash: AIR_COMPARED, scrollTo: '#chart' },
+  { file: 'web-game-desktop.png', viewport: DESKTOP, hash: GAME },
+  { file: 'web-game-phone.png', viewport: PHONE, hash: GAME, scrollTo: '#luck-figures' },
+  { file: 'web-game-chart-phone.png', viewport: PHONE, hash: GAME, scrollTo: '#luck-chart' },
+  { file: 'web-add-to-game-phone.png', viewport: PHONE, hash: '#air?cv=2&active=fighter&runs=1000&seed=4711', scrollTo: '#adding', open: '#add-to-game' },
 ];
+
+// The page at the shot's address, once what it shows is there.
+async function opened(page, hash) {
+  if (!hash.startsWith('#luck')) {
+    await goto(page, site.url + hash);
+    await waitForResult(page);
+    return;
+  }
+  await page.goto(site.url + hash, { waitUntil: 'load' });
+  await page.waitForSelector('#luck[data-json]');
+}
 
 function refuseClipboard() {
   Object.defineProperty(navigator, 'clipboard', { value: undefined });
@@ -49,8 +70,7 @@ try {
   for (const shot of SHOTS) {
     const { page } = await openPage(chromium, { viewport: shot.viewport });
     if (shot.refuse) await page.evaluateOnNewDocument(refuseClipboard);
-    await goto(page, site.url + shot.hash);
-    await waitForResult(page);
+    await opened(page, shot.hash);
     if (shot.hash.includes('&show=')) await page.waitForSelector('#run[data-json]');
     if (shot.hash.includes('&vs.')) await page.waitForSelector('#versus[data-json]');
     await drawCharts(page);
@@ -58,6 +78,7 @@ try {
       await page.click(shot.press);
       await page.waitForFunction(() => document.getElementById('share-status').textContent !== '');
     }
+    if (shot.open) await page.click(shot.open);
     if (shot.scrollTo) await page.$eval(shot.scrollTo, (node) => node.scrollIntoView());
     await page.screenshot({ path: join(outDir, shot.file), fullPage: !shot.scrollTo });
     await page.close();
