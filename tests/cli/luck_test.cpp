@@ -38,8 +38,8 @@ class LogFile {
   explicit LogFile(std::string_view text)
       : m_path(std::filesystem::temp_directory_path() /
                ("quellstone-luck-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                "-" + std::to_string(++s_made) + ".txt")) {
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                std::to_string(++s_made) + ".txt")) {
     std::ofstream(m_path, std::ios::binary) << text;
   }
   ~LogFile() { std::filesystem::remove(m_path); }

@@ -133,9 +133,7 @@ std::string removeFromGame(const std::string&, const std::string& query) {
   return textOf(removedFromGame(query));
 }
 
-std::string openLog(const std::string&, const std::string& text) {
-  return textOf(openedLog(text));
-}
+std::string openLog(const std::string&, const std::string& text) { return textOf(openedLog(text)); }
 
 // The settings' situation in one line, for the system's share sheet.
 std::string shareTitle(const std::string& tool, const std::string& query) {
