@@ -20,13 +20,14 @@ function cliLuck(args, text) {
 // The link of a log, as quellstone-sim luck's JSON names it.
 const linkOf = (text) => `#luck?${JSON.parse(cliLuck(['--json'], text).out).luck.query}`;
 
+// Four events: three air combats, one of them the player's inactive nightfighter's, and a raid on him.
 const LOG = [
-  '# Tuesday',
-  'air?cv=0&night=on&mine=active&ended=AX1,DC',
-  'air?cv=2&active=fighter&mine=inactive&ended=AA,DX2',
-  'bomb?sf=14,14,2,0,0,0,0,0,0,0&fac=2,2,2,0,0,0,0,0,0,0&intercepted=0,0,1,0,0,0,0,0,0,0&destroyed=5,1',
-  'bomb?mine=targets&repair-cost=off&destroyed=8,3',
+  '# the campaign\'s third turn',
+  'air?cv=-2&hex=sea&ended=AA,DA',
+  'air?cv=4&night=on&inactive-nf=on&mine=inactive&ended=AX1,DC',
   '',
+  'air?bounce=off&active=fighter&ended=AC,DX2',
+  'bomb?sf=25,25,25,0,0,0,0,0,0,0&fac=5,5,5,1,1,1,1,1,1,1&mine=targets&destroyed=11,4',
 ].join('\n');
 
 async function gotoGame(page, url) {
