@@ -53,11 +53,15 @@ class LogFile {
   std::filesystem::path m_path;
 };
 
-// A folder opens as a file does on POSIX, and fails only once read; Windows refuses to open it.
+// A folder opens as a file does on POSIX, and fails only once read; Windows
+// refuses to open it, and a name with a pattern's or a line's characters,
+// which POSIX takes as it stands.
 #ifdef _WIN32
 constexpr std::string_view kFolderReason = "Permission denied";
+constexpr std::string_view kOddNameReason = "Invalid argument";
 #else
 constexpr std::string_view kFolderReason = "Is a directory";
+constexpr std::string_view kOddNameReason = "No such file or directory";
 #endif
 
 std::string told(std::string_view log, report::OutputFormat format) {
@@ -153,12 +157,12 @@ TEST(LuckCommand, BadInputIsOneLineOnStderrWithExitCodeTwo) {
            std::string(kFolderReason)},
       {{"luck", "no*such?log[1].txt"},
        "",
-       "quellstone-sim luck: cannot read the log \"no*such?log[1].txt\": No such file or "
-       "directory"},
+       "quellstone-sim luck: cannot read the log \"no*such?log[1].txt\": " +
+           std::string(kOddNameReason)},
       {{"luck", "$(touch x)\n.txt"},
        "",
-       "quellstone-sim luck: cannot read the log \"$(touch x)\\x0a.txt\": No such file or "
-       "directory"},
+       "quellstone-sim luck: cannot read the log \"$(touch x)\\x0a.txt\": " +
+           std::string(kOddNameReason)},
       {{"luck"},
        "",
        "quellstone-sim luck: FILE: value missing; allowed values: a game's log file, or - for "
