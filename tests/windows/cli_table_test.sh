@@ -36,6 +36,7 @@ air --seed 4711 --runs 1000 --active fighter --night on --show DX1 --json
 bomb --seed 4711 --show total:12
 air --what-if --csv
 bomb --seed 7 --versus sf=25,2,4,7,10,14,19,25,25,0 --json --exact
+luck --help
 
 air --cv 12
 air --runs 0
@@ -54,6 +55,9 @@ bomb --cv 1
 bomb --show total:99
 air --versus seed=1
 fly
+luck
+luck --json -
+luck --csv no-such-log.txt
 >/dev/full air --seed 4711
 >/dev/full bomb --seed 4711 --json
 '
