@@ -19,14 +19,18 @@ endfunction()
 
 # The flags in one help text ("  -h,--help", "  --hex sea|active|inactive"). Sets
 # <prefix>_FLAGS (every name), <prefix>_VALUED (the flags with value words, each
-# in <prefix>_WORDS_<flag>) and <prefix>_FREE (the flags taking a value of the user's own).
+# in <prefix>_WORDS_<flag>), <prefix>_FREE (the flags taking a value of the user's
+# own) and <prefix>_FILE (whether the command takes a file beside its flags).
 function(read_flags prefix)
   help_lines(lines ${ARGN})
   set(flags "")
   set(valued "")
   set(free "")
+  set(${prefix}_FILE FALSE PARENT_SCOPE)
   foreach(line IN LISTS lines)
-    if(line MATCHES "^  (-[a-z],)?(--[a-z][a-z-]*)( ([^ ]+))?")
+    if(line STREQUAL "Positionals:")
+      set(${prefix}_FILE TRUE PARENT_SCOPE)
+    elseif(line MATCHES "^  (-[a-z],)?(--[a-z][a-z-]*)( ([^ ]+))?")
       string(REPLACE "," "" short "${CMAKE_MATCH_1}")
       set(flag "${CMAKE_MATCH_2}")
       set(value "${CMAKE_MATCH_4}")
@@ -77,7 +81,11 @@ foreach(command IN LISTS commands)
     string(APPEND COMMAND_CASES "        ${free}) ;;\n")
   endif()
   list(JOIN cmd_FLAGS " " flags)
-  string(APPEND COMMAND_CASES "        *) words=\"${flags}\" ;;\n      esac ;;\n")
+  set(files "")
+  if(cmd_FILE)
+    set(files " files=1")
+  endif()
+  string(APPEND COMMAND_CASES "        *) words=\"${flags}\"${files} ;;\n      esac ;;\n")
 endforeach()
 string(STRIP "${COMMAND_CASES}" COMMAND_CASES)
 string(PREPEND COMMAND_CASES "    ")

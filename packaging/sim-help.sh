@@ -1,7 +1,8 @@
 #!/bin/sh
 # What help2man reads as quellstone-sim's help: the program's own help with the
-# commands' usage lines added, then each command's flags under its own heading
-# so that the man page lists every command and flag as the program states them.
+# commands' usage lines added, then each command's file and flags under its own
+# heading so that the man page lists every command, file and flag as the program
+# states them.
 # Usage: sim-help.sh QUELLSTONE_SIM --help|--version
 set -eu
 sim="$1"
@@ -21,5 +22,5 @@ done
 for command in $commands; do
   echo
   echo "Command $command:"
-  "$sim" "$command" --help | sed "1,/^Options:$/d"
+  "$sim" "$command" --help | awk '/^(Positionals|Options):$/ { listed = 1; next } listed'
 done

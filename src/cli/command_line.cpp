@@ -9,6 +9,7 @@
 
 #include "answer_flags.h"
 #include "flags.h"
+#include "game_log.h"
 #include "link.h"
 
 namespace quellstone::cli {
@@ -20,26 +21,49 @@ namespace {
 constexpr std::string_view kHelpFlag = "--help";
 constexpr std::string_view kVersionFlag = "--version";
 
+// A command's one argument beside its flags, a file whose text it reads:
+// its name and what it is, in the help and in the message where it is
+// missing; how its text is read into the request; and what is told where it
+// cannot be read, in the system's words.
+struct InputFile {
+  std::string_view name;  // "FILE"; empty for a command that reads none
+  std::string_view allowed;
+  Problem (*read)(std::string_view text, Request& request) = nullptr;
+  std::string (*unreadable)(std::string_view path, std::string_view reason) = nullptr;
+};
+
 struct CommandInfo {
   Command command;
   std::string_view description;
   std::string_view footer;
+  std::string notes;  // after the footer
   std::string jsonHelp;
   std::string csvHelp;
+  InputFile input{};
 };
 
-const std::string kOutputNotes =
-    "Without " + std::string(kSeedFlag) +
-    " the generator is seeded from the time of day, like the windows, and the seed is shown. "
+const std::string kExitNotes =
     "Exit code 0; 1 when the results could not be written; 2 after bad input, with one line on "
     "stderr.";
 
-const std::array<CommandInfo, 2> kCommands{{
+const std::string kSeriesNotes =
+    "Without " + std::string(kSeedFlag) +
+    " the generator is seeded from the time of day, like the windows, and the seed is shown. " +
+    kExitNotes;
+
+Problem readLog(std::string_view text, Request& request) {
+  LogReading reading = readGameLog(text);
+  if (!reading.problem.empty()) return reading.problem;
+  request.game = std::move(reading.events);
+  return std::nullopt;
+}
+
+const std::array<CommandInfo, 3> kCommands{{
     {Command::air, "Air-to-air combat: one active aircraft against one inactive aircraft.",
      "Counts each side's outcomes with whole percentages, as the air combat window does, and "
      "each share's 95 % margin: 1.96 sqrt(p (1 - p) / n) for a share p of n runs, in "
      "percentage points.",
-     "print one JSON object (with " + std::string(kSweepFlag) + " an array of them)",
+     kSeriesNotes, "print one JSON object (with " + std::string(kSweepFlag) + " an array of them)",
      "print comma-separated values: a header line, then one line per result (per CV with " +
          std::string(kSweepFlag) + " or " + std::string(kCardFlag) + ")"},
     {Command::bomb, "Strategic bombardment of ten target rows, one roll per row and run.",
@@ -48,6 +72,7 @@ const std::array<CommandInfo, 2> kCommands{{
      "one run's figure, worked out from the ten faces of the die (a series keeps only sums). "
      "The distribution counts the 10^10 equally likely outcomes of a run's ten dice; a "
      "percentile q is the smallest k with P(<= k) >= q.",
+     kSeriesNotes,
      "print one JSON object (with " + std::string(kDistributionFlag) +
          " its key \"distribution\" holds \"points\", \"factories\" and \"total\")",
      "print comma-separated values: a header line, one line per row, then the totals (with " +
@@ -55,6 +80,24 @@ const std::array<CommandInfo, 2> kCommands{{
          " the header figure,k,p,atLeast, then one line per "
          "figure and k; with " +
          std::string(kCardFlag) + " one line per column and interception)"},
+    {Command::luck,
+     "A game's log against the exact odds: how the dice treated the player.",
+     "The log is UTF-8 text, one event a line; blank lines and lines that begin with # are "
+     "skipped. An event is a link's query followed by what happened: "
+     "air?cv=0&night=on&mine=active&ended=AX1,DC (mine: the player's aircraft, active or "
+     "inactive; ended: the counters the engagement added, the active side's then the inactive "
+     "side's) or bomb?sf=14,14,2,0,0,0,0,0,0,0&mine=bombers&destroyed=5,1 (mine: bombers for "
+     "the player's raid, targets for a raid on him; destroyed: the points, then the "
+     "factories). Settings left out take their defaults. Each figure is a sum over the events, "
+     "told against its exact distribution: the value expected, the chance of at most and of "
+     "at least the game's own, and how often a game of the same events went worse for the "
+     "player, equal results counted half.",
+     kExitNotes,
+     "print one JSON object: its key \"luck\" holds \"events\", \"figures\" and the "
+     "page link's \"query\" of the log",
+     "print comma-separated values: the header figure,actual,expected,p_at_most,p_at_least,"
+     "worse, then one line per figure",
+     {"FILE", "a game's log file, or - for standard input", readLog, unreadableLogText}},
 }};
 
 // A command's parser: the CLI11 options beside the flags they stand for, each
@@ -66,6 +109,7 @@ struct CommandParser {
   std::vector<std::pair<const AnswerFlag*, CLI::Option*>> answerOptions;
   CLI::Option* json = nullptr;
   CLI::Option* csv = nullptr;
+  CLI::Option* input = nullptr;  // the command's file, if it reads one
 };
 
 std::string flagHelp(const ValueFlag& flag, Command command) {
@@ -105,7 +149,12 @@ CommandParser addCommand(CLI::App& app, const CommandInfo& info) {
   parser.info = &info;
   parser.app =
       app.add_subcommand(std::string(commandName(info.command)), std::string(info.description));
-  parser.app->footer(std::string(info.footer) + "\n\n" + kOutputNotes);
+  parser.app->footer(std::string(info.footer) + "\n\n" + info.notes);
+  if (!info.input.name.empty()) {
+    parser.input = parser.app->add_option(std::string(info.input.name))
+                       ->description(std::string(info.input.allowed))
+                       ->required();
+  }
   for (const ValueFlag& flag : valueFlags(info.command)) {
     CLI::Option* option = parser.app->add_option(std::string(flag.name));
     option->description(flagHelp(flag, info.command))->type_name(valueName(flag));
@@ -154,11 +203,13 @@ std::string allowedFlags(const CommandParser& parser) {
 // "--help, --version": what the program takes before a command.
 std::string programFlags() { return std::string(kHelpFlag) + ", " + std::string(kVersionFlag); }
 
-// "See quellstone-sim air --help and quellstone-sim bomb --help for their flags."
+// "See quellstone-sim air --help, quellstone-sim bomb --help and
+// quellstone-sim luck --help for their flags."
 std::string commandsFooter() {
   std::string text = "See ";
   for (const CommandName& command : kCommandNames) {
-    if (&command != kCommandNames.data()) text += " and ";
+    if (&command != kCommandNames.data())
+      text += &command == &kCommandNames.back() ? " and " : ", ";
     text +=
         std::string(kProgramName) + " " + std::string(command.name) + " " + std::string(kHelpFlag);
   }
@@ -170,9 +221,13 @@ ParsedCommandLine badInput(std::string line) {
       .request = std::nullopt, .exitCode = kExitBadInput, .output = {}, .error = std::move(line)};
 }
 
+// "quellstone-sim air: "
+std::string prefix(Command command) {
+  return std::string(kProgramName) + " " + std::string(commandName(command)) + ": ";
+}
+
 std::string prefix(const CommandParser* parser) {
-  return std::string(kProgramName) +
-         (parser ? " " + std::string(commandName(parser->info->command)) : "") + ": ";
+  return parser ? prefix(parser->info->command) : std::string(kProgramName) + ": ";
 }
 
 // '--cv: "12" is not allowed; allowed values: whole numbers from -9 to 8'
@@ -279,6 +334,18 @@ std::string unknownArgument(const std::string& argument, const std::string& allo
          inQuotes(argument) + "; allowed flags: " + allowed;
 }
 
+// CLI11 stops where a command's file is not given. A word that the command
+// does not take is told first, as it stands where a file is given.
+std::optional<ParsedCommandLine> inputNotGiven(const CommandParser& parser,
+                                               const CLI::ParseError& error) {
+  const InputFile& input = parser.info->input;
+  if (!parser.input || !names(error.what(), input.name)) return std::nullopt;
+  if (const auto extras = parser.app->remaining(); !extras.empty()) {
+    return badInput(prefix(&parser) + unknownArgument(extras.front(), allowedFlags(parser)));
+  }
+  return missingValue(parser, input.name, input.allowed);
+}
+
 // Reads every value given to a flag, in the order of the tables (an answer
 // read first before the others), and every switch given; a later value of the
 // same flag replaces an earlier one.
@@ -338,7 +405,14 @@ ParsedCommandLine readCommand(const CommandParser& parser) {
   const AnswersGiven given = answersGiven(parser, request.format);
   if (Problem problem = combinationProblem(given)) return badInput(prefix(&parser) + *problem);
   request.playSeries = playsSeries(given);
-  return {.request = request, .exitCode = 0, .output = {}, .error = {}};
+  ParsedCommandLine parsed{.request = request, .exitCode = 0, .output = {}, .error = {}};
+  if (parser.input) parsed.inputPath = parser.input->results().front();
+  return parsed;
+}
+
+const CommandInfo& infoOf(Command command) {
+  return *std::find_if(kCommands.begin(), kCommands.end(),
+                       [command](const CommandInfo& info) { return info.command == command; });
 }
 
 }  // namespace
@@ -346,7 +420,7 @@ ParsedCommandLine readCommand(const CommandParser& parser) {
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
   CLI::App app{
       "Plays the dice of the Quellstone board wargame many times and shows how often "
-      "each outcome came up.",
+      "each outcome came up; and tells a game's log against the exact odds.",
       std::string(kProgramName)};
   app.set_help_flag("-h," + std::string(kHelpFlag), "print this help and exit");
   app.set_version_flag(std::string(kVersionFlag),
@@ -380,6 +454,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
     const CommandParser* parser = chosen();
     if (!parser) return fromParseError(nullptr, error);
     if (auto bad = switchGivenValue(*parser, args)) return *bad;
+    if (auto bad = inputNotGiven(*parser, error)) return *bad;
     if (!endsWithoutValue(*parser, error)) return fromParseError(parser, error);
   }
 
@@ -404,6 +479,17 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
   }
   if (auto bad = switchGivenValue(*parser, args)) return *bad;
   return readCommand(*parser);
+}
+
+std::optional<std::string> takeInput(ParsedCommandLine& parsed, const InputText& input) {
+  Request& request = *parsed.request;
+  const CommandInfo& info = infoOf(request.setup.command);
+  if (!input.failure.empty()) {
+    return prefix(info.command) + info.input.unreadable(*parsed.inputPath, input.failure);
+  }
+  if (Problem problem = info.input.read(input.text, request))
+    return prefix(info.command) + *problem;
+  return std::nullopt;
 }
 
 }  // namespace quellstone::cli

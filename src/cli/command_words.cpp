@@ -8,6 +8,7 @@
 #include "bomb_figures.h"
 #include "command_line.h"
 #include "flags.h"
+#include "game_log.h"
 
 namespace quellstone::cli {
 namespace {
@@ -58,6 +59,7 @@ std::vector<std::string> commandLineWords() {
       add(words, flag + "=");
       add(words, std::move(flag));
     }
+    if (command.simulator) add(words, std::string(command.name) + "?");  // a log's event
     const Setup defaults = defaultSetup(command.command);
     for (const ValueFlag& flag : valueFlags(command.command)) {
       for (const std::string_view word : flag.words) add(words, std::string(word));
@@ -79,6 +81,12 @@ std::vector<std::string> commandLineWords() {
   }
   add(words, std::string(kByMean));  // the best split's aim
   add(words, "&");                   // between a comparison's settings
+  for (const std::string_view name : {kMineParameter, kEndedParameter, kDestroyedParameter}) {
+    add(words, std::string(name) + "=");
+  }
+  for (const auto& names : {kAirMineNames, kRaidMineNames}) {
+    for (const std::string_view word : names) add(words, std::string(word));
+  }
   return words;
 }
 

@@ -18,7 +18,7 @@ std::vector<std::string> programFlags();
 std::vector<std::string> commandFlags(report::Command command);
 
 // The commands, every flag of each, and every value word of a flag's table,
-// of a run shown and of a comparison's settings; each once.
+// of a run shown, of a comparison's settings and of a game's log; each once.
 std::vector<std::string> commandLineWords();
 
 }  // namespace quellstone::cli

@@ -7,6 +7,8 @@
 #include "simulator.h"
 
 #ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
 namespace {
@@ -37,6 +39,9 @@ class Utf8Console {
 int main(int argc, char** argv) {
 #ifdef _WIN32
   const Utf8Console console;
+  // A log on standard input is read as bytes, as a log file is: CR LF line
+  // ends reach the reader as they stand, and a stray Ctrl+Z ends nothing.
+  _setmode(_fileno(stdin), _O_BINARY);
 #endif
 #ifdef SIGPIPE
   // Output to a pipe that its reader has closed is a write that fails, which
@@ -45,5 +50,5 @@ int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
 #endif
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-  return quellstone::cli::runSimulator(args, std::cout, std::cerr);
+  return quellstone::cli::runSimulator(args, std::cin, std::cout, std::cerr);
 }

@@ -1,5 +1,6 @@
 #include "bombardment_distribution.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "bombardment_faces.h"
@@ -47,6 +48,32 @@ RowOutcomes outcomesOf(const BombardmentTarget& target, bool allowFactoryDestruc
 }
 
 }  // namespace
+
+// Convolution in place, as a row is added to the joint distribution, along one figure.
+FigureDistribution FigureDistribution::ofRun(
+    const std::array<BombardmentTarget, kTargetRows>& targets, bool allowFactoryDestruction,
+    DamageValue valueOf) {
+  FigureDistribution figure;
+  figure.m_counts[0] = 1;
+  for (const BombardmentTarget& target : targets) {
+    const RowOutcomes row = outcomesOf(target, allowFactoryDestruction);
+    std::array<int, kDieSides> values{};
+    int most = 0;
+    for (int i = 0; i < row.size; ++i) {
+      values[at(i)] = valueOf(row.damage[at(i)]);
+      most = std::max(most, values[at(i)]);
+    }
+    figure.m_highest += most;
+    for (int k = figure.m_highest; k >= 0; --k) {
+      std::uint64_t ways = 0;
+      for (int i = 0; i < row.size; ++i) {
+        if (values[at(i)] <= k) ways += figure.m_counts[at(k - values[at(i)])] * row.faces[at(i)];
+      }
+      figure.m_counts[at(k)] = ways;
+    }
+  }
+  return figure;
+}
 
 std::uint64_t FigureDistribution::count(int k) const {
   return k < 0 || k > m_highest ? 0 : m_counts[at(k)];
@@ -119,6 +146,30 @@ void RunDistribution::addRow(const BombardmentTarget& target, bool allowFactoryD
       m_counts[at(points)][at(factories)] = ways;
     }
   }
+}
+
+// As addRow adds a row to the counts, a bit per factories for each number of points.
+bool RunDistribution::canDestroy(const std::array<BombardmentTarget, kTargetRows>& targets,
+                                 bool allowFactoryDestruction, int points, int factories) {
+  static_assert(kMostRunFactories < 32, "the factories of a run fit a 32-bit mask");
+  if (points < 0 || points > kMostRunPoints || factories < 0 || factories > kMostRunFactories) {
+    return false;
+  }
+  std::array<std::uint32_t, kMostRunPoints + 1> reached{1};
+  int mostPoints = 0;
+  for (const BombardmentTarget& target : targets) {
+    const RowOutcomes row = outcomesOf(target, allowFactoryDestruction);
+    mostPoints += row.mostPoints;
+    for (int p = mostPoints; p >= 0; --p) {
+      std::uint32_t factoriesReached = 0;
+      for (int i = 0; i < row.size; ++i) {
+        const BombingDamage& d = row.damage[at(i)];
+        if (d.points <= p) factoriesReached |= reached[at(p - d.points)] << d.factories;
+      }
+      reached[at(p)] = factoriesReached;
+    }
+  }
+  return (reached[at(points)] >> factories & 1U) != 0;
 }
 
 std::uint64_t RunDistribution::count(int points, int factories) const {

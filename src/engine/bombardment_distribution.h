@@ -9,6 +9,7 @@
 
 #include "bombardment.h"
 #include "bombardment_odds.h"
+#include "bombing_table.h"
 
 namespace quellstone {
 
@@ -33,6 +34,14 @@ inline constexpr Quantile kNinetiethPercentile{9, 10};
 // highest(), as counts of the run's dice outcomes.
 class FigureDistribution {
  public:
+  // What a face's damage adds to a figure: its points, its factories, its total.
+  using DamageValue = int (*)(const BombingDamage& damage);
+
+  // One figure of a run over all ten rows, straight from the rows' faces: the
+  // same counts as the joint distribution's, for a fraction of its work.
+  static FigureDistribution ofRun(const std::array<BombardmentTarget, kTargetRows>& targets,
+                                  bool allowFactoryDestruction, DamageValue valueOf);
+
   std::uint64_t count(int k) const;
   // The largest k that some outcome reaches.
   int highest() const { return m_highest; }
@@ -68,6 +77,10 @@ class RunDistribution {
   static RunDistribution ofRow(const BombardmentTarget& target, bool allowFactoryDestruction);
 
   std::uint64_t count(int points, int factories) const;
+  // Whether count(points, factories) > 0 for ofRun(targets, ...), found with a
+  // bit per pair, for a fraction of the counting's work.
+  static bool canDestroy(const std::array<BombardmentTarget, kTargetRows>& targets,
+                         bool allowFactoryDestruction, int points, int factories);
 
   FigureDistribution points() const;
   FigureDistribution factories() const;

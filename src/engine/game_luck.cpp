@@ -125,11 +125,12 @@ void aircraftTerm(const SideChances& side, TallyIndex ended, LuckMeasure measure
 
 // ---- Raids
 
-FigureDistribution (RunDistribution::*raidFigure(LuckMeasure measure))() const {
+FigureDistribution::DamageValue raidFigure(LuckMeasure measure) {
   switch (measure) {
-    case LuckMeasure::factories: return &RunDistribution::factories;
-    case LuckMeasure::total: return &RunDistribution::total;
-    default: return &RunDistribution::points;
+    case LuckMeasure::factories: return [](const BombingDamage& d) { return d.factories; };
+    case LuckMeasure::total:
+      return [](const BombingDamage& d) { return totalWithRepairCost(d.points, d.factories); };
+    default: return [](const BombingDamage& d) { return d.points; };
   }
 }
 
@@ -141,9 +142,9 @@ int raidValue(const RaidEvent& event, LuckMeasure measure) {
   }
 }
 
-void raidTerm(const RaidEvent& event, const RunDistribution& run, LuckMeasure measure,
-              EventTerm& term) {
-  const FigureDistribution figure = (run.*raidFigure(measure))();
+void raidTerm(const RaidEvent& event, LuckMeasure measure, EventTerm& term) {
+  const FigureDistribution figure = FigureDistribution::ofRun(
+      event.settings.targets, event.settings.allowFactoryDestruction, raidFigure(measure));
   term = EventTerm{};
   term.highest = figure.highest();
   for (int k = 0; k <= term.highest; ++k) term.chances[at(k)] = figure.probability(k);
@@ -218,13 +219,11 @@ void addAirCombat(const AirCombatEvent& event, std::vector<FigureLuck>& figures)
 }
 
 void addRaid(const RaidEvent& event, std::vector<FigureLuck>& figures) {
-  const RunDistribution run =
-      RunDistribution::ofRun(event.settings.targets, event.settings.allowFactoryDestruction);
   EventTerm term;
   for (FigureLuck& figure : figures) {
     const LuckFigure& kind = kLuckFigures[figure.figure];
     if (kind.family != raidFamily(event)) continue;
-    raidTerm(event, run, kind.measure, term);
+    raidTerm(event, kind.measure, term);
     addTerm(figure, term);
   }
 }
@@ -250,8 +249,8 @@ bool outcomeHasChance(const AirCombatEvent& event) {
 }
 
 bool outcomeHasChance(const RaidEvent& event) {
-  return RunDistribution::ofRun(event.settings.targets, event.settings.allowFactoryDestruction)
-             .count(event.points, event.factories) > 0;
+  return RunDistribution::canDestroy(event.settings.targets, event.settings.allowFactoryDestruction,
+                                     event.points, event.factories);
 }
 
 SumDistribution::SumDistribution(int most)
@@ -266,13 +265,16 @@ double SumDistribution::probability(int k) const {
 
 // Each side is summed from its own end, so that a small chance keeps its
 // digits; the rounding of a whole sum may pass 1 by a last digit, a chance may not.
+// Beyond either end the chance is certain: no rounding of the sum says otherwise.
 double SumDistribution::atMost(int k) const {
+  if (k >= m_highest) return 1.0;
   double sum = 0;
   for (int j = m_lowest; j <= std::min(k, m_highest); ++j) sum += m_chances[at(j)];
   return std::min(sum, 1.0);
 }
 
 double SumDistribution::atLeast(int k) const {
+  if (k <= m_lowest) return 1.0;
   double sum = 0;
   for (int j = m_highest; j >= std::max(k, m_lowest); --j) sum += m_chances[at(j)];
   return std::min(sum, 1.0);

@@ -1,6 +1,6 @@
 // How one call of quellstone-sim is answered: the series it asks for, played
 // from its seed, with what it asks to be told beside them; or, for an answer
-// about the setup alone, no series at all.
+// about the setup alone, no series at all; or a game's luck.
 #pragma once
 
 #include <memory>

@@ -1,11 +1,14 @@
 // What one call of quellstone-sim asks for: a setup, the form of the output
-// and what to answer beside the series. The command line fills it in.
+// and what to answer beside the series; or a game's events. The command line
+// fills it in.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "best_split_search.h"
+#include "game_luck.h"
 #include "run_choice.h"
 #include "setup.h"
 
@@ -27,6 +30,7 @@ struct Request {
   std::optional<Setup> versus;        // setup B, compared with the setup as A
   std::optional<SplitAim> bestSplit;  // bomb: the best splits of the force, by the aim
   bool card = false;                  // the odds card alone, without a series
+  std::vector<GameEvent> game;        // luck: the events of the game's log, each of a simulator
 };
 
 // The setup whose series the answers beside it tell of, its run shown: B in

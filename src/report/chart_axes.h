@@ -9,6 +9,13 @@ namespace quellstone::report {
 // [{"chance": 0, "text": "0 %"}, ..., {"chance": 1, "text": "100 %"}]
 Json chanceTicksJson();
 
+// [{"chance": 0, "text": "0 %"}, {"chance": 0.1, "text": "10 %"}, ...]: from
+// none to the first tick at or above `highest`, for a chart of chances that
+// stay well below certain: at steps of 1, 2 or 5 times a power of ten percent,
+// the first that leaves at most four steps; a step of less than 1 % is told
+// with a decimal.
+Json chanceTicksUpTo(double highest);
+
 // [{"k": 0, "text": "0"}, {"k": 20, "text": "20"}, ...]: the values from lowest
 // to highest at steps of 1, 2 or 5 times a power of ten, the first that
 // leaves at most eight steps.

@@ -208,22 +208,48 @@ std::optional<Command> commandNamed(std::string_view name) {
   return std::nullopt;
 }
 
-std::string unknownCommandText(std::string_view name) {
-  return "unknown command " + inQuotes(name) + "; allowed commands: " + allowedCommands();
+std::optional<Command> simulatorNamed(std::string_view name) {
+  for (const CommandName& command : kCommandNames) {
+    if (command.simulator && command.name == name) return command.command;
+  }
+  return std::nullopt;
 }
 
-std::string allowedCommands() {
+namespace {
+
+std::string namesOf(bool simulatorsOnly) {
   std::string text;
   for (const CommandName& command : kCommandNames) {
+    if (simulatorsOnly && !command.simulator) continue;
     text += (text.empty() ? "" : ", ") + std::string(command.name);
   }
   return text;
 }
 
+std::string unknownText(std::string_view name, const std::string& allowed) {
+  return "unknown command " + inQuotes(name) + "; allowed commands: " + allowed;
+}
+
+}  // namespace
+
+std::string unknownCommandText(std::string_view name) {
+  return unknownText(name, allowedCommands());
+}
+
+std::string unknownSimulatorText(std::string_view name) {
+  return unknownText(name, allowedSimulators());
+}
+
+std::string allowedCommands() { return namesOf(false); }
+
+std::string allowedSimulators() { return namesOf(true); }
+
+// A game's log has no settings of its own: each of its events has its simulator's.
 std::span<const ValueFlag> valueFlags(Command command) {
   switch (command) {
     case Command::air: return kAirFlags;
     case Command::bomb: return kBombFlags;
+    case Command::luck: return {};
   }
   return {};
 }

@@ -24,23 +24,32 @@ inline constexpr std::string_view kProgramName = "quellstone-sim";
 struct CommandName {
   Command command;
   std::string_view name;
-  std::string_view title;  // the simulator's, as a report's heading names it
+  std::string_view title;  // as a report's heading and the page's tool name it
+  // A simulator plays series of a setup, which settings make; a game's events are of one.
+  bool simulator;
 };
 
 // In the order the help lists them; a link without a tool opens the first.
-inline constexpr std::array<CommandName, 2> kCommandNames{{
-    {Command::air, "air", "Air combat"},
-    {Command::bomb, "bomb", "Strategic bombardment"},
+inline constexpr std::array<CommandName, 3> kCommandNames{{
+    {Command::air, "air", "Air combat", true},
+    {Command::bomb, "bomb", "Strategic bombardment", true},
+    {Command::luck, "luck", "Game", false},
 }};
 
 std::string_view commandName(Command command);
 std::string_view commandTitle(Command command);
 std::optional<Command> commandNamed(std::string_view name);
+// The simulator of that name; none for another command's.
+std::optional<Command> simulatorNamed(std::string_view name);
 
-// 'unknown command "sea"; allowed commands: air, bomb'
+// 'unknown command "sea"; allowed commands: air, bomb, luck'
 std::string unknownCommandText(std::string_view name);
-// "air, bomb"
+// Where only a simulator may stand, as in a game's event: '...; allowed commands: air, bomb'
+std::string unknownSimulatorText(std::string_view name);
+// "air, bomb, luck"
 std::string allowedCommands();
+// "air, bomb"
+std::string allowedSimulators();
 
 // ---- Flag names that the code refers to; the others are only entries of the tables.
 

@@ -20,6 +20,10 @@ constexpr std::string_view kSpaces = " \t\r";
 constexpr std::string_view kNoEventText =
     "the log holds no event; an event is a line such as air?ended=AX1,DC or bomb?destroyed=5,1";
 
+std::string tooManyEventsText() {
+  return "a log holds at most " + std::to_string(kMostGameEvents) + " events";
+}
+
 // A side's four counters, as the log names them.
 constexpr std::span<const std::string_view> kActiveCounters =
     std::span(kTallyNames).first(kSideCounters);
@@ -37,10 +41,6 @@ std::vector<const ValueFlag*> eventSettingFlags(Command command) {
   std::vector<const ValueFlag*> flags = settingFlags(command);
   std::erase_if(flags, [](const ValueFlag* flag) { return flag->name == kRunsFlag; });
   return flags;
-}
-
-std::string_view outcomeParameter(Command command) {
-  return command == Command::air ? kEndedParameter : kDestroyedParameter;
 }
 
 std::span<const std::string_view> mineNames(Command command) {
@@ -276,7 +276,9 @@ LogReading readEvents(const std::vector<std::string_view>& lines, std::string_vi
     const std::string_view line = trimmed(lines[i]);
     if (skipsComments && (line.empty() || line.front() == kCommentStart)) continue;
     GameEvent event;
-    if (Problem problem = readGameEvent(line, event)) {
+    Problem problem = readGameEvent(line, event);
+    if (!problem && reading.events.size() == kMostGameEvents) problem = tooManyEventsText();
+    if (problem) {
       reading.problem = std::string(place) + " " + std::to_string(i + 1) + ": " + *problem;
       reading.events.clear();
       return reading;
@@ -302,14 +304,14 @@ Setup setupOf(const GameEvent& event) {
 Problem readGameEvent(std::string_view line, GameEvent& event) {
   const std::size_t mark = line.find(kToolEnd);
   const std::string_view tool = line.substr(0, mark);
-  const std::optional<Command> command = commandNamed(tool);
+  const std::optional<Command> command = simulatorNamed(tool);
   if (!command) {
     if (mark == std::string_view::npos) {
       return inQuotes(line) +
              " is not an event; an event is a link's query such as air?ended=AX1,DC or "
              "bomb?destroyed=5,1";
     }
-    return unknownCommandText(tool);
+    return unknownSimulatorText(tool);
   }
   EventDraft draft;
   draft.setup = defaultSetup(*command);
@@ -329,9 +331,11 @@ Problem gameEventOf(const Setup& setup, std::string_view mine, std::string_view 
   draft.setup.air.runs = kAirCombatDefaults.runs;
   draft.setup.bomb = setup.bomb;
   draft.setup.bomb.runs = kBombardmentDefaults.runs;
+  // A form's field left empty is a value missing.
   for (const LinkParameter& parameter :
-       {LinkParameter{std::string(kMineParameter), std::string(mine), true},
-        LinkParameter{std::string(outcomeParameter(setup.command)), std::string(outcome), true}}) {
+       {LinkParameter{std::string(kMineParameter), std::string(mine), !mine.empty()},
+        LinkParameter{std::string(outcomeParameter(setup.command)), std::string(outcome),
+                      !outcome.empty()}}) {
     if (Problem problem = readPair(parameter, draft)) return problem;
   }
   return finish(draft, event);
@@ -342,20 +346,44 @@ LogReading readGameLog(std::string_view text) {
   return readEvents(splitAt(text, '\n'), "line", true);
 }
 
-LogReading readGameLogQuery(std::string_view query) {
-  std::optional<std::string> log;
-  for (const LinkParameter& parameter : linkParameters(query)) {
-    if (parameter.name != kLogParameter) {
-      return {{},
-              "unknown parameter " + inQuotes(parameter.name) +
-                  "; allowed parameters: " + std::string(kLogParameter)};
+GameLinkReading readGameLink(std::string_view query) {
+  GameLinkReading link;
+  std::string log;
+  for (LinkParameter& parameter : linkParameters(query)) {
+    if (parameter.name == kLogParameter) {
+      log = std::move(parameter.value);
+    } else {
+      link.others.push_back(std::move(parameter));
     }
-    log = parameter.value;
   }
-  if (!log || log->empty()) return {{}, std::string(kNoEventText)};
-  std::string events = *log;
-  std::replace(events.begin(), events.end(), kPairSeparator, '&');
-  return readEvents(splitAt(events, kEventSeparator), "event", false);
+  if (log.empty()) return link;
+  std::replace(log.begin(), log.end(), kPairSeparator, '&');
+  link.log = readEvents(splitAt(log, kEventSeparator), "event", false);
+  return link;
+}
+
+LogReading readGameLogQuery(std::string_view query) {
+  GameLinkReading link = readGameLink(query);
+  if (!link.others.empty()) {
+    return {{},
+            "unknown parameter " + inQuotes(link.others.front().name) +
+                "; allowed parameters: " + std::string(kLogParameter)};
+  }
+  if (link.log.events.empty() && link.log.problem.empty()) link.log.problem = kNoEventText;
+  return link.log;
+}
+
+LogReading withEvent(std::vector<GameEvent> events, const Setup& setup, std::string_view mine,
+                     std::string_view outcome) {
+  if (events.size() >= kMostGameEvents) return {{}, tooManyEventsText()};
+  GameEvent event;
+  if (Problem problem = gameEventOf(setup, mine, outcome, event)) return {{}, *problem};
+  events.push_back(event);
+  return {std::move(events), {}};
+}
+
+std::string_view outcomeParameter(Command simulator) {
+  return simulator == Command::air ? kEndedParameter : kDestroyedParameter;
 }
 
 std::string gameEventLine(const GameEvent& event) { return eventText(event, true, '&'); }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game_luck.h"
+#include "link.h"
 #include "setup.h"
 #include "value_readers.h"
 
@@ -34,6 +35,10 @@ inline constexpr std::string_view kDestroyedParameter = "destroyed";  // "5,1": 
 inline constexpr std::array<std::string_view, 2> kAirMineNames{"active", "inactive"};
 inline constexpr std::array<std::string_view, 2> kRaidMineNames{"bombers", "targets"};
 
+// The most events a log may hold: far more than a game has, and few enough
+// that a log of the widest raids is told within seconds.
+inline constexpr std::size_t kMostGameEvents = 10'000;
+
 struct LogReading {
   std::vector<GameEvent> events;
   // The first problem, in one line, as 'line 7: cv: "12" is not allowed;
@@ -43,14 +48,24 @@ struct LogReading {
 
 // The text of a log file (UTF-8): blank lines and lines that begin with "#"
 // are skipped, and so are the spaces around a line; settings left out take
-// their defaults. A log without an event is a problem too. The run count,
-// the seed, a run shown and a pinned setup belong to a series, not to a
-// game's event: a line that gives one is refused, the keys it may hold named.
+// their defaults. A log without an event is a problem too, and so is one of
+// more than kMostGameEvents. The run count, the seed, a run shown and a
+// pinned setup belong to a series, not to a game's event: a line that gives
+// one is refused, the keys it may hold named.
 LogReading readGameLog(std::string_view text);
 
 // The query of a game's link, "log=...", its problems named by the event's
 // place: 'event 3: cv: ...'.
 LogReading readGameLogQuery(std::string_view query);
+
+// A game link's query as the page holds it, "log=...&figure=...": its log,
+// read as readGameLogQuery reads it but that none, or an empty one, is a
+// game of no events yet; and the query's other parameters as they stand.
+struct GameLinkReading {
+  LogReading log;
+  std::vector<LinkParameter> others;
+};
+GameLinkReading readGameLink(std::string_view query);
 
 // One event in a log's words; the problem without the line's number.
 Problem readGameEvent(std::string_view line, GameEvent& event);
@@ -58,9 +73,18 @@ Problem readGameEvent(std::string_view line, GameEvent& event);
 // The event of a simulator's setup (its run count and seed are not the
 // event's) and of what happened in the log's words, as "Add to my game" takes
 // them: mine "active" or "inactive" and the outcome "AX1,DC" of an air
-// combat, mine "bombers" or "targets" and the outcome "5,1" of a raid.
+// combat, mine "bombers" or "targets" and the outcome "5,1" of a raid; an
+// empty one is a value missing.
 Problem gameEventOf(const Setup& setup, std::string_view mine, std::string_view outcome,
                     GameEvent& event);
+
+// The game's events and one more, as gameEventOf makes it; or the problem
+// with it, or with a log that would hold more than kMostGameEvents.
+LogReading withEvent(std::vector<GameEvent> events, const Setup& setup, std::string_view mine,
+                     std::string_view outcome);
+
+// What an event of the simulator's says happened: "ended", "destroyed".
+std::string_view outcomeParameter(Command simulator);
 
 // An event as a log's line, with every one of its settings.
 std::string gameEventLine(const GameEvent& event);

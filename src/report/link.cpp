@@ -293,10 +293,14 @@ QuerySettings readChanges(const Setup& base, std::string_view changes) {
 QuerySettings readLink(std::string_view tool, std::string_view query) {
   const std::string name = percentDecoded(tool);
   if (name.empty()) return readQuery(kCommandNames.front().command, query);
-  if (const auto command = commandNamed(name)) return readQuery(*command, query);
+  if (const auto command = simulatorNamed(name)) return readQuery(*command, query);
   QuerySettings settings;
   settings.setup.command = kCommandNames.front().command;
-  settings.problems.push_back({"tool", name, unknownCommandText(name)});
+  // A game's link holds a log (see game_page.h), no settings.
+  const std::string problem =
+      commandNamed(name) ? inQuotes(name) + " is no simulator; allowed: " + allowedSimulators()
+                         : unknownCommandText(name);
+  settings.problems.push_back({"tool", name, problem});
   return settings;
 }
 

@@ -97,9 +97,10 @@ QuerySettings readQuery(Command command, std::string_view query);
 // as the command line's --versus takes them; a seed is not a setting.
 QuerySettings readChanges(const Setup& base, std::string_view changes);
 
-// A link's tool (a command's name, percent-encoded) and its query. No tool is
-// the first command; an unknown tool is a problem in the command line's words,
-// and then the query is not read: its names may belong to no command.
+// A link's tool (a simulator's command, percent-encoded) and its query. No
+// tool is the first command; an unknown tool is a problem in the command
+// line's words, and so is another command's, and then the query is not read:
+// its names may belong to no simulator.
 QuerySettings readLink(std::string_view tool, std::string_view query);
 
 // The settings in the command line's order, then the seed if there is one,

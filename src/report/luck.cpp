@@ -1,7 +1,5 @@
 #include "luck.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -65,6 +63,16 @@ constexpr std::array<MeasureWords, 8> kMeasureWords{{
      "{} points destroyed with the factories' repair cost"},
 }};
 
+// The chart's values by whose game they are, and the legend's words for each.
+constexpr std::string_view kWorseGames = "worse";
+constexpr std::string_view kYourGame = "yours";
+constexpr std::string_view kBetterGames = "better";
+constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kChartSides{{
+    {kWorseGames, "Games that went worse for you"},
+    {kYourGame, "Your game"},
+    {kBetterGames, "Games that went better for you"},
+}};
+
 // A single chance is told in whole percent: its meaning is in the sentence.
 constexpr Telling kChanceTelling = Telling::axis;
 // The chart leaves out the values at either end that together hold less.
@@ -86,8 +94,11 @@ std::string lowercase(std::string_view text) {
   return lower;
 }
 
+// The words for one or for any other number, its gap "{}" filled in: no
+// formatting library for one gap, which the page would download.
 std::string counted(std::string_view one, std::string_view many, long long count) {
-  return fmt::format(fmt::runtime(count == 1 ? one : many), count);
+  std::string text(count == 1 ? one : many);
+  return text.replace(text.find("{}"), 2, std::to_string(count));
 }
 
 std::string countText(const LuckFigure& figure, int value) {
@@ -140,6 +151,29 @@ std::string figureSentence(const FigureLuck& luck) {
   return text + "; " + worseText(luck);
 }
 
+// "Your game: 12 events"
+std::string gameHeading(std::size_t events) {
+  return "Your game: " + counted("{} event", "{} events", static_cast<long long>(events));
+}
+
+// A family's figures under its heading, as they are told.
+struct FamilyFigures {
+  std::string heading;  // "Over the 2 air combats:"
+  std::vector<const FigureLuck*> figures;
+};
+
+std::vector<FamilyFigures> familiesOf(const std::vector<FigureLuck>& figures) {
+  std::vector<FamilyFigures> families;
+  for (const FigureLuck& luck : figures) {
+    std::string heading = headingOf(kLuckFigures[luck.figure].family, luck.events);
+    if (families.empty() || families.back().heading != heading) {
+      families.push_back({std::move(heading), {}});
+    }
+    families.back().figures.push_back(&luck);
+  }
+  return families;
+}
+
 // ---- The answer
 
 class LuckAnswer : public Answer {
@@ -148,13 +182,10 @@ class LuckAnswer : public Answer {
       : m_events(std::move(events)), m_figures(gameLuck(m_events)) {}
 
   void printForPeople(TextOut& out) const override {
-    out << "Your game: " << counted("{} event", "{} events", eventCount()) << '\n';
-    std::string heading;
-    for (const FigureLuck& luck : m_figures) {
-      const std::string familyHeading = headingOf(kLuckFigures[luck.figure].family, luck.events);
-      if (familyHeading != heading) out << familyHeading << '\n';
-      heading = familyHeading;
-      out << "  " << figureSentence(luck) << '\n';
+    out << gameHeading(m_events.size()) << '\n';
+    for (const FamilyFigures& family : familiesOf(m_figures)) {
+      out << family.heading << '\n';
+      for (const FigureLuck* luck : family.figures) out << "  " << figureSentence(*luck) << '\n';
     }
   }
 
@@ -171,6 +202,8 @@ class LuckAnswer : public Answer {
     return {{"luck",
              {{"events", eventCount()}, {"figures", figures}, {"query", gameLogQuery(m_events)}}}};
   }
+
+  const std::vector<FigureLuck>& figures() const { return m_figures; }
 
   void printCsv(TextOut& out) const override {
     printCells(out, {"figure", "actual", "expected", "p_at_most", "p_at_least", "worse"}, ',');
@@ -273,6 +306,12 @@ ChartedRange chartedRange(const FigureLuck& luck) {
   return {std::min(lowest, luck.actual), std::max(highest, luck.actual)};
 }
 
+// Whose game a value is, beside the player's own: one that went worse for him or better.
+std::string_view sideOf(const FigureLuck& luck, int k) {
+  if (k == luck.actual) return kYourGame;
+  return (k < luck.actual) == kLuckFigures[luck.figure].fewerIsWorse ? kWorseGames : kBetterGames;
+}
+
 Json chartValuesJson(const FigureLuck& luck, const ChartedRange& range) {
   const SumDistribution& sum = luck.distribution;
   const LuckFigure& figure = kLuckFigures[luck.figure];
@@ -293,6 +332,7 @@ Json chartValuesJson(const FigureLuck& luck, const ChartedRange& range) {
                       {"atMost", atMost},
                       {"atLeast", atLeast[static_cast<std::size_t>(k - range.lowest)]},
                       {"actual", actual},
+                      {"side", sideOf(luck, k)},
                       {"label", countText(figure, k) + ": " + boundedChanceText(p, Telling::chart) +
                                     " of games like yours" + (actual ? " (your game)" : "")}});
   }
@@ -305,10 +345,62 @@ std::string eventsText(LuckFamily family, int events) {
   return lowercase(heading.substr(0, 1)) + heading.substr(1);
 }
 
+Json chartJson(const FigureLuck& luck) {
+  const LuckFigure& kind = kLuckFigures[luck.figure];
+  const ChartedRange range = chartedRange(luck);
+  double likeliest = 0;
+  for (int k = range.lowest; k <= range.highest; ++k) {
+    likeliest = std::max(likeliest, luck.distribution.probability(k));
+  }
+  Json legend = Json::array();
+  for (const auto& [side, label] : kChartSides) legend.push_back({{"key", side}, {"label", label}});
+  Json chanceTicks = chanceTicksUpTo(likeliest);
+  const double top = chanceTicks.back()["chance"];
+  return {{"figure", luckFigureKey(kind)},
+          {"caption",
+           std::string(wordsOf(kind.family).name) + ": " + lowercase(wordsOf(kind.measure).title)},
+          {"sentence", figureSentence(luck)},
+          {"axis",
+           std::string(wordsOf(kind.measure).title) + ", " + eventsText(kind.family, luck.events)},
+          {"actual", luck.actual},
+          {"legend", legend},
+          {"chanceTicks", std::move(chanceTicks)},
+          {"top", top},
+          {"ticks", valueTicksJson(range.lowest, range.highest)},
+          {"values", chartValuesJson(luck, range)}};
+}
+
+const FigureLuck* figureNamed(const std::vector<FigureLuck>& figures, std::string_view key) {
+  const auto named = std::find_if(figures.begin(), figures.end(), [&](const FigureLuck& luck) {
+    return luckFigureKey(kLuckFigures[luck.figure]) == key;
+  });
+  return named == figures.end() ? nullptr : &*named;
+}
+
+Json figuresJson(const std::vector<FigureLuck>& figures, std::size_t events) {
+  Json families = Json::array();
+  for (const FamilyFigures& family : familiesOf(figures)) {
+    Json told = Json::array();
+    for (const FigureLuck* luck : family.figures) {
+      told.push_back({{"figure", luckFigureKey(kLuckFigures[luck->figure])},
+                      {"text", figureSentence(*luck)},
+                      {"worse", luck->worse}});
+    }
+    families.push_back({{"heading", family.heading}, {"figures", told}});
+  }
+  return {{"heading", gameHeading(events)}, {"families", families}};
+}
+
 }  // namespace
 
 std::string luckFigureKey(const LuckFigure& figure) {
   return std::string(wordsOf(figure.family).key) + "." + std::string(wordsOf(figure.measure).key);
+}
+
+std::vector<std::string> luckFigureKeys() {
+  std::vector<std::string> keys;
+  for (const LuckFigure& figure : kLuckFigures) keys.push_back(luckFigureKey(figure));
+  return keys;
 }
 
 std::unique_ptr<Answer> luckAnswer(std::vector<GameEvent> events) {
@@ -322,22 +414,23 @@ Json luckEventsView(std::span<const GameEvent> events) {
 }
 
 Json luckDistributionView(std::span<const GameEvent> events, std::string_view figure) {
-  for (const FigureLuck& luck : gameLuck(events)) {
-    const LuckFigure& kind = kLuckFigures[luck.figure];
-    if (luckFigureKey(kind) != figure) continue;
-    const ChartedRange range = chartedRange(luck);
-    return {{"figure", luckFigureKey(kind)},
-            {"caption", std::string(wordsOf(kind.family).name) + ": " +
-                            lowercase(wordsOf(kind.measure).title)},
-            {"sentence", figureSentence(luck)},
-            {"axis", std::string(wordsOf(kind.measure).title) + ", " +
-                         eventsText(kind.family, luck.events)},
-            {"actual", luck.actual},
-            {"chanceTicks", chanceTicksJson()},
-            {"ticks", valueTicksJson(range.lowest, range.highest)},
-            {"values", chartValuesJson(luck, range)}};
+  const std::vector<FigureLuck> figures = gameLuck(events);
+  const FigureLuck* luck = figureNamed(figures, figure);
+  return luck ? chartJson(*luck) : Json(nullptr);
+}
+
+Json luckPageView(std::span<const GameEvent> events, std::string_view figure) {
+  const LuckAnswer answer(std::vector<GameEvent>(events.begin(), events.end()));
+  const std::vector<FigureLuck>& figures = answer.figures();
+  const FigureLuck* charted = figureNamed(figures, figure);
+  if (!charted) {
+    charted = &*std::find_if(figures.begin(), figures.end(),
+                             [&](const FigureLuck& luck) { return tellsEventLuck(figures, luck); });
   }
-  return nullptr;
+  return {{"json", answer.json().dump(2)},
+          {"figures", figuresJson(figures, events.size())},
+          {"chart", chartJson(*charted)},
+          {"events", luckEventsView(events)}};
 }
 
 }  // namespace quellstone::report

@@ -1,5 +1,6 @@
 // A setup: which simulator, its settings and the seed of its series. Every
-// answer is about one; the flags and a link's parameters fill it in.
+// answer is about one (a game's log about none: it has no settings); the
+// flags and a link's parameters fill it in.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +11,8 @@
 
 namespace quellstone::report {
 
-enum class Command { air, bomb };
+// The simulators, then the game's log, whose events are of theirs.
+enum class Command { air, bomb, luck };
 
 struct Setup {
   Command command = Command::air;

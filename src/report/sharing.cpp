@@ -60,13 +60,14 @@ std::string situationText(const Setup& setup) {
   return setup.command == Command::air ? airSituation(setup.air) : bombSituation(setup);
 }
 
-std::string situationTitle(const Setup& setup) {
-  return std::string(kTitleStart) + situationText(setup);
+std::string sharedTitle(std::string_view subject) {
+  return std::string(kTitleStart) + std::string(subject);
 }
 
+std::string situationTitle(const Setup& setup) { return sharedTitle(situationText(setup)); }
+
 std::string comparisonTitle(const Setup& a, const Setup& b) {
-  return std::string(kTitleStart) + situationText(a) + " (A) against " + situationBeside(a, b) +
-         " (B)";
+  return sharedTitle(situationText(a) + " (A) against " + situationBeside(a, b) + " (B)");
 }
 
 std::string copyTextOf(const SlicedSeries& played) {

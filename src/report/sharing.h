@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "play.h"
 #include "settings_text.h"
@@ -28,6 +29,8 @@ std::string situationTitle(const Setup& setup);
 // with fac=2,1,1,1,1,1,1,1,1,1 repair-cost=off"), and "the same setup" for a B
 // that changes none.
 std::string comparisonTitle(const Setup& a, const Setup& b);
+// The same of any subject: "Quellstone Simulator: your game of 12 events".
+std::string sharedTitle(std::string_view subject);
 
 // Once the series is done: the text of the windows' "Copy results" for the
 // same settings and seed, its figures told as the page's tables tell them.

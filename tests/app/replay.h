@@ -42,8 +42,9 @@ inline nlohmann::json replayAsJson(const std::string& copied, std::string& error
   std::vector<std::string> args;
   for (std::string word; words >> word;) args.push_back(word);
   args.push_back("--json");
+  std::istringstream in;
   std::ostringstream out, err;
-  if (quellstone::cli::runSimulator(args, out, err) != 0) {
+  if (quellstone::cli::runSimulator(args, in, out, err) != 0) {
     error = err.str();
     return nullptr;
   }

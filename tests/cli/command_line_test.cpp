@@ -417,6 +417,11 @@ TEST(CommandLine, TheVersusExampleIsTheCommandsOwn) {
     return rest.substr(0, rest.find_first_of("; \n"));
   };
   for (const CommandName& command : kCommandNames) {
+    const std::vector<const AnswerFlag*> answers = answerFlags(command.command);
+    if (std::none_of(answers.begin(), answers.end(),
+                     [](const AnswerFlag* flag) { return flag->name == kVersusFlag; })) {
+      continue;
+    }
     const std::string name(command.name);
     SCOPED_TRACE(name);
     const std::string help = parseCommandLine({name, "--help"}).output;

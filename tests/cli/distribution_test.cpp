@@ -21,8 +21,9 @@ using Args = std::vector<std::string>;
 using json = nlohmann::ordered_json;
 
 std::string simulate(const Args& args) {
+  std::istringstream in;
   std::ostringstream out, err;
-  EXPECT_EQ(runSimulator(args, out, err), 0) << err.str();
+  EXPECT_EQ(runSimulator(args, in, out, err), 0) << err.str();
   return out.str();
 }
 

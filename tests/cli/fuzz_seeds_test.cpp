@@ -70,12 +70,22 @@ TEST(FuzzSeeds, TheDictionaryHoldsEveryFlagAndValueWordOnce) {
   const std::vector<std::string> words = commandLineWords();
   const std::set<std::string> unique(words.begin(), words.end());
   EXPECT_EQ(unique.size(), words.size());
-  for (const std::string word :
-       {"air",       "bomb",     "--help", "--version",           "--cv",     "--cv=",
-        "--what-if", "--versus", "--sf",   "--distribution",      "inactive", "fighter",
-        "on",        "cv",       "cv=",    "repair-cost=",        "AX2",      "DC",
-        "points:",   "total:",   "&",      "1,1,1,1,1,1,1,1,1,1", "--by",     "AX",
-        "DX",        "points"}) {
+  for (const std::string word : {"air",        "bomb",
+                                 "--help",     "--version",
+                                 "--cv",       "--cv=",
+                                 "--what-if",  "--versus",
+                                 "--sf",       "--distribution",
+                                 "inactive",   "fighter",
+                                 "on",         "cv",
+                                 "cv=",        "repair-cost=",
+                                 "AX2",        "DC",
+                                 "points:",    "total:",
+                                 "&",          "1,1,1,1,1,1,1,1,1,1",
+                                 "--by",       "AX",
+                                 "DX",         "points",
+                                 "luck",       "air?",
+                                 "ended=",     "mine=",
+                                 "destroyed=", "bombers"}) {
     EXPECT_TRUE(unique.contains(word)) << word;
   }
 }

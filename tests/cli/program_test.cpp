@@ -56,7 +56,8 @@ std::string contents(const std::filesystem::path& path) {
   return text.str();
 }
 
-Outcome runProgram(const std::vector<std::string>& args) {
+// stdin: the file that standard input reads, else none.
+Outcome runProgram(const std::vector<std::string>& args, const std::string& stdinFile = kNoInput) {
   const auto dir = std::filesystem::temp_directory_path();
   const auto name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
   const auto out = dir / (std::string("quellstone-sim-") + name + ".out");
@@ -65,7 +66,7 @@ Outcome runProgram(const std::vector<std::string>& args) {
   command << shellQuoted(QUELLSTONE_SIM);
   for (const std::string& arg : args) command << ' ' << shellQuoted(arg);
   command << " >" << shellQuoted(out.string()) << " 2>" << shellQuoted(err.string()) << " <"
-          << kNoInput;
+          << shellQuoted(stdinFile);
   const int status = std::system(systemLine(command.str()).c_str());
   Outcome outcome{exitCodeOf(status), contents(out), contents(err)};
   std::filesystem::remove(out);
@@ -105,6 +106,31 @@ TEST(Program, HelpAndVersionGoToStdoutWithZero) {
     EXPECT_NE(outcome.out, "");
     EXPECT_EQ(outcome.err, "");
   }
+}
+
+// A log is read as bytes, from a file and from standard input alike: CR LF
+// line ends read as LF ones do, and a Ctrl+Z, which ends a text stream on
+// Windows, is only a byte of a comment.
+TEST(Program, ALogReadsTheSameWithEitherLineEndFromAFileAndStandardInput) {
+  const auto dir = std::filesystem::temp_directory_path();
+  const auto lfLog = dir / "quellstone-sim-log-lf.txt";
+  const auto crlfLog = dir / "quellstone-sim-log-crlf.txt";
+  std::ofstream(lfLog, std::ios::binary)
+      << "# from the club\x1a's notes\nair?cv=2&ended=AX1,DC\nbomb?destroyed=7,2\n";
+  std::ofstream(crlfLog, std::ios::binary)
+      << "# from the club\x1a's notes\r\nair?cv=2&ended=AX1,DC\r\nbomb?destroyed=7,2\r\n";
+  const Outcome expected = runProgram({"luck", "--json", lfLog.string()});
+  EXPECT_EQ(expected.exitCode, 0) << expected.err;
+  EXPECT_NE(expected.out.find("\"events\": 2"), std::string::npos) << expected.out;
+  for (const auto& log : {lfLog, crlfLog}) {
+    SCOPED_TRACE(log.string());
+    EXPECT_EQ(runProgram({"luck", "--json", log.string()}).out, expected.out);
+    const Outcome piped = runProgram({"luck", "--json", "-"}, log.string());
+    EXPECT_EQ(piped.exitCode, 0) << piped.err;
+    EXPECT_EQ(piped.out, expected.out);
+  }
+  std::filesystem::remove(lfLog);
+  std::filesystem::remove(crlfLog);
 }
 
 #ifndef _WIN32

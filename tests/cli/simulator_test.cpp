@@ -284,9 +284,10 @@ TEST(Simulator, BadInputWritesOneLineAndNothingToStdout) {
 }
 
 TEST(Simulator, AFailedWriteIsReported) {
+  std::istringstream in;
   std::ostream broken(nullptr);
   std::ostringstream err;
-  EXPECT_EQ(runSimulator({"air", "--runs", "1"}, broken, err), kExitOutputFailed);
+  EXPECT_EQ(runSimulator({"air", "--runs", "1"}, in, broken, err), kExitOutputFailed);
   EXPECT_NE(err.str().find("could not write"), std::string::npos);
 }
 

@@ -185,6 +185,41 @@ TEST(RunDistribution, MeansAndSpreadsAreTheExactOdds) {
   }
 }
 
+// A figure alone and the reach of each pair, worked out without the joint
+// counts, are the joint counts' figure and the pairs it counts.
+TEST(RunDistribution, AFigureAloneAndWhatCanBeDestroyedAreTheJointCounts) {
+  const struct {
+    const char* name;
+    FigureDistribution (RunDistribution::*of)() const;
+    FigureDistribution::DamageValue valueOf;
+  } figures[] = {
+      {"points", &RunDistribution::points, [](const BombingDamage& d) { return d.points; }},
+      {"factories", &RunDistribution::factories,
+       [](const BombingDamage& d) { return d.factories; }},
+      {"total", &RunDistribution::total,
+       [](const BombingDamage& d) { return totalWithRepairCost(d.points, d.factories); }}};
+  for (const SettingsCase& c : kSettings) {
+    SCOPED_TRACE(c.name);
+    const RunDistribution run = RunDistribution::ofRun(c.targets, c.allowFactoryDestruction);
+    for (const auto& figure : figures) {
+      const FigureDistribution joint = (run.*figure.of)();
+      const FigureDistribution alone =
+          FigureDistribution::ofRun(c.targets, c.allowFactoryDestruction, figure.valueOf);
+      EXPECT_EQ(alone.highest(), joint.highest()) << figure.name;
+      for (int k = 0; k <= kMostRunTotal + 1; ++k) {
+        ASSERT_EQ(alone.count(k), joint.count(k)) << figure.name << " " << k;
+      }
+    }
+    for (int p = -1; p <= kMostRunPoints + 1; ++p) {
+      for (int f = -1; f <= kMostRunFactories + 1; ++f) {
+        ASSERT_EQ(RunDistribution::canDestroy(c.targets, c.allowFactoryDestruction, p, f),
+                  run.count(p, f) > 0)
+            << p << " points, " << f << " factories";
+      }
+    }
+  }
+}
+
 TEST(RunDistribution, FactoriesCountOnlyWhileTheirDestructionIsAllowed) {
   const RunDistribution run = RunDistribution::ofRun(everyRow(target(25, 0, 5)), false);
   EXPECT_EQ(run.factories().highest(), 0);

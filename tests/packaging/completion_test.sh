@@ -21,7 +21,7 @@ offered() {
 
 # line | words expected, in order
 cases=(
-  "quellstone-sim |air bomb -h --help --version"
+  "quellstone-sim |air bomb luck -h --help --version"
   "quellstone-sim b|bomb"
   "quellstone-sim --v|--version"
   "quellstone-sim air --h|--help --hex"
@@ -42,6 +42,8 @@ cases=(
   "quellstone-sim bomb --show |"
   "quellstone-sim bomb --best-split --j|--json"
   "quellstone-sim bomb --hex|"
+  "quellstone-sim l|luck"
+  "quellstone-sim luck --|--help --json --csv"
 )
 for entry in "${cases[@]}"; do
   line="${entry%%|*}" want="${entry#*|}"
@@ -49,11 +51,30 @@ for entry in "${cases[@]}"; do
   [ "$got" = "$want" ] || { echo "FAIL: \"$line\": got \"$got\", expected \"$want\"" >&2; failures=$((failures + 1)); }
 done
 
-# Words that would run a command if the completion evaluated them.
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
+
+# The luck command's log: the flags, and the files of the folder by the start of their names.
+mkdir "$scratch/logs"
+touch "$scratch/logs/game one.txt" "$scratch/logs/game-2.txt" "$scratch/logs/notes"
+file_cases=(
+  "quellstone-sim luck |-h --help --json --csv game one.txt game-2.txt notes"
+  "quellstone-sim luck --json g|game one.txt game-2.txt"
+  "quellstone-sim luck n|notes"
+  "quellstone-sim luck x|"
+  "quellstone-sim air g|"
+)
+for entry in "${file_cases[@]}"; do
+  line="${entry%%|*}" want="${entry#*|}"
+  got="$(cd "$scratch/logs" && offered "$line" | tr ' ' '\n' | sort | tr '\n' ' ')"
+  want="$(tr ' ' '\n' <<<"$want" | sort | tr '\n' ' ')"
+  [ "$got" = "$want" ] || { echo "FAIL: \"$line\": got \"$got\", expected \"$want\"" >&2; failures=$((failures + 1)); }
+done
+
+# Words that would run a command if the completion evaluated them.
 for word in "\$(touch $scratch/ran)" "\`touch $scratch/ran\`" "*" "--hex;touch $scratch/ran"; do
-  for line in "quellstone-sim air $word" "quellstone-sim air --hex $word" "quellstone-sim $word"; do
+  for line in "quellstone-sim air $word" "quellstone-sim air --hex $word" "quellstone-sim $word" \
+    "quellstone-sim luck $word"; do
     got="$(cd "$scratch" && offered "$line")"
     [ -z "$got" ] || { echo "FAIL: \"$line\" offered \"$got\"" >&2; failures=$((failures + 1)); }
   done

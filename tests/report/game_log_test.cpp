@@ -173,6 +173,21 @@ std::vector<GameEvent> variedEvents() {
       "bomb?factory-destruction=off&destroyed=4,0\n");
 }
 
+TEST(GameLog, HoldsAtMostItsMostEventsAndNamesTheLineBeyond) {
+  std::string log = "# a long campaign\n";
+  for (std::size_t i = 0; i < kMostGameEvents; ++i) log += "air?ended=AC,DC\n";
+  EXPECT_EQ(readGameLog(log).events.size(), kMostGameEvents);
+  const LogReading beyond = readGameLog(log + "\nbomb?destroyed=5,1\n");
+  EXPECT_TRUE(beyond.events.empty());
+  EXPECT_EQ(beyond.problem, "line " + std::to_string(kMostGameEvents + 3) +
+                                ": a log holds at most " + std::to_string(kMostGameEvents) +
+                                " events");
+  // A bad line beyond them is still told as bad.
+  EXPECT_EQ(readGameLog(log + "air?cv=12&ended=AC,DC\n").problem,
+            "line " + std::to_string(kMostGameEvents + 2) +
+                ": cv: \"12\" is not allowed; allowed values: whole numbers from -9 to 8");
+}
+
 TEST(GameLog, WrittenAsAFileAndReadBackTheSame) {
   const std::vector<GameEvent> events = variedEvents();
   const std::string text = gameLogText(events);

@@ -201,6 +201,17 @@ TEST(Luck, ThePagesChartMarksTheGamesOwnValue) {
   EXPECT_EQ(chart["values"][1]["label"],
             "1 point destroyed: 30.0 % of games like yours (your game)");
   EXPECT_EQ(chart["values"][1]["actual"], true);
+  // Fewer points destroyed on the player went better for him; the axis rises a step past 70 %.
+  EXPECT_EQ(chart["values"][0]["side"], "better");
+  EXPECT_EQ(chart["values"][1]["side"], "yours");
+  EXPECT_EQ(luckDistributionView(events, "my_raids.points")["values"][0]["side"], "worse");
+  EXPECT_EQ(chart["legend"],
+            Json::parse(R"([{"key": "worse", "label": "Games that went worse for you"},
+      {"key": "yours", "label": "Your game"}, {"key": "better", "label": "Games that went better for you"}])"));
+  EXPECT_EQ(chart["top"], 0.8);
+  EXPECT_EQ(chart["chanceTicks"], Json::parse(R"([{"chance": 0, "text": "0 %"},
+      {"chance": 0.2, "text": "20 %"}, {"chance": 0.4, "text": "40 %"},
+      {"chance": 0.6, "text": "60 %"}, {"chance": 0.8, "text": "80 %"}])"));
   EXPECT_EQ(luckDistributionView(events, "my_aircraft.destroyed"), nullptr);
   EXPECT_EQ(luckDistributionView(events, "nonsense"), nullptr);
 }
@@ -227,6 +238,12 @@ TEST(Luck, ThePagesChartOfALongGame) {
   }
   EXPECT_EQ(marked, 1);
   EXPECT_NEAR(total, 1.0, 2e-6);
+  // The likeliest value of a long game has a small chance: the axis ends a little above it.
+  const double top = chart["top"];
+  for (const Json& value : values) EXPECT_LE(value["p"].get<double>(), top);
+  EXPECT_GE(chart["chanceTicks"].size(), 3u);
+  EXPECT_LE(chart["chanceTicks"].size(), 5u);
+  EXPECT_EQ(chart["chanceTicks"].back()["chance"], top);
   for (const Json& tick : chart["ticks"]) {
     EXPECT_GE(tick["k"].get<int>(), values.front()["k"].get<int>());
     EXPECT_LE(tick["k"].get<int>(), values.back()["k"].get<int>());

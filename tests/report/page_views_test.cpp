@@ -10,6 +10,7 @@
 #include "air_series.h"
 #include "bomb_series.h"
 #include "bomb_spread.h"
+#include "chart_axes.h"
 #include "link.h"
 #include "run_shown.h"
 #include "sharing.h"
@@ -181,6 +182,32 @@ TEST(PageViews, EachValueOfTheDistributionOffersARunThatReachedIt) {
     }
   }
   EXPECT_TRUE(sawNone) << "the highest totals are out of reach of 300 runs";
+}
+
+// An axis of chances well below certain ends at the first tick at or above
+// the highest, in at most four steps of 1, 2 or 5 times a power of ten percent.
+TEST(PageViews, AnAxisOfSmallChancesEndsJustAboveTheHighest) {
+  const struct {
+    double highest;
+    std::vector<std::string> ticks;
+  } cases[] = {
+      {0.7, {"0 %", "20 %", "40 %", "60 %", "80 %"}},
+      {0.3, {"0 %", "10 %", "20 %", "30 %"}},
+      {0.31, {"0 %", "10 %", "20 %", "30 %", "40 %"}},
+      {0.042, {"0 %", "2 %", "4 %", "6 %"}},
+      {0.013, {"0.0 %", "0.5 %", "1.0 %", "1.5 %"}},
+      {0.0004, {"0.0 %", "0.1 %"}},
+      {1.0, {"0 %", "50 %", "100 %"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.highest);
+    const Json ticks = chanceTicksUpTo(c.highest);
+    std::vector<std::string> texts;
+    for (const Json& tick : ticks) texts.push_back(tick["text"]);
+    EXPECT_EQ(texts, c.ticks);
+    EXPECT_EQ(ticks.front()["chance"], 0.0);
+    EXPECT_GE(ticks.back()["chance"].get<double>(), c.highest);
+  }
 }
 
 }  // namespace

@@ -20,9 +20,12 @@ struct SimulatorOutcome {
   std::string err;
 };
 
-inline SimulatorOutcome simulate(const std::vector<std::string>& args) {
+// `input` is what standard input holds.
+inline SimulatorOutcome simulate(const std::vector<std::string>& args,
+                                 const std::string& input = {}) {
+  std::istringstream in(input);
   std::ostringstream out, err;
-  const int exitCode = cli::runSimulator(args, out, err);
+  const int exitCode = cli::runSimulator(args, in, out, err);
   return {exitCode, out.str(), err.str()};
 }
 

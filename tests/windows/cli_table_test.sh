@@ -44,6 +44,7 @@ bomb --best-split total:12 --sf 10,10,10,0,0,0,0,0,0,0 --fac 2,2,2,0,0,0,0,0,0,0
 bomb --best-split --json
 bomb --best-split factories:4 --sf 15,15,15,15,15,15,15,15,15,15 --fac 1,2,3,4,5,1,2,3,4,5 --csv --repair-cost off
 bomb --seed 5 --runs 1000 --best-split total:28 --sf 15,15,15,15,15,15,15,15,15,15 --fac 1,2,3,4,5,1,2,3,4,5 --intercepted 0,0,0,0,0,1,1,1,1,1 --json
+luck --help
 
 air --cv 12
 air --runs 0
@@ -65,6 +66,9 @@ air --versus seed=1
 air --card --cv 1
 bomb --card --seed 4711
 fly
+luck
+luck --json -
+luck --csv no-such-log.txt
 >/dev/full air --seed 4711
 >/dev/full bomb --seed 4711 --json
 '

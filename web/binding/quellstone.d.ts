@@ -2,7 +2,8 @@
 // quellstone_binding.cpp. Every figure, word and message comes from here; the
 // page only lays them out.
 
-// A command of quellstone-sim, as tools() names them: "air", "bomb".
+// A command of quellstone-sim, as tools() names the simulators, "air", "bomb",
+// and GameTexts names the game's, "luck".
 export type Tool = string;
 
 // A fragment's query, such as "cv=-1&runs=10000&bounce=on&seed=4711": the
@@ -385,6 +386,86 @@ export interface SharingTexts {
   linkField: string; resultsField: string;        // the label of the field that then holds the link or the results
 }
 
+// ---- The Game tool: a game's log against the exact odds
+
+// A game link's query: "log=air?cv=0;ended=AX1,DC~bomb?destroyed=5,1", its
+// events apart by "~" and an event's pairs by ";", then the page's own
+// "&figure=my_aircraft.outcome", the figure whose distribution is drawn.
+export type GameQuery = string;
+
+// A figure of a game's luck told for people: "my_aircraft.destroyed", and its
+// sentence: "Your aircraft: 3 destroyed where 1.8 were expected; games like
+// yours went worse for you 19 % of the time"; worse: that chance.
+export interface LuckFigure { figure: string; text: string; worse: number; }
+
+// The distribution of a figure over the game's events, the game's own value marked.
+export interface LuckChart {
+  figure: string;     // "my_aircraft.outcome"
+  caption: string;    // "Your aircraft: outcomes"
+  sentence: string;   // the figure's sentence, as in LuckFigure
+  axis: string;       // the values' caption: "Outcomes, over the 3 air combats"
+  actual: number;     // the game's own value
+  legend: Array<{ key: 'worse' | 'yours' | 'better'; label: string }>;
+  chanceTicks: Chance[];  // from 0 to top
+  top: number;            // the axis' highest chance: at least every value's p
+  ticks: Array<{ k: number; text: string }>;  // the values labelled under the axis
+  // k from the first value charted up: all but a millionth of the chance either side, and the game's own.
+  values: Array<{ k: number; p: number; atMost: number; atLeast: number; actual: boolean;
+                  side: 'worse' | 'yours' | 'better';  // the game's own, or one that went worse or better for the player
+                  label: string }>;  // "3 destroyed: 12.0 % of games like yours (your game)"
+}
+
+// One event of the game in words, with its own chance of going worse for each
+// aircraft's outcome (a raid's for its total, or without the repair cost its points).
+export interface LuckEvent {
+  number: number;  // from 1
+  line: string;    // as a log's line
+  text: string;    // "Air combat at CV +2, fighter vs. fighter; your aircraft, the inactive side's: ..."
+  chances: Array<{ figure: string; worse: number; text: string }>;  // "Your aircraft: worse for you in 19 % of such combats"
+  remove: string;  // the label of its control that removes it: "Remove event 3"
+}
+
+// luck(tool, query), parsed from JSON.
+export interface GameView {
+  query: GameQuery;   // the game's link as the page writes it: "" for a game of no events
+  alert: string[];    // a bad log or figure in the command line's words ('event 3: cv: ...'); [] for none
+  title: string;      // the share sheet's line: "Quellstone Simulator: your game of 4 events"
+  file: string;       // the log as "Save the log" writes it: a line per event, every setting written
+  // null for a game of no events yet (or a bad link)
+  luck: { json: string;  // exactly what `quellstone-sim luck --json` prints for the log, without its last line feed
+          figures: { heading: string;  // "Your game: 4 events"
+                     families: Array<{ heading: string; figures: LuckFigure[] }> };  // "Over the 2 air combats:"
+          chart: LuckChart;  // the link's figure, or the first that tells an event's own luck
+          events: { heading: string; events: LuckEvent[] } } | null;
+}
+
+// addToGame, removeFromGame and openLog, parsed from JSON: the game's link with
+// the change made, or null and the problem in the command line's words.
+export interface GameChange { query: GameQuery | null; alert: string[]; event: number | null; }
+
+// A field of the "Add to my game" form: a choice of values, or values in
+// parts, which a log's line takes joined by commas ("AX1,DC", "5,1").
+export interface AddField {
+  name: string;    // as a log's line names it: "mine", "ended", "destroyed"
+  legend: string;
+  kind: 'choice' | 'parts';
+  choices?: Array<{ value: string; label: string }>;
+  default?: string;
+  parts?: Array<{ label: string; default: string;
+                  choices?: Array<{ value: string; label: string }>;  // or a whole number in the range
+                  range?: { lowest: number; highest: number } }>;
+}
+
+// gameTexts(), parsed from JSON: the Game tool's words, and the form of "Add to my game" for each simulator.
+export interface GameTexts {
+  tool: Tool;  // "luck", as quellstone-sim names the command; the game's link is "#luck?" and a GameQuery
+  title: string; heading: string; hint: string; empty: string;
+  open: string; save: string; fileName: string;  // "Open a log…", "Save the log", the saved file's name
+  chartHeading: string; chartHint: string;
+  add: { button: string; heading: string; hint: string; submit: string; cancel: string;
+         forms: Record<Tool, { fields: AddField[] }> };
+}
+
 // A series played in slices that continue one generator: however it is sliced,
 // it ends with the same figures as one whole series with that seed.
 export interface Series {
@@ -399,8 +480,8 @@ export interface Series {
 }
 
 // The page's questions, in the order questions() names them: each is asked of
-// a tool and a link's query, and answers with JSON's text, which the page's
-// worker hands on as it is.
+// a tool and a link's query (openLog of a file's text), and answers with
+// JSON's text, which the page's worker hands on as it is.
 export interface Questions {
   readSettings(tool: string, query: Query): string;     // ReadSettings, for any tool the link names
   oddsChart(tool: Tool, query: Query): string;          // OddsChart, or null
@@ -416,6 +497,13 @@ export interface Questions {
   // One number: the seed that a series of the query plays from, its own seed where it
   // holds a valid one, else the time-of-day seed that quellstone-sim takes without --seed.
   seriesSeed(tool: Tool, query: Query): string;
+  luck(tool: Tool, query: GameQuery): string;            // GameView; tool: GameTexts' tool
+  // GameChange: the event of a simulator's settings ("cv=0&runs=10000&..."), whose
+  // side is the player's and what happened ("&mine=active&ended=AX1,DC"), added to
+  // the game's log ("&log=..."); tool: the simulator.
+  addToGame(tool: Tool, query: Query): string;
+  removeFromGame(tool: Tool, query: GameQuery): string;  // GameChange: the game without its "&event=N"
+  openLog(tool: Tool, text: string): string;             // GameChange: the game of a log file's text, as quellstone-sim luck reads it
 }
 
 // Hears how far a search has come, from 0 to 1, never falling.
@@ -436,6 +524,7 @@ export interface QuellstoneModule extends Questions, Searches {
   progressTexts(): string;              // ProgressTexts as JSON
   sharingTexts(): string;               // SharingTexts as JSON
   comparingTexts(): string;             // ComparingTexts as JSON
+  gameTexts(): string;                  // GameTexts as JSON
   // The settings from the query (a bad value takes its default, as readSettings
   // reports); the seed is the one given (0 .. 4294967295), whatever the query holds.
   Series: new (tool: Tool, query: Query, seed: number) => Series;

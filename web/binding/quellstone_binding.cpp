@@ -11,6 +11,7 @@
 #include "answering.h"
 #include "best_split.h"
 #include "bomb_spread.h"
+#include "game_page.h"
 #include "link.h"
 #include "odds_card.h"
 #include "run_shown.h"
@@ -27,7 +28,7 @@ using namespace quellstone::report;
 
 // The page names only tools it was given by tools(); anything else is the first.
 Command commandOf(const std::string& tool) {
-  return commandNamed(tool).value_or(kCommandNames.front().command);
+  return simulatorNamed(tool).value_or(kCommandNames.front().command);
 }
 
 // A value from a link may hold any bytes: replace what is not UTF-8 instead of failing.
@@ -35,9 +36,12 @@ std::string textOf(const Json& json) {
   return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+// The simulators; the game is a tool of its own (gameTexts()).
 std::string tools() {
   Json names = Json::array();
-  for (const CommandName& command : kCommandNames) names.push_back(command.name);
+  for (const CommandName& command : kCommandNames) {
+    if (command.simulator) names.push_back(command.name);
+  }
   return textOf(names);
 }
 
@@ -153,6 +157,23 @@ std::string comparingTexts() { return textOf(comparingWords()); }
 
 std::string progressTexts() { return textOf(seriesProgressWords()); }
 
+std::string gameTexts() { return textOf(gameWords()); }
+
+// The Game tool's questions, asked of its link's query: its view, and the
+// log with an event added (asked of a simulator's settings), removed or read
+// from a file's text.
+std::string luck(const std::string&, const std::string& query) { return textOf(gameView(query)); }
+
+std::string addToGame(const std::string& tool, const std::string& query) {
+  return textOf(addedToGame(tool, query));
+}
+
+std::string removeFromGame(const std::string&, const std::string& query) {
+  return textOf(removedFromGame(query));
+}
+
+std::string openLog(const std::string&, const std::string& text) { return textOf(openedLog(text)); }
+
 // The settings' situation in one line, for the system's share sheet; a link
 // that pins a setup A names both.
 std::string shareTitle(const std::string& tool, const std::string& query) {
@@ -168,9 +189,10 @@ std::string seriesSeed(const std::string& tool, const std::string& query) {
 }
 
 // The page's questions, by the names it asks them with: each is asked of a
-// tool and a link's query, and answers with JSON's text, which the page's
-// worker hands on as it is. This one table registers them and lists them for
-// the worker (questions()); the binding's test holds quellstone.d.ts to it.
+// tool and a link's query (openLog of a file's text), and answers with JSON's
+// text, which the page's worker hands on as it is. This one table registers
+// them and lists them for the worker (questions()); the binding's test holds
+// quellstone.d.ts to it.
 struct Question {
   const char* name;
   std::string (*answer)(const std::string& tool, const std::string& query);
@@ -186,6 +208,10 @@ constexpr std::array kQuestions{
     Question{"versus", &versus},
     Question{"shareTitle", &shareTitle},
     Question{"seriesSeed", &seriesSeed},
+    Question{"luck", &luck},
+    Question{"addToGame", &addToGame},
+    Question{"removeFromGame", &removeFromGame},
+    Question{"openLog", &openLog},
 };
 
 // The questions whose answer takes long enough to tell its progress: asked
@@ -256,6 +282,7 @@ EMSCRIPTEN_BINDINGS(quellstone) {
   emscripten::function("sharingTexts", &sharingTexts);
   emscripten::function("comparingTexts", &comparingTexts);
   emscripten::function("progressTexts", &progressTexts);
+  emscripten::function("gameTexts", &gameTexts);
   emscripten::class_<Series>("Series")
       .constructor<const std::string&, const std::string&, std::uint32_t>()
       .function("advance", &Series::advance)

@@ -9,7 +9,7 @@
 // own parameters by name, as value texts. Everything on display follows the
 // address shown; nothing else keeps what it says.
 import { $ } from './dom.js';
-import { facts } from './facts.js';
+import { TOOLS } from './facts.js';
 
 // The names of the page's own parameters, in the order an address writes them.
 const ownNames = [];
@@ -72,7 +72,7 @@ export function showAddress(address, history) {
   }
   shownHash = location.hash;
   if (previous && previous.tool !== address.tool) lastShown.set(previous.tool, previous.settings);
-  for (const tool of facts.tools) {
+  for (const tool of TOOLS) {
     $(`tool-${tool}`).href = fragmentOf(tool, tool === address.tool ? address.settings : lastShown.get(tool) ?? '');
   }
 }

@@ -1,17 +1,17 @@
 // The page: its events, wired to what follows the address. The address holds
 // the state (see address.js); the form, the series, the run of it shown and
-// the sections that show the engine's views of the settings follow it. Every
-// answer comes from the engine's worker; the page's events are handled one
-// after another, in their order.
+// the sections that show the engine's views of the settings follow it, or the
+// Game tool for a game's link. Every answer comes from the engine's worker;
+// the page's events are handled one after another, in their order.
 import { $ } from './dom.js';
 import { facts } from './facts.js';
 import { Engine } from './engine.js';
-import { addressOf, hashOf, isShown, linkOf, showAddress, shownAddress } from './address.js';
+import { addressOf, hashOf, isShown, linkOf, queryOfAddress, showAddress, shownAddress } from './address.js';
 import { Series, chosenSeed, markSeedInvalid, seedOf, withSeed } from './series.js';
 import { RunSection, isOtherRun } from './run.js';
 import { listenToSharing, shareTitleView } from './share.js';
-import { Tools } from './tools.js';
-import { showFailure, showProblems } from './status.js';
+import { Tools, showTool } from './tools.js';
+import { showFailure, showMessages, showProblems } from './status.js';
 import { Drawings } from './drawings.js';
 import { oddsChartSection } from './odds-chart.js';
 import { distributionSection } from './distribution.js';
@@ -21,6 +21,8 @@ import { cardEntries, cardSection } from './card.js';
 import { Compare, comparedQuery } from './versus.js';
 import { turnQueue } from './turns.js';
 import { registerServiceWorker } from './offline.js';
+import { GAME, Game } from './game.js';
+import { AddToGame } from './add-to-game.js';
 
 const engine = new Engine(window.quellstoneStart);
 let engineAnswered = false;
@@ -41,11 +43,16 @@ const bestSplit = new BestSplit(engine, drawings, {
 });
 const sections = [oddsChartSection(drawings), distributionSection(drawings), whatIf, bestSplit.section(),
   shareTitleView, cardSection(inTurn, (address) => showAnswer(address, 'push')), compare.section()];
+// The Game tool, and adding the engagement of a simulator's settings to it.
+const game = new Game(engine, (address, history) => showGame(address, history));
+const adding = new AddToGame(engine, (tool) => tools.read(tool), game);
 
 function start() {
   listen();
   compare.listen(inTurn);
   bestSplit.listen(inTurn);
+  game.listen(inTurn);
+  adding.listen(inTurn, () => shownAddress().tool);
   inTurn(applyAddress)();
   // The service worker's copying of the site waits until the link's answer is drawn.
   afterTurns(registerServiceWorker);
@@ -74,6 +81,10 @@ async function applyAddress() {
   if (isShown()) return;
   const before = shownAddress();
   const link = linkOf(location.hash);
+  if (link.tool === GAME) {
+    await showGame(addressOf(link.tool, link.query), 'replace');
+    return;
+  }
   // An unknown tool is one of the problems; the engine then reads the first tool's defaults.
   const reading = engine.ask('readSettings', link.tool, link.query);
   // The link's form is on display at once; the engine's reading of the link fills it in.
@@ -87,6 +98,7 @@ async function applyAddress() {
   // A short series' result and the link's settings come on display together.
   await series.follow(shownAddress());
   const form = tools.show(read.tool);
+  adding.follow(read.tool);
   form.fill(read.settings);
   form.markInvalid([]);
   markSeedInvalid(false);
@@ -123,6 +135,20 @@ async function runClicked() {
   const address = await compare.followed(shown, withOrderKept(addressOf(shown.tool, read.query), shown, read));
   const sameSettings = address.settings === shown.settings && seedOf(shown) === null;
   await showAnswer(withSeed(address, seed), sameSettings ? 'replace' : 'push');
+}
+
+// Puts the game of the address on display in the history's way, as the
+// engine reads it: nothing of a simulator's stays on display.
+async function showGame(address, history) {
+  const view = await game.show(queryOfAddress(address));
+  engineAnswered = true;
+  showAddress(addressOf(GAME, view.query), history);
+  adding.follow(GAME);
+  showTool(GAME);
+  showMessages(view.alert);
+  await series.follow(shownAddress());
+  await run.follow(shownAddress());
+  for (const section of sections) section.hide();
 }
 
 // Puts the address on display in the history's way, with its series, its run shown and the views.

@@ -6,15 +6,16 @@
 import { escaped, fromMarkup, markup, moveFocus } from './dom.js';
 
 // Where a panel's values stand in its box: count values side by side, each a
-// column of the plot's height, a chance from 0 at the foot of the plot to 1 at its top.
+// column of the plot's height, a chance from 0 at the foot of the plot to
+// highest (1 unless told) at its top.
 // box: { width, height, left, right, top, bottom, titleRise }, the plot's margins inside it.
-export function panelGeometry(box, count) {
+export function panelGeometry(box, count, highest = 1) {
   const plotHeight = box.height - box.top - box.bottom;
   const step = (box.width - box.left - box.right) / count;
   const xOf = (index) => box.left + (index + 0.5) * step;
   return {
     box, step, plotHeight, xOf,
-    yOf: (chance) => box.top + (1 - chance) * plotHeight,
+    yOf: (chance) => box.top + (1 - chance / highest) * plotHeight,
     // The rectangle of a value's column.
     columnBox: (index) => ({ x: xOf(index) - step / 2, y: box.top, width: step, height: plotHeight }),
   };

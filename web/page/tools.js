@@ -1,11 +1,32 @@
-// The simulators' sections: the one on display, and each tool's form, built
+// The tools' sections: the one on display, and each simulator's form, built
 // the first time it is needed from the engine's description of its settings.
 // The seed and the run button go where the tool's form has a place for them.
 import { $ } from './dom.js';
-import { facts } from './facts.js';
+import { TOOLS, facts } from './facts.js';
 import { buildForm } from './forms.js';
 import { queryOf } from './address.js';
+import { hideSection } from './sections.js';
 import { showProblems } from './status.js';
+
+// Puts the tool's section on display, the others away, and marks its link.
+// The series, pinning a setup and adding to the game belong to the simulators.
+export function showTool(tool) {
+  for (const other of TOOLS) {
+    if (other === tool) $(`${other}-tool`).hidden = false;
+    else hideSection($(`${other}-tool`));
+    const link = $(`tool-${other}`);
+    if (other === tool) link.setAttribute('aria-current', 'page');
+    else link.removeAttribute('aria-current');
+  }
+  const simulator = facts.tools.includes(tool);
+  // The first tool shown takes the loading line's place in the same frame.
+  $('loading').hidden = true;
+  $('series').hidden = !simulator;
+  if (!simulator) $('series-home').hidden = true;
+  $('sharing').hidden = false;
+  $('pinning').hidden = !simulator;
+  $('adding').hidden = !simulator;
+}
 
 export class Tools {
   #engine;
@@ -21,20 +42,10 @@ export class Tools {
   // Puts the tool's form on display; returns it.
   show(tool) {
     const form = this.#formOf(tool);
-    for (const other of facts.tools) {
-      $(`${other}-tool`).hidden = other !== tool;
-      const link = $(`tool-${other}`);
-      if (other === tool) link.setAttribute('aria-current', 'page');
-      else link.removeAttribute('aria-current');
-    }
+    showTool(tool);
     const slot = form.seriesSlot ?? $('series-home');
     if ($('series').parentElement !== slot) slot.append($('series'));
     $('series-home').hidden = slot !== $('series-home');
-    // The first tool shown takes the loading line's place in the same frame.
-    $('loading').hidden = true;
-    $('series').hidden = false;
-    $('sharing').hidden = false;
-    $('pinning').hidden = false;
     return form;
   }
 

@@ -116,7 +116,7 @@ function inlineBannerIcon(outDir) {
 
 // What the engine tells the same whatever the link: its tools, the settings
 // of each, the words of a series as it plays, of sharing an answer, of
-// pinning a setup and of a search for the best split. The page
+// pinning a setup, of a search for the best split and of the Game tool. The page
 // has it at once, and its forms and controls need not wait for the engine to start.
 async function engineFacts(engineDir) {
   const { default: createQuellstone } = await import(pathToFileURL(join(engineDir, 'quellstone.mjs')));
@@ -130,6 +130,7 @@ async function engineFacts(engineDir) {
     sharing: JSON.parse(engine.sharingTexts()),
     comparing: JSON.parse(engine.comparingTexts()),
     bestSplit: JSON.parse(engine.bestSplitTexts()),
+    game: JSON.parse(engine.gameTexts()),
   };
 }
 

@@ -29,11 +29,18 @@ const BOMB_CARD = `${BOMB}&card=on`;
 // by the chance of a total of at least 12.
 const BOMB_SPLIT = '#bomb?runs=100000&sf=10,10,10,0,0,0,0,0,0,0&fac=2,2,2,0,0,0,0,0,0,0&intercepted=0,0,1,0,0,0,0,0,0,0'
   + '&seed=4711&best-split=total:12';
+const GAME_TOOL = '#luck';
+// A game of four air combats and three raids, its aircraft's outcomes drawn.
+const GAME = `${GAME_TOOL}?log=air?cv=0;night=on;ended=AX1,DC~air?cv=2;active=fighter;mine=inactive;ended=AA,DX2`
+  + '~air?ended=AC,DA~air?cv=1;active=fighter;ended=AA,DX1'
+  + '~bomb?sf=14,14,2,0,0,0,0,0,0,0;fac=2,2,2,0,0,0,0,0,0,0;intercepted=0,0,1,0,0,0,0,0,0,0;destroyed=5,1'
+  + '~bomb?mine=targets;destroyed=8,3~bomb?sf=25,25,19,10,0,0,0,0,0,0;fac=3,3,2,2,1,1,1,1,1,1;destroyed=9,2';
 
 // Each picture: the whole page, or the screen scrolled to one part of it; press:
 // a control pressed first, whose confirmation the picture shows; refuse: the
-// clipboard refused, as an insecure origin refuses it; print: the page printed
-// on paper of this size instead.
+// clipboard refused, as an insecure origin refuses it; open: a control pressed
+// first that opens what the picture shows; print: the page printed on paper of
+// this size instead.
 const SHOTS = [
   { file: 'web-air-desktop.png', viewport: DESKTOP, hash: AIR },
   { file: 'web-air-phone.png', viewport: PHONE, hash: AIR, scrollTo: '#result' },
@@ -59,6 +66,10 @@ const SHOTS = [
   { file: 'web-bomb-compare-distribution-phone.png', viewport: PHONE, hash: BOMB_COMPARED, scrollTo: '#distribution' },
   { file: 'web-bomb-best-split-desktop.png', viewport: DESKTOP, hash: BOMB_SPLIT, scrollTo: '#best-split' },
   { file: 'web-bomb-best-split-phone.png', viewport: PHONE, hash: BOMB_SPLIT, scrollTo: '#best-split' },
+  { file: 'web-game-desktop.png', viewport: DESKTOP, hash: GAME },
+  { file: 'web-game-phone.png', viewport: PHONE, hash: GAME, scrollTo: '#luck' },
+  { file: 'web-game-chart-phone.png', viewport: PHONE, hash: GAME, scrollTo: '#luck-chart' },
+  { file: 'web-add-to-game-phone.png', viewport: PHONE, hash: '#air?cv=2&active=fighter&runs=1000&seed=4711', scrollTo: '#adding', open: '#add-to-game' },
 ];
 // A printed page's picture: as wide as a desktop's screen is.
 const PRINT_DPI = 90;
@@ -75,6 +86,17 @@ async function printedPicture(page, format, path) {
   }
 }
 
+// The page at the shot's address, once what it shows is there.
+async function opened(page, hash) {
+  if (!hash.startsWith('#luck')) {
+    await goto(page, site.url + hash);
+    await waitForResult(page);
+    return;
+  }
+  await page.goto(site.url + hash, { waitUntil: 'load' });
+  await page.waitForSelector('#luck[data-json]');
+}
+
 function refuseClipboard() {
   Object.defineProperty(navigator, 'clipboard', { value: undefined });
 }
@@ -87,8 +109,7 @@ try {
   for (const shot of SHOTS) {
     const { page } = await openPage(chromium, { viewport: shot.viewport });
     if (shot.refuse) await page.evaluateOnNewDocument(refuseClipboard);
-    await goto(page, site.url + shot.hash);
-    await waitForResult(page);
+    await opened(page, shot.hash);
     if (shot.hash.includes('&show=')) await page.waitForSelector('#run[data-json]');
     if (shot.hash.includes('&vs.')) await page.waitForSelector('#versus[data-json]');
     if (shot.hash.includes('&best-split=')) await page.waitForSelector('#best-split[data-json]');
@@ -97,12 +118,14 @@ try {
       await page.click(shot.press);
       await page.waitForFunction(() => document.getElementById('share-status').textContent !== '');
     }
-    await page.waitForSelector('#card[data-json]');
+    // The odds card stands under every simulator, printed or not.
+    if (!shot.hash.startsWith(GAME_TOOL)) await page.waitForSelector('#card[data-json]');
     if (shot.print) {
       await printedPicture(page, shot.print, join(outDir, shot.file));
       await page.close();
       continue;
     }
+    if (shot.open) await page.click(shot.open);
     // A whole page is taken from its top, where a head that stays in view as the page scrolls stands in its place.
     if (shot.scrollTo) await page.$eval(shot.scrollTo, (node) => node.scrollIntoView());
     else await page.evaluate(() => window.scrollTo(0, 0));

@@ -1,8 +1,10 @@
 // libFuzzer target for quellstone-sim's argument handling. The input is the
 // command line, one argument per line. Whatever it holds, the answer is either
 // a series (played here with at most three runs, so that the fuzzer spends its
-// time on the arguments and the reports), help or version text with exit code
-// 0, or exactly one line of error with exit code 2.
+// time on the arguments and the reports) or a game's luck, help or version
+// text with exit code 0, or exactly one line of error with exit code 2. A
+// file that a command reads is never opened here: its name stands for its
+// text, a log of one line, so that the fuzzer reaches the log's reader too.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -50,7 +52,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   require(parsed.exitCode == 0 && parsed.error.empty());
-  Request request = *parsed.request;
+  ParsedCommandLine taken = parsed;
+  if (parsed.inputPath) {
+    const auto problem = takeInput(taken, {.text = *parsed.inputPath, .failure = {}});
+    if (problem) {
+      require(!problem->empty() && problem->find('\n') == std::string::npos);
+      return 0;
+    }
+  }
+  Request request = *taken.request;
   for (Setup* setup : {&request.setup, request.versus ? &*request.versus : nullptr}) {
     if (!setup) continue;
     setup->air.runs = std::min(setup->air.runs, kMostRuns);

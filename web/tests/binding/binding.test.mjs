@@ -535,12 +535,14 @@ test('the page\'s questions are the binding\'s list, as quellstone.d.ts declares
   const declared = declaredMembers('Questions');
   assert.deepEqual(declared.map(({ name }) => name), questions);
   for (const { name, params, returns } of declared) {
-    assert.match(params, /^tool: \w+, query: Query$/, name);
+    assert.match(params, /^tool: \w+, (query: (Game)?Query|text: string)$/, name);
     assert.equal(returns, 'string', name);
   }
   // Whatever the tool and the query, the worker hands on an answer that the page can parse.
-  for (const tool of [...JSON.parse(engine.tools()), 'sea']) {
-    for (const query of ['', 'cv=2&night=on&seed=5&show=AX2&vs.cv=-1', 'sf=1,2&seed=7&show=total:3&vs.repair-cost=off', '%zz=%FF']) {
+  const { tool: game } = JSON.parse(engine.gameTexts());
+  for (const tool of [...JSON.parse(engine.tools()), game, 'sea']) {
+    for (const query of ['', 'cv=2&night=on&seed=5&show=AX2&vs.cv=-1', 'sf=1,2&seed=7&show=total:3&vs.repair-cost=off', '%zz=%FF',
+      'log=air?ended=AX1,DC~bomb?destroyed=5,1&figure=my_raids.total&event=2&mine=active&ended=AC,DC', 'log=%FF~&event=x']) {
       for (const name of questions) assert.doesNotThrow(() => JSON.parse(engine[name](tool, query)), `${name}(${tool}, ${query})`);
     }
   }
@@ -560,4 +562,71 @@ test('the page\'s searches are the binding\'s list, as quellstone.d.ts declares 
       for (const name of searches) assert.doesNotThrow(() => JSON.parse(engine[name](tool, query, undefined)), `${name}(${tool}, ${query})`);
     }
   }
+});
+// quellstone-sim luck's answer to a log on its standard input: { out, err, status }.
+function nativeLuck(args, text) {
+  try {
+    return { out: execFileSync(SIM, ['luck', ...args, '-'], { encoding: 'utf8', input: text, stdio: 'pipe' }), err: '', status: 0 };
+  } catch (error) {
+    return { out: error.stdout, err: error.stderr, status: error.status };
+  }
+}
+
+const GAME_LOG = [
+  '# Tuesday',
+  'air?cv=0&night=on&mine=active&ended=AX1,DC',
+  'air?cv=2&active=fighter&mine=inactive&ended=AA,DX2',
+  'bomb?sf=14,14,2,0,0,0,0,0,0,0&fac=2,2,2,0,0,0,0,0,0,0&intercepted=0,0,1,0,0,0,0,0,0,0&destroyed=5,1',
+  'bomb?mine=targets&repair-cost=off&destroyed=8,3',
+  '',
+].join('\r\n');
+
+test('the Game tool tells a log as quellstone-sim luck does, its JSON and its sentences', () => {
+  const { tool } = JSON.parse(engine.gameTexts());
+  const opened = JSON.parse(engine.openLog(tool, GAME_LOG));
+  assert.deepEqual(opened.alert, []);
+  const native = nativeLuck(['--json'], GAME_LOG);
+  assert.equal(JSON.parse(native.out).luck.query, opened.query, 'the command line\'s query opens this very log');
+  const view = JSON.parse(engine.luck(tool, opened.query));
+  assert.equal(view.luck.json, native.out.replace(/\n$/, ''));
+  assert.equal(view.query, opened.query);
+  const people = nativeLuck([], GAME_LOG).out.split('\n');
+  assert.equal(people[0], view.luck.figures.heading);
+  const told = view.luck.figures.families.flatMap(({ heading, figures }) => [heading, ...figures.map(({ text }) => `  ${text}`)]);
+  assert.deepEqual(told, people.slice(1, -1));
+  // Saved, the log reads as the same game.
+  assert.equal(JSON.parse(nativeLuck(['--json'], view.file).out).luck.query, opened.query);
+  assert.deepEqual(view.luck.events.events.map(({ line }) => line), view.file.trimEnd().split('\n'));
+});
+
+test('a bad log is named as quellstone-sim luck names it, by its line in a file and by its event in a link', () => {
+  const { tool } = JSON.parse(engine.gameTexts());
+  for (const bad of ['air?cv=12&ended=AC,DC', 'air?active=bomber&inactive=bomber&ended=AX1,DC', 'bomb?destroyed=99,1', 'lost it', 'air?seed=4&ended=AC,DC']) {
+    const text = `air?ended=AC,DC\n${bad}\n`;
+    const native = nativeLuck([], text);
+    assert.equal(native.status, 2, bad);
+    const message = native.err.replace(/^quellstone-sim luck: /, '').replace(/\n$/, '');
+    assert.deepEqual(JSON.parse(engine.openLog(tool, text)).alert, [message], bad);
+    const link = `log=air?ended=AC,DC~${bad.replaceAll('&', ';')}`;
+    const view = JSON.parse(engine.luck(tool, link));
+    assert.deepEqual(view.alert, [message.replace(/^line 2:/, 'event 2:')], bad);
+    assert.equal(view.luck, null);
+  }
+});
+
+test('adding and removing an event change the log as the command line reads it', () => {
+  const { tool } = JSON.parse(engine.gameTexts());
+  const settings = JSON.parse(engine.readSettings('air', 'cv=3&night=on&runs=500')).query;
+  const first = JSON.parse(engine.addToGame('air', `${settings}&mine=inactive&ended=AC,DX1`));
+  assert.equal(first.event, 1);
+  const raid = JSON.parse(engine.readSettings('bomb', 'fac=5,5,5,5,5,5,5,5,5,5')).query;
+  const second = JSON.parse(engine.addToGame('bomb', `${raid}&mine=bombers&destroyed=9,4&${first.query}`));
+  assert.equal(second.event, 2);
+  const file = JSON.parse(engine.luck(tool, second.query)).file;
+  assert.equal(JSON.parse(nativeLuck(['--json'], 'air?cv=3&night=on&mine=inactive&ended=AC,DX1\n'
+    + 'bomb?fac=5,5,5,5,5,5,5,5,5,5&destroyed=9,4\n').out).luck.query, second.query);
+  assert.equal(nativeLuck([], file).status, 0);
+  assert.equal(JSON.parse(engine.removeFromGame(tool, `${second.query}&event=2`)).query, first.query);
+  const impossible = JSON.parse(engine.addToGame('air', 'active=bomber&inactive=bomber&mine=active&ended=AX2,DC'));
+  assert.deepEqual(impossible, { query: null, alert: ['ended: "AX2,DC" cannot happen with these settings; possible: AC,DC'], event: null });
 });

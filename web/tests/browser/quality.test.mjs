@@ -37,6 +37,13 @@ const VIEWS = [
   { name: 'a bad link', hash: '#air?cv=12&runs=0', result: false },
   // The widest distribution: every total from 0 to 170 a value of its own.
   { name: 'the distribution of the strongest rows', hash: '#bomb?sf=25,25,25,25,25,25,25,25,25,25&fac=5,5,5,5,5,5,5,5,5,5', result: false },
+  // A game of air combats and raids, and the form that adds an engagement to it.
+  {
+    name: 'a game\'s luck',
+    hash: '#luck?log=air?cv=2;active=fighter;mine=inactive;ended=AA,DX2~bomb?mine=targets;destroyed=8,3~bomb?destroyed=5,1',
+    game: true,
+  },
+  { name: 'adding to the game', hash: '#bomb?fac=2,2,2,2,2,2,2,2,2,2', result: false, open: '#add-to-game' },
 ];
 const WIDTHS = [DESKTOP, PHONE];
 
@@ -65,7 +72,13 @@ for (const kind of BROWSERS) {
         for (const viewport of WIDTHS) {
           it(`${view.name} at ${viewport.width} px`, async () => {
             const { page, errors } = await openPage(env.browser, { viewport });
-            await goto(page, env.site.url + view.hash);
+            if (view.game) {
+              await page.goto(env.site.url + view.hash, { waitUntil: 'load' });
+              await page.waitForSelector('#luck[data-json]');
+            } else {
+              await goto(page, env.site.url + view.hash);
+            }
+            if (view.open) await page.click(view.open);
             if (view.result) await waitForResult(page);
             if (view.run) await page.waitForSelector('#run[data-json]');
             if (view.versus) await page.waitForSelector('#versus[data-json]');
