@@ -80,7 +80,8 @@ std::string problemText(std::string_view name, const std::string& problem,
 struct EventDraft {
   Setup setup;
   std::int32_t mine = 0;
-  std::optional<std::string> outcome;  // the value as given, checked once the settings are all read
+  // The value as given, read as it comes; its chance is checked once the settings are all read.
+  std::optional<std::string> outcome;
   AirCombatEvent air;
   RaidEvent raid;
 };
@@ -166,7 +167,6 @@ Problem finish(EventDraft& draft, GameEvent& event) {
   if (!draft.outcome) {
     return problemText(outcomeParameter(command), "value missing", outcomeAllowed(command));
   }
-  if (Problem problem = readOutcome(draft)) return problem;
   draft.air.settings = draft.setup.air;
   draft.air.mineActive = draft.mine == 0;
   draft.raid.settings = draft.setup.bomb;
@@ -189,11 +189,11 @@ Problem readPair(const LinkParameter& parameter, EventDraft& draft) {
     return problemText(kMineParameter, *problem, joined(mineNames(command), ", "));
   }
   if (parameter.name == outcomeParameter(command)) {
-    draft.outcome = parameter.hasValue ? std::optional(parameter.value) : std::nullopt;
     if (!parameter.hasValue) {
       return problemText(parameter.name, "value missing", outcomeAllowed(command));
     }
-    return std::nullopt;
+    draft.outcome = parameter.value;
+    return readOutcome(draft);
   }
   const std::vector<const ValueFlag*> flags = eventSettingFlags(command);
   const auto flag = std::find_if(flags.begin(), flags.end(), [&](const ValueFlag* f) {
