@@ -289,6 +289,13 @@ LogReading readEvents(const std::vector<std::string_view>& lines, std::string_vi
   return reading;
 }
 
+// A game link's log, its events as a log's lines; none for an empty one.
+LogReading readLinkLog(std::string log) {
+  if (log.empty()) return {};
+  std::replace(log.begin(), log.end(), kPairSeparator, '&');
+  return readEvents(splitAt(log, kEventSeparator), "event", false);
+}
+
 }  // namespace
 
 Setup setupOf(const GameEvent& event) {
@@ -348,17 +355,14 @@ LogReading readGameLog(std::string_view text) {
 
 GameLinkReading readGameLink(std::string_view query) {
   GameLinkReading link;
-  std::string log;
+  // Given more than once, the last log counts, and a problem with any is told.
   for (LinkParameter& parameter : linkParameters(query)) {
-    if (parameter.name == kLogParameter) {
-      log = std::move(parameter.value);
-    } else {
+    if (parameter.name != kLogParameter) {
       link.others.push_back(std::move(parameter));
+    } else if (link.log.problem.empty()) {
+      link.log = readLinkLog(std::move(parameter.value));
     }
   }
-  if (log.empty()) return link;
-  std::replace(log.begin(), log.end(), kPairSeparator, '&');
-  link.log = readEvents(splitAt(log, kEventSeparator), "event", false);
   return link;
 }
 

@@ -85,6 +85,9 @@ TEST(GamePage, AGameOfNoEventsYetOrABadLinkHasNoLuck) {
       {"figure=my_aircraft.outcome", ""},
       {"log=air?cv=12;ended=AC,DC",
        "event 1: cv: \"12\" is not allowed; allowed values: whole numbers from -9 to 8"},
+      // Given twice, the last log counts and each is read.
+      {"log=air?cv=12;ended=AC,DC&" + queryOf(kLog),
+       "event 1: cv: \"12\" is not allowed; allowed values: whole numbers from -9 to 8"},
       {queryOf(kLog) + "&figure=luck",
        "figure: \"luck\" is not allowed; allowed values: my_aircraft.pilot_killed, "
        "my_aircraft.destroyed, my_aircraft.aborted, my_aircraft.cleared, my_aircraft.outcome, "
