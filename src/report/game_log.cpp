@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "bombardment_distribution.h"
+#include "figure_texts.h"
 #include "flags.h"
 #include "link.h"
 
@@ -139,7 +140,7 @@ std::string rangeText(const FigureDistribution& figure, std::string_view one,
   const int highest = figure.highest();
   if (highest == 0) return "no " + std::string(one);
   if (lowest == highest) {
-    return "exactly " + std::to_string(lowest) + " " + std::string(lowest == 1 ? one : many);
+    return "exactly " + countText(lowest, one, many);
   }
   return "from " + std::to_string(lowest) + " to " + std::to_string(highest) + " " +
          std::string(many);

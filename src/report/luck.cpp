@@ -1,7 +1,6 @@
 #include "luck.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include "air_outcomes.h"
@@ -9,6 +8,7 @@
 #include "figure_texts.h"
 #include "game_log.h"
 #include "sharing.h"
+#include "text_out.h"
 #include "text_table.h"
 
 namespace quellstone::report {
@@ -88,20 +88,15 @@ const MeasureWords& wordsOf(LuckMeasure measure) {
                        [measure](const MeasureWords& words) { return words.measure == measure; });
 }
 
-std::string lowercase(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower;
-}
-
-// The words for one or for any other number, its gap "{}" filled in: no
-// formatting library for one gap, which the page would download.
+// The words for one or for any other number, its gap "{}" filled in where the
+// number does not come first (see countText): no formatting library for one
+// gap, which the page would download.
 std::string counted(std::string_view one, std::string_view many, long long count) {
   std::string text(count == 1 ? one : many);
   return text.replace(text.find("{}"), 2, std::to_string(count));
 }
 
-std::string countText(const LuckFigure& figure, int value) {
+std::string measureText(const LuckFigure& figure, int value) {
   const MeasureWords& words = wordsOf(figure.measure);
   return counted(words.one, words.many, value);
 }
@@ -145,7 +140,7 @@ std::string worseText(const FigureLuck& luck) {
 std::string figureSentence(const FigureLuck& luck) {
   const LuckFigure& figure = kLuckFigures[luck.figure];
   std::string text = std::string(wordsOf(figure.family).name) + ": " +
-                     countText(figure, luck.actual) + " where " + expectedText(luck.expected) +
+                     measureText(figure, luck.actual) + " where " + expectedText(luck.expected) +
                      " were expected";
   if (figure.measure == LuckMeasure::outcome) text += outcomeWorthText();
   return text + "; " + worseText(luck);
@@ -153,7 +148,7 @@ std::string figureSentence(const FigureLuck& luck) {
 
 // "Your game: 12 events"
 std::string gameHeading(std::size_t events) {
-  return "Your game: " + counted("{} event", "{} events", static_cast<long long>(events));
+  return "Your game: " + countText(static_cast<std::int64_t>(events), "event", "events");
 }
 
 // A family's figures under its heading, as they are told.
@@ -226,11 +221,11 @@ class LuckAnswer : public Answer {
 // ---- The page's list of the events
 
 std::string sideName(bool active) {
-  return lowercase(active ? kActiveSideNames.name : kInactiveSideNames.name);
+  return uncapitalized(active ? kActiveSideNames.name : kInactiveSideNames.name);
 }
 
 std::string outcomeName(TallyIndex counter) {
-  return lowercase(kOutcomeRows[sideOffset(counter)].label);
+  return uncapitalized(kOutcomeRows[sideOffset(counter)].label);
 }
 
 std::string airEventText(const AirCombatEvent& event) {
@@ -243,8 +238,8 @@ std::string airEventText(const AirCombatEvent& event) {
 
 std::string raidEventText(const RaidEvent& event) {
   return std::string(event.mineBombers ? "Your raid, " : "Raid on you, ") +
-         situationText(setupOf(event)) + ": " + counted("{} point", "{} points", event.points) +
-         " and " + counted("{} factory", "{} factories", event.factories) + " destroyed";
+         situationText(setupOf(event)) + ": " + countText(event.points, "point", "points") +
+         " and " + countText(event.factories, "factory", "factories") + " destroyed";
 }
 
 // The figures that tell an event's own luck: each aircraft's outcome, a
@@ -327,14 +322,15 @@ Json chartValuesJson(const FigureLuck& luck, const ChartedRange& range) {
     const double p = sum.probability(k);
     atMost = std::min(atMost + p, 1.0);
     const bool actual = k == luck.actual;
-    values.push_back({{"k", k},
-                      {"p", p},
-                      {"atMost", atMost},
-                      {"atLeast", atLeast[static_cast<std::size_t>(k - range.lowest)]},
-                      {"actual", actual},
-                      {"side", sideOf(luck, k)},
-                      {"label", countText(figure, k) + ": " + boundedChanceText(p, Telling::chart) +
-                                    " of games like yours" + (actual ? " (your game)" : "")}});
+    values.push_back(
+        {{"k", k},
+         {"p", p},
+         {"atMost", atMost},
+         {"atLeast", atLeast[static_cast<std::size_t>(k - range.lowest)]},
+         {"actual", actual},
+         {"side", sideOf(luck, k)},
+         {"label", measureText(figure, k) + ": " + boundedChanceText(p, Telling::chart) +
+                       " of games like yours" + (actual ? " (your game)" : "")}});
   }
   return values;
 }
@@ -342,7 +338,7 @@ Json chartValuesJson(const FigureLuck& luck, const ChartedRange& range) {
 std::string eventsText(LuckFamily family, int events) {
   std::string heading = headingOf(family, events);
   heading.pop_back();  // its colon
-  return lowercase(heading.substr(0, 1)) + heading.substr(1);
+  return uncapitalized(heading);
 }
 
 Json chartJson(const FigureLuck& luck) {
@@ -357,8 +353,8 @@ Json chartJson(const FigureLuck& luck) {
   Json chanceTicks = chanceTicksUpTo(likeliest);
   const double top = chanceTicks.back()["chance"];
   return {{"figure", luckFigureKey(kind)},
-          {"caption",
-           std::string(wordsOf(kind.family).name) + ": " + lowercase(wordsOf(kind.measure).title)},
+          {"caption", std::string(wordsOf(kind.family).name) + ": " +
+                          uncapitalized(wordsOf(kind.measure).title)},
           {"sentence", figureSentence(luck)},
           {"axis",
            std::string(wordsOf(kind.measure).title) + ", " + eventsText(kind.family, luck.events)},
