@@ -19,7 +19,8 @@ struct FamilyWords {
   std::string_view key;   // "my_aircraft"
   std::string_view name;  // "Your aircraft"
   // The family's events: "Over the {} air combats:", where the aircraft
-  // share theirs; for one event and for any other number.
+  // share theirs; for one event, told in a word ("In the one air combat:"),
+  // and for any other number.
   std::string_view headingOne;
   std::string_view headingMany;
   std::string_view suchEvents;  // "such combats"
@@ -28,13 +29,13 @@ struct FamilyWords {
 
 constexpr std::array<FamilyWords, 4> kFamilyWords{{
     {LuckFamily::myAircraft, "my_aircraft", "Your aircraft",
-     "Over the {} air combat:", "Over the {} air combats:", "such combats", "Your aircraft"},
+     "In the one air combat:", "Over the {} air combats:", "such combats", "Your aircraft"},
     {LuckFamily::theirAircraft, "their_aircraft", "Their aircraft",
-     "Over the {} air combat:", "Over the {} air combats:", "such combats", "Their aircraft"},
+     "In the one air combat:", "Over the {} air combats:", "such combats", "Their aircraft"},
     {LuckFamily::myRaids, "my_raids", "Your raids",
-     "Over your {} raid:", "Over your {} raids:", "such raids", "Your raid"},
+     "In your one raid:", "Over your {} raids:", "such raids", "Your raid"},
     {LuckFamily::theirRaids, "their_raids", "Raids on you",
-     "Over the {} raid on you:", "Over the {} raids on you:", "such raids", "Raid on you"},
+     "In the one raid on you:", "Over the {} raids on you:", "such raids", "Raid on you"},
 }};
 
 struct MeasureWords {
@@ -88,12 +89,14 @@ const MeasureWords& wordsOf(LuckMeasure measure) {
                        [measure](const MeasureWords& words) { return words.measure == measure; });
 }
 
-// The words for one or for any other number, its gap "{}" filled in where the
-// number does not come first (see countText): no formatting library for one
-// gap, which the page would download.
+// The words for one or for any other number, its gap "{}", where they have
+// one, filled in: for a number that does not come first (see countText), or
+// that the words for one tell in a word. No formatting library for one gap,
+// which the page would download.
 std::string counted(std::string_view one, std::string_view many, long long count) {
   std::string text(count == 1 ? one : many);
-  return text.replace(text.find("{}"), 2, std::to_string(count));
+  const std::size_t gap = text.find("{}");
+  return gap == std::string::npos ? text : text.replace(gap, 2, std::to_string(count));
 }
 
 std::string measureText(const LuckFigure& figure, int value) {
