@@ -51,41 +51,40 @@ Parameter parameterOf(std::string_view pair) {
 // Each reads the value against the complete setup into the settings, or
 // leaves none, even after an earlier good value, and tells the problem with
 // its allowed values.
-Problem readShow(const Parameter& show, QuerySettings& settings) {
-  RunChoice choice;
-  const Problem problem =
-      show.hasValue ? readRunChoice(show.value, settings.setup, choice) : Problem{"value missing"};
+template <class Value, class Reader>
+Problem readInto(std::optional<Value>& field, Reader read) {
+  Value value{};
+  Problem problem = read(value);
   if (problem) {
-    settings.show.reset();
-    return runChoiceProblemText(*problem, settings.setup);
+    field.reset();
+  } else {
+    field = std::move(value);
   }
-  settings.show = choice;
-  return std::nullopt;
+  return problem;
+}
+
+Problem readShow(const Parameter& show, QuerySettings& settings) {
+  return readInto(settings.show, [&](RunChoice& choice) -> Problem {
+    const Problem problem = show.hasValue ? readRunChoice(show.value, settings.setup, choice)
+                                          : Problem{"value missing"};
+    if (!problem) return std::nullopt;
+    return runChoiceProblemText(*problem, settings.setup);
+  });
 }
 
 Problem readOrder(const Parameter& order, QuerySettings& settings) {
-  std::string name;
-  const Problem problem =
-      order.hasValue ? readWhatIfOrder(order.value, settings.setup, name)
-                     : "value missing; allowed values: " + allowedWhatIfOrders(settings.setup);
-  if (problem) {
-    settings.order.reset();
-    return problem;
-  }
-  settings.order = name;
-  return std::nullopt;
+  return readInto(settings.order, [&](std::string& name) -> Problem {
+    if (!order.hasValue)
+      return "value missing; allowed values: " + allowedWhatIfOrders(settings.setup);
+    return readWhatIfOrder(order.value, settings.setup, name);
+  });
 }
 
 // As the command line reads it: no value is the mean.
 Problem readBestSplit(const Parameter& aim, QuerySettings& settings) {
-  SplitAim read;
-  const Problem problem = readBestSplitAim(aim.value, settings.setup, read);
-  if (problem) {
-    settings.bestSplit.reset();
-    return problem;
-  }
-  settings.bestSplit = read;
-  return std::nullopt;
+  return readInto(settings.bestSplit, [&](SplitAim& read) {
+    return readBestSplitAim(aim.value, settings.setup, read);
+  });
 }
 
 // A switch's words, a bad value leaving the card off.
