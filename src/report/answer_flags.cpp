@@ -112,7 +112,8 @@ constexpr std::array<Exclusion, 2> kVersusExcludes{{
 
 // The card is a page of exact odds of its own: it plays no series and goes
 // with no other answer; the air combat's tells every CV, and the
-// bombardment's is the same for every setup.
+// bombardment's is the same for every setup. What needs a series is refused
+// for that reason first.
 constexpr std::string_view kCardIsExact = "the card's odds are exact: it plays no series";
 constexpr std::string_view kCardAlone = "the card is a page of its own";
 constexpr std::string_view kCardEveryCv = "the card tells every CV from -9 to 8";
@@ -120,17 +121,15 @@ constexpr std::string_view kCardEveryColumn =
     "the card is the same for every setup: one roll in each column, with factories enough that "
     "none caps it";
 
-constexpr std::array<Exclusion, 8> kAirCardExcludes{{
+constexpr std::array<Exclusion, 6> kAirCardExcludes{{
     {kCvFlag, kCardEveryCv},
     {kRunsFlag, kCardIsExact},
     {kSeedFlag, kCardIsExact},
     {kExactFlag, kCardIsExact},
     {kShowFlag, kCardIsExact},
     {kSweepFlag, kCardEveryCv},
-    {kWhatIfFlag, kCardAlone},
-    {kVersusFlag, kCardAlone},
 }};
-constexpr std::array<Exclusion, 12> kBombCardExcludes{{
+constexpr std::array<Exclusion, 9> kBombCardExcludes{{
     {kRunsFlag, kCardIsExact},
     {kStrategicFactorsFlag, kCardEveryColumn},
     {kFactoriesFlag, kCardEveryColumn},
@@ -140,9 +139,6 @@ constexpr std::array<Exclusion, 12> kBombCardExcludes{{
     {kSeedFlag, kCardIsExact},
     {kExactFlag, kCardIsExact},
     {kShowFlag, kCardIsExact},
-    {kDistributionFlag, kCardAlone},
-    {kWhatIfFlag, kCardAlone},
-    {kVersusFlag, kCardAlone},
 }};
 
 // In the order their rules are checked, which decides the message where
@@ -234,7 +230,8 @@ const std::array<AnswerFlag, 10> kAnswerFlags{{
      .series = SeriesUse::none,
      .csv = CsvUse::ownTable,
      .tableName = "the card",
-     .excludes = kAirCardExcludes},
+     .excludes = kAirCardExcludes,
+     .alone = kCardAlone},
     {.name = kCardFlag,
      .commands = kBombOnly,
      .meaning = "print the odds card, a page to print and keep at the table: what one roll "
@@ -246,7 +243,8 @@ const std::array<AnswerFlag, 10> kAnswerFlags{{
      .series = SeriesUse::none,
      .csv = CsvUse::ownTable,
      .tableName = "the card",
-     .excludes = kBombCardExcludes},
+     .excludes = kBombCardExcludes,
+     .alone = kCardAlone},
 }};
 
 // ---- The check
@@ -291,6 +289,12 @@ Problem problemWithOthers(const AnswerFlag& answer, const AnswersGiven& given) {
   for (const Exclusion& other : answer.excludes) {
     if (answerGiven(given, other.flag) || settingGiven(given, other.flag)) {
       return withReason(excludeEachOther(answer.name, other.flag), other.reason);
+    }
+  }
+  if (!answer.alone.empty()) {
+    const auto others = givenWhere(given, [&](const AnswerFlag& a) { return &a != &answer; });
+    if (!others.empty()) {
+      return withReason(excludeEachOther(answer.name, others.front()->name), answer.alone);
     }
   }
   const SweptSetting& swept = answer.sweeps;

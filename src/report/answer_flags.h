@@ -71,6 +71,10 @@ struct AnswerFlag {
   CsvUse csv = CsvUse::inSeriesTable;
   std::string_view tableName{};  // of its own table, as the messages call it: "the list"
   std::span<const Exclusion> excludes{};
+  // Why it goes with no other answer, as the message ends; empty where it
+  // may. An answer that it does not exclude for a reason of its own is
+  // refused for this one.
+  std::string_view alone{};
   SweptSetting sweeps{};
   Requirement needs{};
   // Read before the other answers, which may then be read against the setup
@@ -96,9 +100,10 @@ bool playsSeries(const AnswersGiven& given);
 
 // The first reason why the answers given cannot go together, as the command
 // line says it after its command; none where they can. Each answer is checked
-// in the table's order for the answer it needs, what it excludes, the setting
-// it sweeps and a table beside the series'; then what needs a series where
-// none is played, and then the one table that CSV holds.
+// in the table's order for the answer it needs, what it excludes, any other
+// answer where it goes alone, the setting it sweeps and a table beside the
+// series'; then what needs a series where none is played, and then the one
+// table that CSV holds.
 Problem combinationProblem(const AnswersGiven& given);
 
 // "--json and --csv exclude each other; allowed: one of them"

@@ -11,6 +11,10 @@ namespace {
 
 constexpr std::array<double, 5> kChanceTicks{0.0, 0.25, 0.5, 0.75, 1.0};
 
+// The words of a comparison's setups: the one as set, and the one pinned.
+constexpr std::string_view kSetupAsSet = "B, as set";
+constexpr std::string_view kPinnedSetup = "A, pinned";
+
 constexpr std::array<int, 3> kStepDigits{1, 2, 5};
 constexpr int kMostValueSteps = 8;
 constexpr int kMostChanceSteps = 4;
@@ -24,9 +28,6 @@ int valueStep(int range) {
     }
   }
 }
-// The words of a comparison's setups: the one as set, and the one pinned.
-constexpr std::string_view kSetupAsSet = "B, as set";
-constexpr std::string_view kPinnedSetup = "A, pinned";
 
 int chanceStepInThousandths(double highest) {
   for (int power = 1; power < kThousandths; power *= 10) {

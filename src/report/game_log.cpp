@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "bombardment_distribution.h"
+#include "figure_texts.h"
 #include "flags.h"
 #include "link.h"
 
@@ -80,7 +81,8 @@ std::string problemText(std::string_view name, const std::string& problem,
 struct EventDraft {
   Setup setup;
   std::int32_t mine = 0;
-  std::optional<std::string> outcome;  // the value as given, checked once the settings are all read
+  // The value as given, read as it comes; its chance is checked once the settings are all read.
+  std::optional<std::string> outcome;
   AirCombatEvent air;
   RaidEvent raid;
 };
@@ -138,7 +140,7 @@ std::string rangeText(const FigureDistribution& figure, std::string_view one,
   const int highest = figure.highest();
   if (highest == 0) return "no " + std::string(one);
   if (lowest == highest) {
-    return "exactly " + std::to_string(lowest) + " " + std::string(lowest == 1 ? one : many);
+    return "exactly " + countText(lowest, one, many);
   }
   return "from " + std::to_string(lowest) + " to " + std::to_string(highest) + " " +
          std::string(many);
@@ -166,7 +168,6 @@ Problem finish(EventDraft& draft, GameEvent& event) {
   if (!draft.outcome) {
     return problemText(outcomeParameter(command), "value missing", outcomeAllowed(command));
   }
-  if (Problem problem = readOutcome(draft)) return problem;
   draft.air.settings = draft.setup.air;
   draft.air.mineActive = draft.mine == 0;
   draft.raid.settings = draft.setup.bomb;
@@ -189,11 +190,11 @@ Problem readPair(const LinkParameter& parameter, EventDraft& draft) {
     return problemText(kMineParameter, *problem, joined(mineNames(command), ", "));
   }
   if (parameter.name == outcomeParameter(command)) {
-    draft.outcome = parameter.hasValue ? std::optional(parameter.value) : std::nullopt;
     if (!parameter.hasValue) {
       return problemText(parameter.name, "value missing", outcomeAllowed(command));
     }
-    return std::nullopt;
+    draft.outcome = parameter.value;
+    return readOutcome(draft);
   }
   const std::vector<const ValueFlag*> flags = eventSettingFlags(command);
   const auto flag = std::find_if(flags.begin(), flags.end(), [&](const ValueFlag* f) {
@@ -289,6 +290,13 @@ LogReading readEvents(const std::vector<std::string_view>& lines, std::string_vi
   return reading;
 }
 
+// A game link's log, its events as a log's lines; none for an empty one.
+LogReading readLinkLog(std::string log) {
+  if (log.empty()) return {};
+  std::replace(log.begin(), log.end(), kPairSeparator, '&');
+  return readEvents(splitAt(log, kEventSeparator), "event", false);
+}
+
 }  // namespace
 
 Setup setupOf(const GameEvent& event) {
@@ -348,17 +356,14 @@ LogReading readGameLog(std::string_view text) {
 
 GameLinkReading readGameLink(std::string_view query) {
   GameLinkReading link;
-  std::string log;
+  // Given more than once, the last log counts, and a problem with any is told.
   for (LinkParameter& parameter : linkParameters(query)) {
-    if (parameter.name == kLogParameter) {
-      log = std::move(parameter.value);
-    } else {
+    if (parameter.name != kLogParameter) {
       link.others.push_back(std::move(parameter));
+    } else if (link.log.problem.empty()) {
+      link.log = readLinkLog(std::move(parameter.value));
     }
   }
-  if (log.empty()) return link;
-  std::replace(log.begin(), log.end(), kPairSeparator, '&');
-  link.log = readEvents(splitAt(log, kEventSeparator), "event", false);
   return link;
 }
 

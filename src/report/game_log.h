@@ -18,10 +18,9 @@
 
 namespace quellstone::report {
 
-// The page's tool of a game, and its link's one parameter, the whole log:
-// "#game?log=air?cv=0;ended=AX1,DC~bomb?destroyed=5,1". Its events stand
+// The game link's parameter that holds the whole log:
+// "#luck?log=air?cv=0;ended=AX1,DC~bomb?destroyed=5,1". Its events stand
 // apart by "~" and an event's pairs by ";", which no value of an event holds.
-inline constexpr std::string_view kGameTool = "game";
 inline constexpr std::string_view kLogParameter = "log";
 
 // What an event line says beside the settings: whose side is the player's,

@@ -7,6 +7,7 @@
 
 #include "air_outcomes.h"
 #include "bombardment_distribution.h"
+#include "figure_texts.h"
 #include "flags.h"
 #include "game_log.h"
 #include "link.h"
@@ -123,13 +124,13 @@ Json gameView(std::string_view query) {
   if (!luck.is_null() && luck["chart"]["figure"] == figure) {
     written.append("&").append(kFigureParameter).append("=").append(figure);
   }
-  return {{"query", written},
-          {"alert", alertOf(problem)},
-          {"title", sharedTitle(events.size() == 1
-                                    ? "your game of 1 event"
-                                    : "your game of " + std::to_string(events.size()) + " events")},
-          {"file", gameLogText(events)},
-          {"luck", std::move(luck)}};
+  return {
+      {"query", written},
+      {"alert", alertOf(problem)},
+      {"title", sharedTitle("your game of " + countText(static_cast<std::int64_t>(events.size()),
+                                                        "event", "events"))},
+      {"file", gameLogText(events)},
+      {"luck", std::move(luck)}};
 }
 
 Json addedToGame(std::string_view tool, std::string_view query) {

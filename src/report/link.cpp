@@ -1,6 +1,8 @@
 #include "link.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "best_split_aim.h"
 
@@ -35,18 +37,6 @@ std::string percentDecoded(std::string_view text) {
   return decoded;
 }
 
-bool takesBestSplit(Command command) {
-  return std::find(kBestSplitCommands.begin(), kBestSplitCommands.end(), command) !=
-         kBestSplitCommands.end();
-}
-std::string allowedParameters(Command command) {
-  const std::string bestSplit =
-      takesBestSplit(command) ? std::string(kBestSplitParameter) + ", " : "";
-  return parameterNames(queryFlags(command)) + ", " + std::string(kShowParameter) + ", " +
-         std::string(kOrderParameter) + ", " + bestSplit + std::string(kCardParameter) + ", " +
-         std::string(kPinnedPrefix) + "SETTING";
-}
-
 using Parameter = LinkParameter;
 
 Parameter parameterOf(std::string_view pair) {
@@ -56,58 +46,119 @@ Parameter parameterOf(std::string_view pair) {
           hasValue ? percentDecoded(pair.substr(equals + 1)) : "", hasValue};
 }
 
-// The run shown, read once the setup it belongs to is complete; a bad value
-// leaves none, even after an earlier good one.
-void readShow(const Parameter& show, QuerySettings& settings) {
-  RunChoice choice;
-  const Problem problem =
-      show.hasValue ? readRunChoice(show.value, settings.setup, choice) : Problem{"value missing"};
-  if (!problem) {
-    settings.show = choice;
-    return;
+// ---- What a link asks beside its setup, one row each
+
+// Each reads the value against the complete setup into the settings, or
+// leaves none, even after an earlier good value, and tells the problem with
+// its allowed values.
+template <class Value, class Reader>
+Problem readInto(std::optional<Value>& field, Reader read) {
+  Value value{};
+  Problem problem = read(value);
+  if (problem) {
+    field.reset();
+  } else {
+    field = std::move(value);
   }
-  settings.show.reset();
-  settings.problems.push_back(
-      {show.name, show.value, show.name + ": " + runChoiceProblemText(*problem, settings.setup)});
+  return problem;
 }
 
-// The same of the order of what would change the odds.
-void readOrder(const Parameter& order, QuerySettings& settings) {
-  std::string name;
-  const Problem problem =
-      order.hasValue ? readWhatIfOrder(order.value, settings.setup, name)
-                     : "value missing; allowed values: " + allowedWhatIfOrders(settings.setup);
-  if (!problem) {
-    settings.order = name;
-    return;
-  }
-  settings.order.reset();
-  settings.problems.push_back({order.name, order.value, order.name + ": " + *problem});
+Problem readShow(const Parameter& show, QuerySettings& settings) {
+  return readInto(settings.show, [&](RunChoice& choice) -> Problem {
+    const Problem problem = show.hasValue ? readRunChoice(show.value, settings.setup, choice)
+                                          : Problem{"value missing"};
+    if (!problem) return std::nullopt;
+    return runChoiceProblemText(*problem, settings.setup);
+  });
 }
 
-// The aim, read once the setup is complete, as the command line reads it: no
-// value is the mean. A bad one leaves none, even after an earlier good one.
-void readBestSplit(const Parameter& aim, QuerySettings& settings) {
-  SplitAim read;
-  const Problem problem = readBestSplitAim(aim.value, settings.setup, read);
-  if (!problem) {
-    settings.bestSplit = read;
-    return;
-  }
-  settings.bestSplit.reset();
-  settings.problems.push_back({aim.name, aim.value, aim.name + ": " + *problem});
+Problem readOrder(const Parameter& order, QuerySettings& settings) {
+  return readInto(settings.order, [&](std::string& name) -> Problem {
+    if (!order.hasValue)
+      return "value missing; allowed values: " + allowedWhatIfOrders(settings.setup);
+    return readWhatIfOrder(order.value, settings.setup, name);
+  });
 }
 
-// Whether the odds card is on display: a switch's words, a bad value leaving it off.
-void readCard(const Parameter& card, QuerySettings& settings) {
+// As the command line reads it: no value is the mean.
+Problem readBestSplit(const Parameter& aim, QuerySettings& settings) {
+  return readInto(settings.bestSplit, [&](SplitAim& read) {
+    return readBestSplitAim(aim.value, settings.setup, read);
+  });
+}
+
+// A switch's words, a bad value leaving the card off.
+Problem readCard(const Parameter& card, QuerySettings& settings) {
   std::int32_t on = 0;
   const Problem problem =
       card.hasValue ? readChoice(card.value, kOffOn, on) : Problem{"value missing"};
   settings.card = !problem && on == 1;
-  if (!problem) return;
-  settings.problems.push_back({card.name, card.value,
-                               card.name + ": " + *problem + "; allowed values: " +
-                                   std::string(kOffOn[1]) + ", " + std::string(kOffOn[0])});
+  if (!problem) return std::nullopt;
+  return *problem + "; allowed values: " + std::string(kOffOn[1]) + ", " + std::string(kOffOn[0]);
+}
+
+std::optional<std::string> shownText(const QuerySettings& settings) {
+  if (!settings.show) return std::nullopt;
+  return runChoiceText(*settings.show);
+}
+
+std::optional<std::string> orderText(const QuerySettings& settings) { return settings.order; }
+
+std::optional<std::string> bestSplitText(const QuerySettings& settings) {
+  if (!settings.bestSplit) return std::nullopt;
+  return aimText(*settings.bestSplit);
+}
+
+std::optional<std::string> cardText(const QuerySettings& settings) {
+  if (!settings.card) return std::nullopt;
+  return std::string(kOffOn[1]);
+}
+
+bool everyCommand(Command) { return true; }
+
+bool takesBestSplit(Command command) {
+  return std::find(kBestSplitCommands.begin(), kBestSplitCommands.end(), command) !=
+         kBestSplitCommands.end();
+}
+
+struct LinkAnswer {
+  std::string_view name;
+  bool (*takes)(Command command);
+  Problem (*read)(const Parameter& parameter, QuerySettings& settings);
+  std::optional<std::string> (*written)(const QuerySettings& settings);  // none where not asked
+  // Read where it stands, among the settings: the card is the same for any setup.
+  bool readAsItStands = false;
+};
+
+// In the order of their names in a link's allowed parameters and in a
+// canonical query, and of the reading of those read after the setup.
+constexpr std::array<LinkAnswer, 4> kLinkAnswers{{
+    {kShowParameter, everyCommand, readShow, shownText},
+    {kOrderParameter, everyCommand, readOrder, orderText},
+    {kBestSplitParameter, takesBestSplit, readBestSplit, bestSplitText},
+    {kCardParameter, everyCommand, readCard, cardText, true},
+}};
+
+const LinkAnswer* linkAnswerNamed(std::string_view name, Command command) {
+  for (const LinkAnswer& answer : kLinkAnswers) {
+    if (answer.name == name && answer.takes(command)) return &answer;
+  }
+  return nullptr;
+}
+
+void readAnswer(const LinkAnswer& answer, const Parameter& parameter, QuerySettings& settings) {
+  if (const Problem problem = answer.read(parameter, settings)) {
+    settings.problems.push_back(
+        {parameter.name, parameter.value, parameter.name + ": " + *problem});
+  }
+}
+
+std::string allowedParameters(Command command) {
+  std::string text = parameterNames(queryFlags(command)) + ", ";
+  for (const LinkAnswer& answer : kLinkAnswers) {
+    if (answer.takes(command)) text.append(answer.name).append(", ");
+  }
+  return text + std::string(kPinnedPrefix) + "SETTING";
 }
 
 const ValueFlag* flagNamed(const std::vector<const ValueFlag*>& flags, std::string_view name) {
@@ -255,28 +306,26 @@ std::string valueProblemText(const ValueFlag& flag, const std::string& problem) 
 QuerySettings readQuery(Command command, std::string_view query) {
   QuerySettings settings;
   settings.setup.command = command;
-  std::vector<Parameter> shows;
-  std::vector<Parameter> orders;
-  std::vector<Parameter> aims;
+  std::vector<std::pair<const LinkAnswer*, Parameter>> answers;
   std::vector<Parameter> pinned;
   for (Parameter& parameter : linkParameters(query)) {
-    if (parameter.name == kShowParameter) {
-      shows.push_back(std::move(parameter));
-    } else if (parameter.name == kOrderParameter) {
-      orders.push_back(std::move(parameter));
-    } else if (parameter.name == kBestSplitParameter && takesBestSplit(command)) {
-      aims.push_back(std::move(parameter));
-    } else if (parameter.name == kCardParameter) {
-      readCard(parameter, settings);
+    if (const LinkAnswer* answer = linkAnswerNamed(parameter.name, command)) {
+      if (answer->readAsItStands) {
+        readAnswer(*answer, parameter, settings);
+      } else {
+        answers.emplace_back(answer, std::move(parameter));
+      }
     } else if (parameter.name.starts_with(kPinnedPrefix)) {
       pinned.push_back(std::move(parameter));
     } else {
       readParameter(parameter, settings);
     }
   }
-  for (const Parameter& show : shows) readShow(show, settings);
-  for (const Parameter& order : orders) readOrder(order, settings);
-  for (const Parameter& aim : aims) readBestSplit(aim, settings);
+  for (const LinkAnswer& answer : kLinkAnswers) {
+    for (const auto& [asked, parameter] : answers) {
+      if (asked == &answer) readAnswer(answer, parameter, settings);
+    }
+  }
   if (!pinned.empty()) readPinned(pinned, settings);
   return settings;
 }
@@ -326,16 +375,11 @@ std::string canonicalQuery(const QuerySettings& settings) {
     query += flag->show(setup);
   }
   if (setup.seed) query += "&seed=" + std::to_string(*setup.seed);
-  if (settings.show) {
-    query.append("&").append(kShowParameter).append("=").append(runChoiceText(*settings.show));
+  for (const LinkAnswer& answer : kLinkAnswers) {
+    if (const auto value = answer.written(settings)) {
+      query.append("&").append(answer.name).append("=").append(*value);
+    }
   }
-  if (settings.order) {
-    query.append("&").append(kOrderParameter).append("=").append(*settings.order);
-  }
-  if (settings.bestSplit) {
-    query.append("&").append(kBestSplitParameter).append("=").append(aimText(*settings.bestSplit));
-  }
-  if (settings.card) query.append("&").append(kCardParameter).append("=").append(kOffOn[1]);
   if (settings.pinned) query += pinnedQuery(setup, *settings.pinned);
   return query;
 }

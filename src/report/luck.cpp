@@ -1,7 +1,6 @@
 #include "luck.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include "air_outcomes.h"
@@ -9,6 +8,7 @@
 #include "figure_texts.h"
 #include "game_log.h"
 #include "sharing.h"
+#include "text_out.h"
 #include "text_table.h"
 
 namespace quellstone::report {
@@ -19,7 +19,8 @@ struct FamilyWords {
   std::string_view key;   // "my_aircraft"
   std::string_view name;  // "Your aircraft"
   // The family's events: "Over the {} air combats:", where the aircraft
-  // share theirs; for one event and for any other number.
+  // share theirs; for one event, told in a word ("In the one air combat:"),
+  // and for any other number.
   std::string_view headingOne;
   std::string_view headingMany;
   std::string_view suchEvents;  // "such combats"
@@ -28,13 +29,13 @@ struct FamilyWords {
 
 constexpr std::array<FamilyWords, 4> kFamilyWords{{
     {LuckFamily::myAircraft, "my_aircraft", "Your aircraft",
-     "Over the {} air combat:", "Over the {} air combats:", "such combats", "Your aircraft"},
+     "In the one air combat:", "Over the {} air combats:", "such combats", "Your aircraft"},
     {LuckFamily::theirAircraft, "their_aircraft", "Their aircraft",
-     "Over the {} air combat:", "Over the {} air combats:", "such combats", "Their aircraft"},
+     "In the one air combat:", "Over the {} air combats:", "such combats", "Their aircraft"},
     {LuckFamily::myRaids, "my_raids", "Your raids",
-     "Over your {} raid:", "Over your {} raids:", "such raids", "Your raid"},
+     "In your one raid:", "Over your {} raids:", "such raids", "Your raid"},
     {LuckFamily::theirRaids, "their_raids", "Raids on you",
-     "Over the {} raid on you:", "Over the {} raids on you:", "such raids", "Raid on you"},
+     "In the one raid on you:", "Over the {} raids on you:", "such raids", "Raid on you"},
 }};
 
 struct MeasureWords {
@@ -88,20 +89,17 @@ const MeasureWords& wordsOf(LuckMeasure measure) {
                        [measure](const MeasureWords& words) { return words.measure == measure; });
 }
 
-std::string lowercase(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower;
-}
-
-// The words for one or for any other number, its gap "{}" filled in: no
-// formatting library for one gap, which the page would download.
+// The words for one or for any other number, its gap "{}", where they have
+// one, filled in: for a number that does not come first (see countText), or
+// that the words for one tell in a word. No formatting library for one gap,
+// which the page would download.
 std::string counted(std::string_view one, std::string_view many, long long count) {
   std::string text(count == 1 ? one : many);
-  return text.replace(text.find("{}"), 2, std::to_string(count));
+  const std::size_t gap = text.find("{}");
+  return gap == std::string::npos ? text : text.replace(gap, 2, std::to_string(count));
 }
 
-std::string countText(const LuckFigure& figure, int value) {
+std::string measureText(const LuckFigure& figure, int value) {
   const MeasureWords& words = wordsOf(figure.measure);
   return counted(words.one, words.many, value);
 }
@@ -145,7 +143,7 @@ std::string worseText(const FigureLuck& luck) {
 std::string figureSentence(const FigureLuck& luck) {
   const LuckFigure& figure = kLuckFigures[luck.figure];
   std::string text = std::string(wordsOf(figure.family).name) + ": " +
-                     countText(figure, luck.actual) + " where " + expectedText(luck.expected) +
+                     measureText(figure, luck.actual) + " where " + expectedText(luck.expected) +
                      " were expected";
   if (figure.measure == LuckMeasure::outcome) text += outcomeWorthText();
   return text + "; " + worseText(luck);
@@ -153,7 +151,7 @@ std::string figureSentence(const FigureLuck& luck) {
 
 // "Your game: 12 events"
 std::string gameHeading(std::size_t events) {
-  return "Your game: " + counted("{} event", "{} events", static_cast<long long>(events));
+  return "Your game: " + countText(static_cast<std::int64_t>(events), "event", "events");
 }
 
 // A family's figures under its heading, as they are told.
@@ -226,11 +224,11 @@ class LuckAnswer : public Answer {
 // ---- The page's list of the events
 
 std::string sideName(bool active) {
-  return lowercase(active ? kActiveSideNames.name : kInactiveSideNames.name);
+  return uncapitalized(active ? kActiveSideNames.name : kInactiveSideNames.name);
 }
 
 std::string outcomeName(TallyIndex counter) {
-  return lowercase(kOutcomeRows[sideOffset(counter)].label);
+  return uncapitalized(kOutcomeRows[sideOffset(counter)].label);
 }
 
 std::string airEventText(const AirCombatEvent& event) {
@@ -243,8 +241,8 @@ std::string airEventText(const AirCombatEvent& event) {
 
 std::string raidEventText(const RaidEvent& event) {
   return std::string(event.mineBombers ? "Your raid, " : "Raid on you, ") +
-         situationText(setupOf(event)) + ": " + counted("{} point", "{} points", event.points) +
-         " and " + counted("{} factory", "{} factories", event.factories) + " destroyed";
+         situationText(setupOf(event)) + ": " + countText(event.points, "point", "points") +
+         " and " + countText(event.factories, "factory", "factories") + " destroyed";
 }
 
 // The figures that tell an event's own luck: each aircraft's outcome, a
@@ -327,14 +325,15 @@ Json chartValuesJson(const FigureLuck& luck, const ChartedRange& range) {
     const double p = sum.probability(k);
     atMost = std::min(atMost + p, 1.0);
     const bool actual = k == luck.actual;
-    values.push_back({{"k", k},
-                      {"p", p},
-                      {"atMost", atMost},
-                      {"atLeast", atLeast[static_cast<std::size_t>(k - range.lowest)]},
-                      {"actual", actual},
-                      {"side", sideOf(luck, k)},
-                      {"label", countText(figure, k) + ": " + boundedChanceText(p, Telling::chart) +
-                                    " of games like yours" + (actual ? " (your game)" : "")}});
+    values.push_back(
+        {{"k", k},
+         {"p", p},
+         {"atMost", atMost},
+         {"atLeast", atLeast[static_cast<std::size_t>(k - range.lowest)]},
+         {"actual", actual},
+         {"side", sideOf(luck, k)},
+         {"label", measureText(figure, k) + ": " + boundedChanceText(p, Telling::chart) +
+                       " of games like yours" + (actual ? " (your game)" : "")}});
   }
   return values;
 }
@@ -342,7 +341,7 @@ Json chartValuesJson(const FigureLuck& luck, const ChartedRange& range) {
 std::string eventsText(LuckFamily family, int events) {
   std::string heading = headingOf(family, events);
   heading.pop_back();  // its colon
-  return lowercase(heading.substr(0, 1)) + heading.substr(1);
+  return uncapitalized(heading);
 }
 
 Json chartJson(const FigureLuck& luck) {
@@ -357,8 +356,8 @@ Json chartJson(const FigureLuck& luck) {
   Json chanceTicks = chanceTicksUpTo(likeliest);
   const double top = chanceTicks.back()["chance"];
   return {{"figure", luckFigureKey(kind)},
-          {"caption",
-           std::string(wordsOf(kind.family).name) + ": " + lowercase(wordsOf(kind.measure).title)},
+          {"caption", std::string(wordsOf(kind.family).name) + ": " +
+                          uncapitalized(wordsOf(kind.measure).title)},
           {"sentence", figureSentence(luck)},
           {"axis",
            std::string(wordsOf(kind.measure).title) + ", " + eventsText(kind.family, luck.events)},

@@ -24,6 +24,7 @@ using nlohmann::ordered_json;
 
 using testing::simulate;
 using testing::simulateWithJson;
+using testing::withArgs;
 
 struct SplitCase {
   Args flags;
@@ -54,13 +55,8 @@ const std::vector<SplitCase> kCases{
      4},
 };
 
-Args with(Args args, const Args& more) {
-  args.insert(args.end(), more.begin(), more.end());
-  return args;
-}
-
 Args bestSplitArgs(const SplitCase& c) {
-  Args args = with({"bomb"}, c.flags);
+  Args args = withArgs({"bomb"}, c.flags);
   args.push_back(c.aim.empty() ? "--best-split" : "--best-split=" + c.aim);
   return args;
 }
@@ -103,8 +99,8 @@ TEST(BestSplit, EachSplitListedHasTheFiguresOfItsOwnCommand) {
     for (std::size_t i = 0; i < splits.size(); ++i) {
       const ordered_json& split = splits[i];
       SCOPED_TRACE(::testing::PrintToString(commands[i]));
-      const ordered_json exact = simulateWithJson(with(commands[i], {"--exact"}));
-      const ordered_json distribution = simulateWithJson(with(commands[i], {"--distribution"}));
+      const ordered_json exact = simulateWithJson(withArgs(commands[i], {"--exact"}));
+      const ordered_json distribution = simulateWithJson(withArgs(commands[i], {"--distribution"}));
       for (const std::string figure : {"points", "factories", "total"}) {
         EXPECT_EQ(split["mean"][figure], exact["exact"]["total"][figure]) << figure;
       }
@@ -152,20 +148,20 @@ TEST(BestSplit, TheQueryOpensTheSetupWithTheAim) {
 }
 
 TEST(BestSplit, ASeriesIsPlayedBesideItOnlyWithRunsOrSeed) {
-  const Args alone = with({"bomb", "--best-split"}, kThreeTargets);
+  const Args alone = withArgs({"bomb", "--best-split"}, kThreeTargets);
   const ordered_json answer = simulateWithJson(alone);
   std::vector<std::string> keys;
   for (const auto& [key, value] : answer.items()) keys.push_back(key);
   EXPECT_EQ(keys, (std::vector<std::string>{"settings", "rows", "best_split"}));
   // The seed is no part of the setup's splits, nor of the link that opens them.
-  const ordered_json seeded = simulateWithJson(with(alone, {"--seed", "3"}));
+  const ordered_json seeded = simulateWithJson(withArgs(alone, {"--seed", "3"}));
   EXPECT_EQ(seeded["seed"], 3);
   EXPECT_TRUE(seeded.contains("total"));
   EXPECT_EQ(seeded["best_split"], answer["best_split"]);
-  const testing::SimulatorOutcome people = simulate(with(alone, {"--runs", "40"}));
+  const testing::SimulatorOutcome people = simulate(withArgs(alone, {"--runs", "40"}));
   EXPECT_TRUE(people.out.starts_with("Strategic bombardment: 40 runs, seed ")) << people.out;
   EXPECT_NE(people.out.find("\nThe best splits of the force\n"), std::string::npos) << people.out;
-  const testing::SimulatorOutcome csv = simulate(with(alone, {"--csv"}));
+  const testing::SimulatorOutcome csv = simulate(withArgs(alone, {"--csv"}));
   EXPECT_TRUE(
       csv.out.starts_with("split,sf,spare,mean_points,mean_factories,mean_total,at_least\n"
                           "now,\"10,10,10,0,0,0,0,0,0,0\",0,4.0,0.5,6.0,\n"))

@@ -14,6 +14,7 @@
 #include "command_line.h"
 #include "flags.h"
 #include "settings_text.h"
+#include "what_if_order.h"
 
 namespace quellstone::cli {
 
@@ -576,6 +577,38 @@ TEST(CommandLine, EveryExclusionOfTheAnswersTableIsTold) {
                   std::string::npos)
             << error;
         EXPECT_NE(error.find(other.reason), std::string::npos) << error;
+      }
+    }
+  }
+}
+
+// An answer that goes alone refuses every other answer of its command, those
+// that its table does not name too: each told as excluding it, the one it
+// needs given beside it.
+TEST(CommandLine, AnAnswerThatGoesAloneRefusesEveryOther) {
+  for (const CommandName& command : kCommandNames) {
+    const std::vector<const AnswerFlag*> answers = answerFlags(command.command);
+    for (const AnswerFlag* alone : answers) {
+      if (alone->alone.empty()) continue;
+      for (const AnswerFlag* other : answers) {
+        if (other == alone) continue;
+        Args line{std::string(command.name)};
+        const auto add = [&](const AnswerFlag& flag) {
+          for (std::string& arg : answerArgs(flag)) line.push_back(std::move(arg));
+          // The order of the list takes a figure of the command's own.
+          if (flag.name == kByFlag) {
+            line.push_back(listedFigures(defaultSetup(command.command)).front().name);
+          }
+        };
+        add(*alone);
+        if (!other->needs.flag.empty()) {
+          add(**std::ranges::find(answers, other->needs.flag, &AnswerFlag::name));
+        }
+        add(*other);
+        SCOPED_TRACE(::testing::PrintToString(line));
+        const std::string error = parseCommandLine(line).error;
+        EXPECT_NE(error.find(std::string(alone->name) + " and "), std::string::npos) << error;
+        EXPECT_NE(error.find(" exclude each other"), std::string::npos) << error;
       }
     }
   }

@@ -17,6 +17,7 @@
 #include "flags.h"
 #include "link.h"
 #include "run_simulator.h"
+#include "text_lines.h"
 
 namespace quellstone::cli {
 namespace {
@@ -24,14 +25,11 @@ namespace {
 using namespace report;
 using Args = std::vector<std::string>;
 using nlohmann::ordered_json;
+using testing::linesOf;
 using testing::simulate;
+using testing::withArgs;
 
 ordered_json simulateJson(const Args& args) { return testing::simulateWithJson(args); }
-
-Args withFlags(Args args, const Args& more) {
-  args.insert(args.end(), more.begin(), more.end());
-  return args;
-}
 
 // The pairings of the air combat's cards: the defaults, and each that the
 // rules treat apart (two fighters, a bomber inactive, two bombers, night with
@@ -48,13 +46,13 @@ const std::vector<Args> kPairings{
 TEST(OddsCard, EachAirRowIsTheExactOddsOfItsCvRunDirectly) {
   for (const Args& pairing : kPairings) {
     SCOPED_TRACE(::testing::PrintToString(pairing));
-    const ordered_json card = simulateJson(withFlags({"air", "--card"}, pairing));
+    const ordered_json card = simulateJson(withArgs({"air", "--card"}, pairing));
     ASSERT_EQ(card.size(), 1u);
     const ordered_json& body = card["card"];
     ASSERT_EQ(body.size(), 2u);
     // The settings as a series' JSON gives them, but the CV, which every row has.
     ordered_json settings =
-        simulateJson(withFlags({"air", "--runs", "1", "--seed", "0"}, pairing))["settings"];
+        simulateJson(withArgs({"air", "--runs", "1", "--seed", "0"}, pairing))["settings"];
     settings.erase("cv");
     EXPECT_EQ(body["settings"], settings);
     ASSERT_EQ(body["rows"].size(), 18u);
@@ -62,7 +60,7 @@ TEST(OddsCard, EachAirRowIsTheExactOddsOfItsCvRunDirectly) {
     for (const ordered_json& row : body["rows"]) {
       SCOPED_TRACE(cv);
       EXPECT_EQ(row["cv"], cv);
-      const Args direct = withFlags(
+      const Args direct = withArgs(
           {"air", "--cv", std::to_string(cv), "--runs", "1", "--seed", "0", "--exact"}, pairing);
       const ordered_json exact = simulateJson(direct)["exact"];
       EXPECT_EQ(row["exact"], exact) << "the counters' chances, in their order";
@@ -173,13 +171,6 @@ std::vector<std::string> wordsOf(const std::string& line) {
   return words;
 }
 
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
 // Each row's texts, as the card tells them for people: the air combat's CV
 // and each side's four chances and destroyed, the bombardment's column,
 // interception, means and chances of at least k.
@@ -243,8 +234,7 @@ TEST(OddsCard, TheLinkAtItsFootOpensItsSetupWithTheCard) {
     for (const std::string command : {"air", "bomb"}) {
       if (command == "bomb" && !pairing.empty()) continue;
       SCOPED_TRACE(command + " " + ::testing::PrintToString(pairing));
-      const std::string foot =
-          linesOf(simulate(withFlags({command, "--card"}, pairing)).out).back();
+      const std::string foot = linesOf(simulate(withArgs({command, "--card"}, pairing)).out).back();
       const std::string link = foot.substr(foot.find('#') + 1);
       const std::size_t mark = link.find('?');
       const QuerySettings read = readLink(link.substr(0, mark), link.substr(mark + 1));
@@ -270,7 +260,7 @@ TEST(OddsCard, CsvHasALinePerRowWithTheJsonsFigures) {
   for (const Args& args : kCards) {
     SCOPED_TRACE(::testing::PrintToString(args));
     const ordered_json rows = simulateJson(args)["card"]["rows"];
-    const testing::SimulatorOutcome csv = simulate(withFlags(args, {"--csv"}));
+    const testing::SimulatorOutcome csv = simulate(withArgs(args, {"--csv"}));
     ASSERT_EQ(csv.exitCode, 0) << csv.err;
     const std::vector<std::string> lines = linesOf(csv.out);
     ASSERT_EQ(lines.size(), rows.size() + 1);

@@ -20,6 +20,7 @@ using nlohmann::ordered_json;
 
 using Outcome = testing::SimulatorOutcome;
 using testing::simulate;
+using testing::withArgs;
 
 ordered_json simulateJson(const Args& args) { return testing::simulateWithJson(args); }
 
@@ -27,11 +28,6 @@ std::vector<std::string> keysOf(const ordered_json& object) {
   std::vector<std::string> keys;
   for (const auto& [key, value] : object.items()) keys.push_back(key);
   return keys;
-}
-
-Args with(Args args, const Args& more) {
-  args.insert(args.end(), more.begin(), more.end());
-  return args;
 }
 
 // Two fighters, so that bounce rounds come up; at night, so that rolls shift.
@@ -56,7 +52,7 @@ TEST(ShownRun, TheAirRunsJsonHasItsShape) {
   bool sawBounce = false;
   for (const std::string run : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "DX1", "ac"}) {
     SCOPED_TRACE(run);
-    const ordered_json shown = simulateJson(with(kAir, {"--show", run}))["run"];
+    const ordered_json shown = simulateJson(withArgs(kAir, {"--show", run}))["run"];
     ASSERT_EQ(keysOf(shown),
               (std::vector<std::string>{"number", "seed", "rounds", "cleared", "outcome"}));
     EXPECT_EQ(keysOf(shown["outcome"]), (std::vector<std::string>{"active", "inactive"}));
@@ -69,7 +65,7 @@ TEST(ShownRun, TheAirRunsJsonHasItsShape) {
 }
 
 TEST(ShownRun, TheBombardmentRunsJsonHasItsShape) {
-  const ordered_json shown = simulateJson(with(kBomb, {"--show", "total:12"}))["run"];
+  const ordered_json shown = simulateJson(withArgs(kBomb, {"--show", "total:12"}))["run"];
   ASSERT_EQ(keysOf(shown),
             (std::vector<std::string>{"number", "seed", "rows", "points", "factories", "total"}));
   ASSERT_EQ(shown["rows"].size(), 10u);
@@ -85,8 +81,8 @@ TEST(ShownRun, TheBombardmentRunsJsonHasItsShape) {
   EXPECT_EQ(shown["total"], points + 4 * factories);
   EXPECT_GE(shown["total"].get<int>(), 12);
 
-  const ordered_json uncounted = simulateJson(
-      with(kBomb, {"--show", "9", "--factory-destruction", "off", "--repair-cost", "off"}))["run"];
+  const ordered_json uncounted = simulateJson(withArgs(
+      kBomb, {"--show", "9", "--factory-destruction", "off", "--repair-cost", "off"}))["run"];
   EXPECT_EQ(uncounted["factories"], 0);
   EXPECT_TRUE(uncounted["total"].is_null());
 }
@@ -98,12 +94,12 @@ TEST(ShownRun, TheSeriesIsPrintedAsWithoutItThenTheRun) {
       Args plain = setup;
       if (*format) plain.push_back(format);
       const Outcome without = simulate(plain);
-      const Outcome shown = simulate(with(plain, {"--show", "3"}));
+      const Outcome shown = simulate(withArgs(plain, {"--show", "3"}));
       ASSERT_EQ(shown.exitCode, 0) << shown.err;
       EXPECT_TRUE(shown.out.starts_with(without.out + "\nRun 3, from seed ")) << shown.out;
       EXPECT_NE(shown.out.find("\nThis run alone: quellstone-sim "), std::string::npos);
     }
-    ordered_json withRun = simulateJson(with(setup, {"--show", "3"}));
+    ordered_json withRun = simulateJson(withArgs(setup, {"--show", "3"}));
     withRun.erase("run");
     EXPECT_EQ(withRun, simulateJson(setup));
   }
@@ -113,12 +109,12 @@ TEST(ShownRun, ARunPlaysAgainAloneFromItsSeed) {
   for (const Args& setup : {kAir, kBomb}) {
     for (const std::string run : {"1", "57", "300"}) {
       SCOPED_TRACE(::testing::Message() << setup.front() << " run " << run);
-      const ordered_json shown = simulateJson(with(setup, {"--show", run}))["run"];
+      const ordered_json shown = simulateJson(withArgs(setup, {"--show", run}))["run"];
       // The setup's own flags after its seed and runs, then a series of one run.
       Args alone(setup.begin() + 5, setup.end());
       alone.insert(alone.begin(), {setup.front(), "--runs", "1", "--seed",
                                    std::to_string(shown["seed"].get<std::uint32_t>())});
-      ordered_json again = simulateJson(with(alone, {"--show", "1"}))["run"];
+      ordered_json again = simulateJson(withArgs(alone, {"--show", "1"}))["run"];
       EXPECT_EQ(again["number"], 1);
       again["number"] = shown["number"];
       EXPECT_EQ(again, shown);
@@ -216,7 +212,7 @@ TEST(ShownRun, EachRollSaysWhyItsColumnAndCodeAreWhatTheyAre) {
   for (const auto& [setup, cv] : setups) {
     for (int run = 1; run <= 30; ++run) {
       SCOPED_TRACE(::testing::PrintToString(setup) + " run " + std::to_string(run));
-      const Args args = with(setup, {"--show", std::to_string(run)});
+      const Args args = withArgs(setup, {"--show", std::to_string(run)});
       std::vector<ordered_json> rolls;
       collectRolls(simulateJson(args)["run"]["rounds"], rolls);
       const std::string printed = simulate(args).out;

@@ -10,27 +10,18 @@
 #include <vector>
 
 #include "run_simulator.h"
+#include "text_lines.h"
 
 namespace quellstone::cli {
 namespace {
 
 using Args = std::vector<std::string>;
 using nlohmann::ordered_json;
+using testing::linesOf;
 using testing::simulate;
+using testing::withArgs;
 
 ordered_json simulateJson(const Args& args) { return testing::simulateWithJson(args); }
-
-Args joined(Args args, const Args& more) {
-  args.insert(args.end(), more.begin(), more.end());
-  return args;
-}
-
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
 
 std::vector<std::string> cellsOf(const std::string& line, char separator = ' ') {
   std::vector<std::string> cells;
@@ -99,13 +90,13 @@ TEST(VersusWithShow, ShowsBsRunAsBAloneShowsIt) {
        "total:40"},
   };
   for (const ShownCase& c : cases) {
-    const Args versus = joined(c.setups.a, {"--versus", c.setups.changes, "--show", c.show});
+    const Args versus = withArgs(c.setups.a, {"--versus", c.setups.changes, "--show", c.show});
     SCOPED_TRACE(::testing::PrintToString(versus));
-    const Args b = joined(c.setups.b, {"--show", c.show});
+    const Args b = withArgs(c.setups.b, {"--show", c.show});
     for (const Args& exact : {Args{}, Args{"--exact"}}) {
-      const ordered_json compared = simulateJson(joined(versus, exact));
-      EXPECT_EQ(compared["b"], simulateJson(joined(b, exact)));
-      EXPECT_EQ(compared["a"], simulateJson(joined(c.setups.a, exact)));
+      const ordered_json compared = simulateJson(withArgs(versus, exact));
+      EXPECT_EQ(compared["b"], simulateJson(withArgs(b, exact)));
+      EXPECT_EQ(compared["a"], simulateJson(withArgs(c.setups.a, exact)));
     }
     const testing::SimulatorOutcome people = simulate(versus);
     ASSERT_EQ(people.exitCode, 0) << people.err;
@@ -174,11 +165,12 @@ double chanceAt(const ordered_json& figure, std::size_t k, const char* key) {
 TEST(VersusWithDistribution, EachSideIsItsOwnAndTheDifferenceIsBMinusA) {
   for (const Compared& c : kSpreads) {
     for (const Args& series : {Args{}, Args{"--seed", "8", "--runs", "100"}}) {
-      const Args versus = joined(c.a, joined(series, {"--versus", c.changes, "--distribution"}));
+      const Args versus =
+          withArgs(c.a, withArgs(series, {"--versus", c.changes, "--distribution"}));
       SCOPED_TRACE(::testing::PrintToString(versus));
       const ordered_json compared = simulateJson(versus);
-      const ordered_json a = simulateJson(joined(c.a, joined(series, {"--distribution"})));
-      const ordered_json b = simulateJson(joined(c.b, joined(series, {"--distribution"})));
+      const ordered_json a = simulateJson(withArgs(c.a, withArgs(series, {"--distribution"})));
+      const ordered_json b = simulateJson(withArgs(c.b, withArgs(series, {"--distribution"})));
       EXPECT_EQ(compared["a"], a);
       EXPECT_EQ(compared["b"], b);
       EXPECT_TRUE(compared["difference"].contains("exact"));
@@ -233,10 +225,11 @@ std::vector<std::vector<std::string>> figureTable(const std::string& text,
 // them, and B - A; for CSV, each k's line A's and B's as each alone prints them.
 TEST(VersusWithDistribution, PeopleAndCsvReadEachSideAsAlone) {
   const Compared& c = kSpreads[1];
-  const std::string compared = simulate(joined(c.a, {"--versus", c.changes, "--distribution"})).out;
+  const std::string compared =
+      simulate(withArgs(c.a, {"--versus", c.changes, "--distribution"})).out;
   const std::string sideBySide = fromLine(compared, "Exact distribution per run, A against B");
-  const std::string a = simulate(joined(c.a, {"--distribution"})).out;
-  const std::string b = simulate(joined(c.b, {"--distribution"})).out;
+  const std::string a = simulate(withArgs(c.a, {"--distribution"})).out;
+  const std::string b = simulate(withArgs(c.b, {"--distribution"})).out;
   for (const std::string figure : {"Points", "Factories"}) {
     SCOPED_TRACE(figure);
     const auto rows = figureTable(sideBySide, figure);
@@ -266,11 +259,11 @@ TEST(VersusWithDistribution, PeopleAndCsvReadEachSideAsAlone) {
             (std::vector<std::string>{"0", "100.000", "%", "-", "-", "100.000", "%", "-", "-"}));
 
   const std::vector<std::string> csv =
-      linesOf(simulate(joined(c.a, {"--versus", c.changes, "--distribution", "--csv"})).out);
+      linesOf(simulate(withArgs(c.a, {"--versus", c.changes, "--distribution", "--csv"})).out);
   const std::vector<std::string> csvA =
-      linesOf(simulate(joined(c.a, {"--distribution", "--csv"})).out);
+      linesOf(simulate(withArgs(c.a, {"--distribution", "--csv"})).out);
   const std::vector<std::string> csvB =
-      linesOf(simulate(joined(c.b, {"--distribution", "--csv"})).out);
+      linesOf(simulate(withArgs(c.b, {"--distribution", "--csv"})).out);
   ASSERT_FALSE(csv.empty());
   EXPECT_EQ(csv.front(), "figure,k,a_p,a_atLeast,b_p,b_atLeast,difference_p,difference_atLeast");
   // Each side alone: "figure,k,p,atLeast" by figure and k.

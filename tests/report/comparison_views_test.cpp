@@ -13,10 +13,13 @@
 #include "link.h"
 #include "settings_text.h"
 #include "sharing.h"
+#include "text_lines.h"
 #include "versus.h"
 
 namespace quellstone::report {
 namespace {
+
+using testing::linesOf;
 
 // A link's setup B and the setup A that it pins.
 struct Pinned {
@@ -29,13 +32,6 @@ Pinned pinnedOf(Command command, const std::string& query) {
   EXPECT_TRUE(read.problems.empty()) << query;
   EXPECT_TRUE(read.pinned.has_value()) << query;
   return {read.pinned.value_or(read.setup), read.setup};
-}
-
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
 }
 
 // A command line as a shell splits it: at spaces, single quotes taken off.

@@ -97,6 +97,8 @@ TEST(GameLog, TellsTheFirstProblemWithItsLine) {
       {"air?ended=AX1", withEnded("line 1: ended: \"AX1\" is not allowed; ")},
       {"air?ended=DC,AX1", withEnded("line 1: ended: \"DC,AX1\" is not allowed; ")},
       {"air?ended=ax1,dc", withEnded("line 1: ended: \"ax1,dc\" is not allowed; ")},
+      // Given twice, the last counts and each is read.
+      {"air?ended=XX&ended=AC,DC", withEnded("line 1: ended: \"XX\" is not allowed; ")},
       {"air?inactive=bomber&ended=AX2,DC",
        "line 1: ended: \"AX2,DC\" cannot happen with these settings; possible: AC,DC"},
       {"air?bounce=off&active=fighter&cv=8&ended=AC,DC",
@@ -129,6 +131,8 @@ TEST(GameLog, TellsTheFirstProblemWithItsLine) {
        "separated by commas"},
       {"bomb?mine=bombers", withDestroyed("line 1: destroyed: value missing; ")},
       {"bomb?destroyed=5,1,0", withDestroyed("line 1: destroyed: \"5,1,0\" has 3 values, not 2; ")},
+      {"bomb?destroyed=5&destroyed=5,1",
+       withDestroyed("line 1: destroyed: \"5\" has 1 value, not 2; ")},
       {"bomb?destroyed=5,-1",
        withDestroyed("line 1: destroyed: \"5,-1\" is not allowed (value 2 is \"-1\"); ")},
       {"bomb?destroyed=51,0",

@@ -59,9 +59,9 @@ TEST(GamePage, TheViewOfALinkIsTheLogsLuckAndItsFigureCharted) {
     EXPECT_EQ(luck["events"], luckEventsView(events));
     EXPECT_EQ(luck["figures"]["heading"], "Your game: 2 events");
     ASSERT_EQ(luck["figures"]["families"].size(), 2u);
-    EXPECT_EQ(luck["figures"]["families"][0]["heading"], "Over the 1 air combat:");
+    EXPECT_EQ(luck["figures"]["families"][0]["heading"], "In the one air combat:");
     EXPECT_EQ(luck["figures"]["families"][0]["figures"].size(), 10u);
-    EXPECT_EQ(luck["figures"]["families"][1]["heading"], "Over the 1 raid on you:");
+    EXPECT_EQ(luck["figures"]["families"][1]["heading"], "In the one raid on you:");
     // Each line as quellstone-sim tells it for people.
     TextOut people;
     printAnswer(people, OutputFormat::people, *luckAnswer(events));
@@ -84,6 +84,9 @@ TEST(GamePage, AGameOfNoEventsYetOrABadLinkHasNoLuck) {
       {"log=", ""},
       {"figure=my_aircraft.outcome", ""},
       {"log=air?cv=12;ended=AC,DC",
+       "event 1: cv: \"12\" is not allowed; allowed values: whole numbers from -9 to 8"},
+      // Given twice, the last log counts and each is read.
+      {"log=air?cv=12;ended=AC,DC&" + queryOf(kLog),
        "event 1: cv: \"12\" is not allowed; allowed values: whole numbers from -9 to 8"},
       {queryOf(kLog) + "&figure=luck",
        "figure: \"luck\" is not allowed; allowed values: my_aircraft.pilot_killed, "

@@ -38,7 +38,7 @@ TEST(Luck, ForPeopleEachFigureInASentenceUnderItsEvents) {
       "outcomes worth 3 where 3.0 were expected, each combat worth 0 if the pilot was killed, 1 "
       "if the aircraft was destroyed but the pilot survived, 2 if it aborted and 3 if it cleared "
       "through";
-  std::string expected = "Your game: 3 events\nOver the 1 air combat:\n";
+  std::string expected = "Your game: 3 events\nIn the one air combat:\n";
   for (const std::string side : {"Your aircraft: ", "Their aircraft: "}) {
     for (const std::string& figure : std::vector<std::string>{
              "0 pilots killed where 0.0 were expected", "0 destroyed where 0.0 were expected",
@@ -48,14 +48,14 @@ TEST(Luck, ForPeopleEachFigureInASentenceUnderItsEvents) {
     }
   }
   expected +=
-      "Over your 1 raid:\n"
+      "In your one raid:\n"
       "  Your raids: 1 point destroyed where 0.3 were expected; games like yours went worse for "
       "you 85 % of the time\n"
       "  Your raids: 0 factories destroyed where 0.0 were expected" +
       std::string(kSame) +
       "  Your raids: 1 point destroyed with the factories' repair cost where 0.3 were expected; "
       "games like yours went worse for you 85 % of the time\n"
-      "Over the 1 raid on you:\n"
+      "In the one raid on you:\n"
       "  Raids on you: 1 point destroyed where 0.3 were expected; games like yours went worse for "
       "you 15 % of the time\n"
       "  Raids on you: 0 factories destroyed where 0.0 were expected" +
@@ -194,7 +194,7 @@ TEST(Luck, ThePagesChartMarksTheGamesOwnValue) {
   const std::vector<GameEvent> events = eventsOf(kSmallRaids);
   const Json chart = luckDistributionView(events, "their_raids.points");
   EXPECT_EQ(chart["caption"], "Raids on you: points destroyed");
-  EXPECT_EQ(chart["axis"], "Points destroyed, over the 1 raid on you");
+  EXPECT_EQ(chart["axis"], "Points destroyed, in the one raid on you");
   EXPECT_EQ(chart["actual"], 1);
   ASSERT_EQ(chart["values"].size(), 2u);
   EXPECT_EQ(chart["values"][0]["label"], "0 points destroyed: 70.0 % of games like yours");

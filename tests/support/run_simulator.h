@@ -29,6 +29,13 @@ inline SimulatorOutcome simulate(const std::vector<std::string>& args,
   return {exitCode, out.str(), err.str()};
 }
 
+// The command's arguments with more after them.
+inline std::vector<std::string> withArgs(std::vector<std::string> args,
+                                         const std::vector<std::string>& more) {
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
 // The command with --json, its keys in the order written.
 inline nlohmann::ordered_json simulateWithJson(std::vector<std::string> args) {
   args.emplace_back("--json");
