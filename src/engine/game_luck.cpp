@@ -8,8 +8,6 @@
 #include <cstring>
 #include <limits>
 
-#include "bombardment_distribution.h"
-
 namespace quellstone {
 namespace {
 
@@ -125,31 +123,23 @@ void aircraftTerm(const SideChances& side, TallyIndex ended, LuckMeasure measure
 
 // ---- Raids
 
-FigureDistribution::DamageValue raidFigure(LuckMeasure measure) {
+RunFigure raidFigure(LuckMeasure measure) {
   switch (measure) {
-    case LuckMeasure::factories: return [](const BombingDamage& d) { return d.factories; };
-    case LuckMeasure::total:
-      return [](const BombingDamage& d) { return totalWithRepairCost(d.points, d.factories); };
-    default: return [](const BombingDamage& d) { return d.points; };
-  }
-}
-
-int raidValue(const RaidEvent& event, LuckMeasure measure) {
-  switch (measure) {
-    case LuckMeasure::factories: return event.factories;
-    case LuckMeasure::total: return totalWithRepairCost(event.points, event.factories);
-    default: return event.points;
+    case LuckMeasure::factories: return RunFigure::factories;
+    case LuckMeasure::total: return RunFigure::total;
+    default: return RunFigure::points;
   }
 }
 
 void raidTerm(const RaidEvent& event, LuckMeasure measure, EventTerm& term) {
+  const RunFigure raid = raidFigure(measure);
   const FigureDistribution figure = FigureDistribution::ofRun(
-      event.settings.targets, event.settings.allowFactoryDestruction, raidFigure(measure));
+      event.settings.targets, event.settings.allowFactoryDestruction, raid);
   term = EventTerm{};
   term.highest = figure.highest();
   for (int k = 0; k <= term.highest; ++k) term.chances[at(k)] = figure.probability(k);
   term.mean = figure.mean();
-  term.actual = raidValue(event, measure);
+  term.actual = figureOfDamage(raid, {event.points, event.factories});
 }
 
 LuckFamily raidFamily(const RaidEvent& event) {
