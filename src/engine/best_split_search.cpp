@@ -4,6 +4,7 @@
 #include <compare>
 #include <span>
 
+#include "bombardment_faces.h"
 #include "bombing_table.h"
 
 // A depth-first search over the rows with a factory, in row order, each row's
@@ -30,8 +31,9 @@ constexpr std::size_t at(std::int64_t index) { return static_cast<std::size_t>(i
 // The branches of the first few rows report the search's progress as they end.
 constexpr int kProgressDepth = 3;
 
-// The outcomes of a row's die that each face stands for in RunDistribution::ofRow.
-constexpr std::uint64_t kOutcomesPerFace = kRunDiceOutcomes / kDieSides;
+// The most of any figure that one roll destroys.
+constexpr std::int32_t kMostRollValue =
+    totalWithRepairCost(kMostPointsPerRoll, kMostFactoriesPerRoll);
 
 struct Face {
   std::int32_t value = 0;   // of the aimed figure
@@ -71,12 +73,15 @@ ColumnFigures columnFigures(BombardmentTarget target, int column,
   figures.meanTenths =
       meanFigure(exactRowOdds(target, settings.allowFactoryDestruction), settings.includeRepairCost)
           .meanTenths;
-  const FigureDistribution row =
-      distributionOf(RunDistribution::ofRow(target, settings.allowFactoryDestruction), figure);
-  figures.highest = row.highest();
-  for (int value = 0; value <= row.highest(); ++value) {
-    if (row.count(value) == 0) continue;
-    figures.faces[at(figures.faceCount++)] = {value, row.count(value) / kOutcomesPerFace};
+  const RowFaces dieFaces = rowFaces(target, settings.allowFactoryDestruction);
+  std::array<std::uint64_t, kMostRollValue + 1> faces{};
+  for (std::size_t die = 0; die < kDieSides; ++die) {
+    ++faces[at(figureOfDamage(figure, dieFaces.damageOf(die)))];
+  }
+  for (std::int32_t value = 0; value <= kMostRollValue; ++value) {
+    if (faces[at(value)] == 0) continue;
+    figures.faces[at(figures.faceCount++)] = {value, faces[at(value)]};
+    figures.highest = value;
   }
   return figures;
 }
