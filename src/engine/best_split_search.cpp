@@ -31,10 +31,6 @@ constexpr std::size_t at(std::int64_t index) { return static_cast<std::size_t>(i
 // The branches of the first few rows report the search's progress as they end.
 constexpr int kProgressDepth = 3;
 
-// The most of any figure that one roll destroys.
-constexpr std::int32_t kMostRollValue =
-    totalWithRepairCost(kMostPointsPerRoll, kMostFactoriesPerRoll);
-
 struct Face {
   std::int32_t value = 0;   // of the aimed figure
   std::uint64_t count = 0;  // of the ten faces of the die
@@ -73,15 +69,20 @@ ColumnFigures columnFigures(BombardmentTarget target, int column,
   figures.meanTenths =
       meanFigure(exactRowOdds(target, settings.allowFactoryDestruction), settings.includeRepairCost)
           .meanTenths;
+  // Each value once, with the number of faces that destroy it, in the order first met.
   const RowFaces dieFaces = rowFaces(target, settings.allowFactoryDestruction);
-  std::array<std::uint64_t, kMostRollValue + 1> faces{};
+  const auto listed = figures.faces.begin();
   for (std::size_t die = 0; die < kDieSides; ++die) {
-    ++faces[at(figureOfDamage(figure, dieFaces.damageOf(die)))];
-  }
-  for (std::int32_t value = 0; value <= kMostRollValue; ++value) {
-    if (faces[at(value)] == 0) continue;
-    figures.faces[at(figures.faceCount++)] = {value, faces[at(value)]};
-    figures.highest = value;
+    const std::int32_t value = figureOfDamage(figure, dieFaces.damageOf(die));
+    figures.highest = std::max(figures.highest, value);
+    const auto end = listed + figures.faceCount;
+    const auto face =
+        std::find_if(listed, end, [value](const Face& f) { return f.value == value; });
+    if (face == end) {
+      *face = {value, 0};
+      ++figures.faceCount;
+    }
+    ++face->count;
   }
   return figures;
 }
