@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_main.h"
 #include "bench_times.h"
 #include "best_split_search.h"
 #include "bombardment_distribution.h"
@@ -78,24 +79,23 @@ void printVerdicts(const TimesCollector& times, const std::vector<Timed>& timed)
 
 int main(int argc, char** argv) {
   using namespace quellstone;
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  const BombardmentSettings settings = tenKindsOfRow();
-  const std::int32_t median = medianTotal(settings);
-  const std::int32_t slowest = slowestTotal(settings);
-  std::printf(
-      "Ten kinds of row, 150 SF: the median total of the split as given is %d; the "
-      "search takes longest at total:%d\n",
-      median, slowest);
-  const std::vector<Timed> timed{
-      {"BestSplit/mean", {}, 10},
-      {"BestSplit/totalAtGivenMedian", {median, SplitFigure::total}, 1000},
-      {"BestSplit/totalAtSlowestBound", {slowest, SplitFigure::total}, 0},
-  };
-  for (const Timed& t : timed) registerSearch(settings, t);
-  TimesCollector times;
-  benchmark::RunSpecifiedBenchmarks(&times);
-  printVerdicts(times, timed);
-  benchmark::Shutdown();
-  return 0;
+  std::vector<Timed> timed;
+  return runBenchmarks(
+      argc, argv,
+      [&timed] {
+        const BombardmentSettings settings = tenKindsOfRow();
+        const std::int32_t median = medianTotal(settings);
+        const std::int32_t slowest = slowestTotal(settings);
+        std::printf(
+            "Ten kinds of row, 150 SF: the median total of the split as given is %d; the "
+            "search takes longest at total:%d\n",
+            median, slowest);
+        timed = {
+            {"BestSplit/mean", {}, 10},
+            {"BestSplit/totalAtGivenMedian", {median, SplitFigure::total}, 1000},
+            {"BestSplit/totalAtSlowestBound", {slowest, SplitFigure::total}, 0},
+        };
+        for (const Timed& t : timed) registerSearch(settings, t);
+      },
+      [&timed](const TimesCollector& times) { printVerdicts(times, timed); });
 }

@@ -64,10 +64,10 @@ void printRatios(const TimesCollector& times) {
   for (const char* name : {"Luck/log1000", "Luck/log1000strongestRaids"}) {
     const std::optional<double> ratio = times.medianRatio(name, "Series/air");
     if (!ratio) continue;
-    const bool targeted = std::string(name) == "Luck/log1000";
-    std::printf("  %-28s %7.3f   %s(%zu repetitions)\n", name, *ratio,
-                targeted ? (targetVerdict(*ratio, kTarget) + "   ").c_str() : "",
-                times.repetitions(name));
+    char figure[32];
+    std::snprintf(figure, sizeof figure, "%7.3f", *ratio);
+    const double target = std::string(name) == "Luck/log1000" ? kTarget : 0;
+    printVerdictLine(name, figure, *ratio, target, "", times.repetitions(name));
   }
 }
 

@@ -8,18 +8,34 @@
 export async function startEngine(page) {
   await page.evaluate(async () => {
     const worker = new Worker('worker.js', { type: 'module' });
+    // A worker that fails (its script not loaded, say) answers nothing: every
+    // question waiting or asked later fails with it, so that no timing waits forever.
+    let failed = null;
+    const waiting = new Set();
+    worker.addEventListener('error', (event) => {
+      failed = new Error(`the engine's worker failed: ${event.message || 'its script did not run'}`);
+      for (const reject of waiting) reject(failed);
+      waiting.clear();
+    });
     const response = await fetch('quellstone.wasm');
+    if (!response.ok) throw new Error(`quellstone.wasm: ${response.status} ${response.statusText}`);
     worker.postMessage({ type: 'code', file: await response.blob() });
     let nextId = 1;
     // type: 'ask' for a question, 'search' for a search (its progress is let pass).
     window.benchAnswer = (type, name, args) => new Promise((resolve, reject) => {
+      if (failed) {
+        reject(failed);
+        return;
+      }
       const id = nextId++;
       const listener = ({ data }) => {
         if (data.id !== id || data.type === 'progress') return;
         worker.removeEventListener('message', listener);
+        waiting.delete(reject);
         if (data.type === 'answer') resolve(JSON.parse(data.value));
         else reject(new Error(data.message));
       };
+      waiting.add(reject);
       worker.addEventListener('message', listener);
       worker.postMessage({ type, id, name, args });
     });

@@ -4,6 +4,7 @@
 #include <compare>
 #include <span>
 
+#include "bombardment_faces.h"
 #include "bombing_table.h"
 
 // A depth-first search over the rows with a factory, in row order, each row's
@@ -29,9 +30,6 @@ constexpr std::size_t at(std::int64_t index) { return static_cast<std::size_t>(i
 
 // The branches of the first few rows report the search's progress as they end.
 constexpr int kProgressDepth = 3;
-
-// The outcomes of a row's die that each face stands for in RunDistribution::ofRow.
-constexpr std::uint64_t kOutcomesPerFace = kRunDiceOutcomes / kDieSides;
 
 struct Face {
   std::int32_t value = 0;   // of the aimed figure
@@ -71,12 +69,20 @@ ColumnFigures columnFigures(BombardmentTarget target, int column,
   figures.meanTenths =
       meanFigure(exactRowOdds(target, settings.allowFactoryDestruction), settings.includeRepairCost)
           .meanTenths;
-  const FigureDistribution row =
-      distributionOf(RunDistribution::ofRow(target, settings.allowFactoryDestruction), figure);
-  figures.highest = row.highest();
-  for (int value = 0; value <= row.highest(); ++value) {
-    if (row.count(value) == 0) continue;
-    figures.faces[at(figures.faceCount++)] = {value, row.count(value) / kOutcomesPerFace};
+  // Each value once, with the number of faces that destroy it, in the order first met.
+  const RowFaces dieFaces = rowFaces(target, settings.allowFactoryDestruction);
+  const auto listed = figures.faces.begin();
+  for (std::size_t die = 0; die < kDieSides; ++die) {
+    const std::int32_t value = figureOfDamage(figure, dieFaces.damageOf(die));
+    figures.highest = std::max(figures.highest, value);
+    const auto end = listed + figures.faceCount;
+    const auto face =
+        std::find_if(listed, end, [value](const Face& f) { return f.value == value; });
+    if (face == end) {
+      *face = {value, 0};
+      ++figures.faceCount;
+    }
+    ++face->count;
   }
   return figures;
 }

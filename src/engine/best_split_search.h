@@ -18,7 +18,7 @@ namespace quellstone {
 inline constexpr std::size_t kBestSplitsListed = 5;
 
 // The figure of a run that a chance is about.
-enum class SplitFigure : std::uint8_t { points, factories, total };
+using SplitFigure = RunFigure;
 
 // The figure's distribution of a run.
 FigureDistribution distributionOf(const RunDistribution& run, SplitFigure figure);

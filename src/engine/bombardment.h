@@ -25,6 +25,20 @@ constexpr std::int32_t totalWithRepairCost(std::int32_t points, std::int32_t fac
   return points + kFactoryRepairCost * factories;
 }
 
+// A figure of a roll or a run: its points, its factories, or its total; in
+// the order the figures are told.
+enum class RunFigure : std::uint8_t { points, factories, total };
+
+// What a roll's damage adds to the figure.
+constexpr std::int32_t figureOfDamage(RunFigure figure, const BombingDamage& damage) {
+  switch (figure) {
+    case RunFigure::points: return damage.points;
+    case RunFigure::factories: return damage.factories;
+    case RunFigure::total: return totalWithRepairCost(damage.points, damage.factories);
+  }
+  return 0;
+}
+
 struct BombardmentTarget {
   std::int32_t SF = 0;           // strategic factors, 0 .. 25
   std::int32_t Intercepted = 0;  // 0 or 1

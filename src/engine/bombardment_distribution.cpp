@@ -52,27 +52,27 @@ RowOutcomes outcomesOf(const BombardmentTarget& target, bool allowFactoryDestruc
 // Convolution in place, as a row is added to the joint distribution, along one figure.
 FigureDistribution FigureDistribution::ofRun(
     const std::array<BombardmentTarget, kTargetRows>& targets, bool allowFactoryDestruction,
-    DamageValue valueOf) {
-  FigureDistribution figure;
-  figure.m_counts[0] = 1;
+    RunFigure figure) {
+  FigureDistribution run;
+  run.m_counts[0] = 1;
   for (const BombardmentTarget& target : targets) {
     const RowOutcomes row = outcomesOf(target, allowFactoryDestruction);
     std::array<int, kDieSides> values{};
     int most = 0;
     for (int i = 0; i < row.size; ++i) {
-      values[at(i)] = valueOf(row.damage[at(i)]);
+      values[at(i)] = figureOfDamage(figure, row.damage[at(i)]);
       most = std::max(most, values[at(i)]);
     }
-    figure.m_highest += most;
-    for (int k = figure.m_highest; k >= 0; --k) {
+    run.m_highest += most;
+    for (int k = run.m_highest; k >= 0; --k) {
       std::uint64_t ways = 0;
       for (int i = 0; i < row.size; ++i) {
-        if (values[at(i)] <= k) ways += figure.m_counts[at(k - values[at(i)])] * row.faces[at(i)];
+        if (values[at(i)] <= k) ways += run.m_counts[at(k - values[at(i)])] * row.faces[at(i)];
       }
-      figure.m_counts[at(k)] = ways;
+      run.m_counts[at(k)] = ways;
     }
   }
-  return figure;
+  return run;
 }
 
 std::uint64_t FigureDistribution::count(int k) const {

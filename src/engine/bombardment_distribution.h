@@ -34,13 +34,10 @@ inline constexpr Quantile kNinetiethPercentile{9, 10};
 // highest(), as counts of the run's dice outcomes.
 class FigureDistribution {
  public:
-  // What a face's damage adds to a figure: its points, its factories, its total.
-  using DamageValue = int (*)(const BombingDamage& damage);
-
   // One figure of a run over all ten rows, straight from the rows' faces: the
   // same counts as the joint distribution's, for a fraction of its work.
   static FigureDistribution ofRun(const std::array<BombardmentTarget, kTargetRows>& targets,
-                                  bool allowFactoryDestruction, DamageValue valueOf);
+                                  bool allowFactoryDestruction, RunFigure figure);
 
   std::uint64_t count(int k) const;
   // The largest k that some outcome reaches.

@@ -16,21 +16,12 @@ using row_kernels::walkPlainLanes;
 // What each face of each row's die (DieRoll 0 .. 9) adds to the figure.
 using FigureFaces = std::array<std::array<std::int32_t, kDieSides>, kTargetRows>;
 
-std::int32_t figureOf(RunFigure figure, const BombingDamage& damage) {
-  switch (figure) {
-    case RunFigure::points: return damage.points;
-    case RunFigure::factories: return damage.factories;
-    case RunFigure::total: return totalWithRepairCost(damage.points, damage.factories);
-  }
-  return 0;
-}
-
 FigureFaces facesOf(const BombardmentSettings& settings, RunFigure figure) {
   FigureFaces faces{};
   for (std::size_t row = 0; row < kTargetRows; ++row) {
     const RowFaces dieFaces = rowFaces(settings.targets[row], settings.allowFactoryDestruction);
     for (std::size_t die = 0; die < kDieSides; ++die) {
-      faces[row][die] = figureOf(figure, dieFaces.damageOf(die));
+      faces[row][die] = figureOfDamage(figure, dieFaces.damageOf(die));
     }
   }
   return faces;

@@ -42,8 +42,6 @@ BombardmentRunTrace traceBombardmentRun(const BombardmentSettings& settings, std
 // with: every run draws one die per row.
 std::uint32_t bombardmentRunSeed(std::uint32_t seriesSeed, std::int32_t number);
 
-enum class RunFigure { points, factories, total };
-
 // The number of the first of the series' runs whose figure reached at least
 // `bound`, if any did; factories count only while their destruction is allowed.
 std::optional<std::int32_t> firstBombardmentRunReaching(const BombardmentSettings& settings,

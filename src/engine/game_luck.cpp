@@ -8,8 +8,6 @@
 #include <cstring>
 #include <limits>
 
-#include "bombardment_distribution.h"
-
 namespace quellstone {
 namespace {
 
@@ -99,25 +97,17 @@ struct EventTerm {
 
 // ---- Air combats
 
-// The chances of each of a side's four counters, from the pairs.
-using SideChances = std::array<double, kSideCounters>;
-
-SideChances sideChances(const AirCombatJointOdds& joint, bool activeSide) {
-  SideChances chances{};
-  for (std::size_t pair = 0; pair < joint.numerators.size(); ++pair) {
-    const std::size_t counter = activeSide ? pair / kSideCounters : pair % kSideCounters;
-    chances[counter] += static_cast<double>(joint.numerators[pair]);
-  }
-  for (double& chance : chances) chance /= static_cast<double>(joint.denominator);
-  return chances;
-}
-
-void aircraftTerm(const SideChances& side, TallyIndex ended, LuckMeasure measure, EventTerm& term) {
+// The side's own counters, AX2 .. AC or DX2 .. DC, in the order of the
+// measures' values.
+void aircraftTerm(const AirCombatOdds& odds, bool activeSide, TallyIndex ended, LuckMeasure measure,
+                  EventTerm& term) {
   const auto& values = kAircraftMeasureValues[indexOf(measure)];
+  const std::size_t first = activeSide ? 0 : kSideCounters;
   term = EventTerm{};
   for (std::size_t counter = 0; counter < kSideCounters; ++counter) {
-    term.chances[at(values[counter])] += side[counter];
-    term.mean += values[counter] * side[counter];
+    const double chance = odds.probability(static_cast<TallyIndex>(first + counter));
+    term.chances[at(values[counter])] += chance;
+    term.mean += values[counter] * chance;
     term.highest = std::max(term.highest, values[counter]);
   }
   term.actual = values[sideOffset(ended)];
@@ -125,31 +115,23 @@ void aircraftTerm(const SideChances& side, TallyIndex ended, LuckMeasure measure
 
 // ---- Raids
 
-FigureDistribution::DamageValue raidFigure(LuckMeasure measure) {
+RunFigure raidFigure(LuckMeasure measure) {
   switch (measure) {
-    case LuckMeasure::factories: return [](const BombingDamage& d) { return d.factories; };
-    case LuckMeasure::total:
-      return [](const BombingDamage& d) { return totalWithRepairCost(d.points, d.factories); };
-    default: return [](const BombingDamage& d) { return d.points; };
-  }
-}
-
-int raidValue(const RaidEvent& event, LuckMeasure measure) {
-  switch (measure) {
-    case LuckMeasure::factories: return event.factories;
-    case LuckMeasure::total: return totalWithRepairCost(event.points, event.factories);
-    default: return event.points;
+    case LuckMeasure::factories: return RunFigure::factories;
+    case LuckMeasure::total: return RunFigure::total;
+    default: return RunFigure::points;
   }
 }
 
 void raidTerm(const RaidEvent& event, LuckMeasure measure, EventTerm& term) {
+  const RunFigure raid = raidFigure(measure);
   const FigureDistribution figure = FigureDistribution::ofRun(
-      event.settings.targets, event.settings.allowFactoryDestruction, raidFigure(measure));
+      event.settings.targets, event.settings.allowFactoryDestruction, raid);
   term = EventTerm{};
   term.highest = figure.highest();
   for (int k = 0; k <= term.highest; ++k) term.chances[at(k)] = figure.probability(k);
   term.mean = figure.mean();
-  term.actual = raidValue(event, measure);
+  term.actual = figureOfDamage(raid, {event.points, event.factories});
 }
 
 LuckFamily raidFamily(const RaidEvent& event) {
@@ -204,16 +186,14 @@ void addTerm(FigureLuck& figure, const EventTerm& term) {
 }
 
 void addAirCombat(const AirCombatEvent& event, std::vector<FigureLuck>& figures) {
-  const AirCombatJointOdds joint = exactAirCombatJointOdds(event.settings);
-  const SideChances active = sideChances(joint, true);
-  const SideChances inactive = sideChances(joint, false);
+  const AirCombatOdds odds = exactAirCombatOdds(event.settings);
   EventTerm term;
   for (FigureLuck& figure : figures) {
     const LuckFigure& kind = kLuckFigures[figure.figure];
     if (!isAircraftMeasure(kind.measure)) continue;
     const bool activeAircraft = event.mineActive == (kind.family == LuckFamily::myAircraft);
-    aircraftTerm(activeAircraft ? active : inactive,
-                 activeAircraft ? event.activeEnded : event.inactiveEnded, kind.measure, term);
+    aircraftTerm(odds, activeAircraft, activeAircraft ? event.activeEnded : event.inactiveEnded,
+                 kind.measure, term);
     addTerm(figure, term);
   }
 }

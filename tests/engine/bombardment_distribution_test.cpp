@@ -191,20 +191,17 @@ TEST(RunDistribution, AFigureAloneAndWhatCanBeDestroyedAreTheJointCounts) {
   const struct {
     const char* name;
     FigureDistribution (RunDistribution::*of)() const;
-    FigureDistribution::DamageValue valueOf;
-  } figures[] = {
-      {"points", &RunDistribution::points, [](const BombingDamage& d) { return d.points; }},
-      {"factories", &RunDistribution::factories,
-       [](const BombingDamage& d) { return d.factories; }},
-      {"total", &RunDistribution::total,
-       [](const BombingDamage& d) { return totalWithRepairCost(d.points, d.factories); }}};
+    RunFigure figure;
+  } figures[] = {{"points", &RunDistribution::points, RunFigure::points},
+                 {"factories", &RunDistribution::factories, RunFigure::factories},
+                 {"total", &RunDistribution::total, RunFigure::total}};
   for (const SettingsCase& c : kSettings) {
     SCOPED_TRACE(c.name);
     const RunDistribution run = RunDistribution::ofRun(c.targets, c.allowFactoryDestruction);
     for (const auto& figure : figures) {
       const FigureDistribution joint = (run.*figure.of)();
       const FigureDistribution alone =
-          FigureDistribution::ofRun(c.targets, c.allowFactoryDestruction, figure.valueOf);
+          FigureDistribution::ofRun(c.targets, c.allowFactoryDestruction, figure.figure);
       EXPECT_EQ(alone.highest(), joint.highest()) << figure.name;
       for (int k = 0; k <= kMostRunTotal + 1; ++k) {
         ASSERT_EQ(alone.count(k), joint.count(k)) << figure.name << " " << k;
