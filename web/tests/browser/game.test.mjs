@@ -112,7 +112,7 @@ for (const kind of BROWSERS) {
 
       // Something that cannot have happened is told, and nothing is added.
       await page.click('#tool-bomb');
-      await page.waitForSelector('#bomb:not([hidden])');
+      await page.waitForSelector('#bomb-tool:not([hidden])');
       await addToGame(page, { mine: 'targets', parts: ['99', '0'] });
       await page.waitForFunction(() => document.getElementById('add-problem').textContent !== '');
       const refused = cliLuck([], 'bomb?mine=targets&destroyed=99,0\n').err;
@@ -168,7 +168,7 @@ for (const kind of BROWSERS) {
       assert.equal(await page.$eval('#save-log', (node) => node.disabled), true);
       // A simulator from the game's page has its own link's settings again.
       await page.click('#tool-air');
-      await page.waitForSelector('#air:not([hidden])');
+      await page.waitForSelector('#air-tool:not([hidden])');
       assert.equal(await page.$eval('#luck', (node) => node.hidden), true);
       assert.deepEqual(errors, []);
       await page.close();
