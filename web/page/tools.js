@@ -8,12 +8,14 @@ import { queryOf } from './address.js';
 import { hideSection } from './sections.js';
 import { showProblems } from './status.js';
 
-// Puts the tool's section on display, the others away, and marks its link.
-// The series, pinning a setup and adding to the game belong to the simulators.
+// Puts the tool's section on display, the others away with what they show
+// (the Game tool's figures carry its JSON), and marks its link. The series,
+// pinning a setup and adding to the game belong to the simulators.
 export function showTool(tool) {
   for (const other of TOOLS) {
-    if (other === tool) $(`${other}-tool`).hidden = false;
-    else hideSection($(`${other}-tool`));
+    const section = $(`${other}-tool`);
+    if (other === tool) section.hidden = false;
+    else for (const part of [section, ...section.querySelectorAll('[data-json]')]) hideSection(part);
     const link = $(`tool-${other}`);
     if (other === tool) link.setAttribute('aria-current', 'page');
     else link.removeAttribute('aria-current');
