@@ -71,7 +71,11 @@ export class BestSplit {
     $('best-split-bar-label').textContent = WORDS.progress;
     cancel.textContent = WORDS.cancel;
     form.addEventListener('submit', (event) => event.preventDefault());
-    form.addEventListener('change', inTurn(() => this.#aimChanged()));
+    // The aim is read as the form sets it now: a search under way may yet refill the form, or end.
+    form.addEventListener('change', () => {
+      const words = this.#aimWords();
+      inTurn(() => this.#aimChanged(words))();
+    });
     by.addEventListener('change', () => {
       count.disabled = by.value === this.#view.aim.mean.value;
     });
@@ -222,19 +226,24 @@ export class BestSplit {
     setInvalid(count, false);
   }
 
-  // The aim as the form sets it, read by the engine against the settings shown:
-  // a bad one is told in its words, else the address takes it.
-  async #aimChanged() {
+  // The aim as the form sets it, in the engine's words: the mean, or the
+  // chance of at least K of a figure, K from the figure's start where it is empty.
+  #aimWords() {
     const { by, count } = this.#parts;
     const { aim } = this.#view;
     const figure = aim.figures.find(({ key }) => key === by.value);
     if (figure && count.value.trim() === '') count.value = String(figure.start);
-    const words = figure ? filledIn(figure.value, { k: count.value.trim() }) : aim.mean.value;
+    return figure ? filledIn(figure.value, { k: count.value.trim() }) : aim.mean.value;
+  }
+
+  // The aim, read by the engine against the settings shown: a bad one is told
+  // in its words, else the address takes it.
+  async #aimChanged(words) {
     const shown = shownAddress();
     const query = `${queryOfAddress(withoutAim(shown))}&${queryOf([[AIM, words]])}`;
     const read = await this.#engine.ask('readSettings', shown.tool, query);
     const bad = read.problems.some(({ param }) => param === AIM);
-    setInvalid(count, bad);
+    setInvalid(this.#parts.count, bad);
     showProblems(read);
     if (read.problems.length === 0) await this.#go(addressOf(read.tool, read.query));
   }
