@@ -82,7 +82,11 @@ async function applyAddress() {
   const before = shownAddress();
   const link = linkOf(location.hash);
   if (link.tool === GAME) {
+    const bare = !location.hash.includes('?');
     await showGame(addressOf(link.tool, link.query), 'replace');
+    // A bare "#luck" also names the game's figures, which a browser may have
+    // scrolled to while they were on display: the tool opens at the top.
+    if (bare) window.scrollTo(0, 0);
     return;
   }
   // An unknown tool is one of the problems; the engine then reads the first tool's defaults.
