@@ -17,7 +17,7 @@ import { showSection } from './sections.js';
 import { breakableList, cellOf, columnHead, lineHead, lineOf, wrappingTable } from './wrapping-table.js';
 
 const WORDS = facts.bestSplit;
-const AIM = ownParam('best-split');
+const AIM = ownParam('best-split', { kept: true });
 const PROGRESS_AFTER_MS = 500;
 // What a search cancelled answers, for the section to tell.
 const CANCELLED = Symbol('cancelled');
@@ -104,17 +104,6 @@ export class BestSplit {
         this.#drawings.hide(this.#parts.section);
       },
     };
-  }
-
-  // The engine's reading of a form, with the aim of the address shown kept
-  // where it fits the new settings; one that does not is told in the engine's
-  // words, and the settings go on without it.
-  async keepAim(read, shown) {
-    if (!(AIM in shown.params) || read.tool !== shown.tool) return read;
-    const aimed = await this.#engine.ask('readSettings', read.tool, `${read.query}&${queryOf([[AIM, shown.params[AIM]]])}`);
-    if (aimed.problems.length === 0) return aimed;
-    showProblems(aimed);
-    return read;
   }
 
   async #ask(address) {

@@ -11,16 +11,11 @@ import { ownParam, shownAddress } from './address.js';
 import { hideSection, showSection } from './sections.js';
 import { cellOf, columnHead, lineHead, lineOf, wrappingTable } from './wrapping-table.js';
 
-const CARD = ownParam('card');
+const CARD = ownParam('card', { kept: true });
 const ON = 'on';
 
 export function isCardShown(address) {
   return address.params[CARD] === ON;
-}
-
-// The address's card parameter, [name, value words] each, for the form's settings to be read with.
-export function cardEntries(address) {
-  return isCardShown(address) ? [[CARD, ON]] : [];
 }
 
 function withoutCard(address) {

@@ -16,7 +16,7 @@ import { row, td, th } from './figures-table.js';
 import { cellOf, columnHead, lineHead, lineOf, wrappingTable } from './wrapping-table.js';
 
 // The figure that orders the list, by its name: "AX", "points".
-const ORDER = ownParam('by');
+const ORDER = ownParam('by', { kept: true });
 // Figures few enough to stand beside a change's words on a phone.
 const FEW_FIGURES = 4;
 
@@ -26,13 +26,6 @@ export function withOrder(address, order) {
   if (order === null) delete params[ORDER];
   else params[ORDER] = order;
   return { ...address, params };
-}
-
-// The new address of new settings, with the order of the list shown before
-// where the engine, having read them, can order their list so.
-export function withOrderKept(address, shown, read) {
-  const order = shown?.params[ORDER];
-  return order !== undefined && read.orders.includes(order) ? withOrder(address, order) : address;
 }
 
 // apply(tool, settings): makes the change of the settings, { name: value words }, to the tool's;
