@@ -35,6 +35,22 @@ export function keptEntries(address) {
   return ownNames.filter((name) => keptNames.has(name) && name in address.params).map((name) => [name, address.params[name]]);
 }
 
+// The address with the page's own parameters that changes names, { name: value
+// text }, set to theirs, or dropped where it is null.
+export function withParams(address, changes) {
+  const params = { ...address.params };
+  for (const [name, value] of Object.entries(changes)) {
+    if (value === null) delete params[name];
+    else params[name] = value;
+  }
+  return { ...address, params };
+}
+
+// The query of the address's settings with those of its own parameters that names lists, for the engine's view of them.
+export function queryWith({ settings, params }, names) {
+  return queryOfAddress({ settings, params: Object.fromEntries(names.filter((name) => name in params).map((name) => [name, params[name]])) });
+}
+
 // A link's tool and query, as they stand, for the engine to read.
 export function linkOf(hash) {
   const text = hash.startsWith('#') ? hash.slice(1) : hash;

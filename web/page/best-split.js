@@ -9,29 +9,17 @@
 // object. Every word is the engine's.
 import { $, escaped, fromMarkup, markup } from './dom.js';
 import { facts } from './facts.js';
-import { addressOf, ownParam, queryOf, queryOfAddress, shownAddress } from './address.js';
+import { addressOf, ownParam, queryOf, queryOfAddress, queryWith, shownAddress, withParams } from './address.js';
 import { Cancelled } from './engine.js';
 import { setInvalid } from './forms.js';
-import { filledIn, showProblems } from './status.js';
+import { PROGRESS_AFTER_MS, filledIn, showProblems } from './status.js';
 import { showSection } from './sections.js';
 import { breakableList, cellOf, columnHead, lineHead, lineOf, wrappingTable } from './wrapping-table.js';
 
 const WORDS = facts.bestSplit;
 const AIM = ownParam('best-split', { kept: true });
-const PROGRESS_AFTER_MS = 500;
 // What a search cancelled answers, for the section to tell.
 const CANCELLED = Symbol('cancelled');
-
-// The query of the address's settings with its aim: the engine's question.
-function searchQuery({ settings, params }) {
-  return queryOfAddress({ settings, params: AIM in params ? { [AIM]: params[AIM] } : {} });
-}
-
-function withoutAim(address) {
-  const params = { ...address.params };
-  delete params[AIM];
-  return { ...address, params };
-}
 
 export class BestSplit {
   #engine;
@@ -107,11 +95,13 @@ export class BestSplit {
   }
 
   async #ask(address) {
-    const key = `${address.tool}?${searchQuery(address)}`;
+    // The engine's question: the settings with the aim.
+    const query = queryWith(address, [AIM]);
+    const key = `${address.tool}?${query}`;
     if (this.#last?.key === key) return this.#last.view;
     if (this.#search?.key !== key) {
       this.#search?.cancel();
-      this.#search = this.#start(address.tool, key);
+      this.#search = this.#start(address.tool, query, key);
     }
     const search = this.#search;
     try {
@@ -130,10 +120,10 @@ export class BestSplit {
     }
   }
 
-  #start(tool, key) {
+  #start(tool, query, key) {
     const { bar } = this.#parts;
     bar.value = 0;
-    const search = this.#engine.search('bestSplit', [tool, key.slice(key.indexOf('?') + 1)], (done) => {
+    const search = this.#engine.search('bestSplit', [tool, query], (done) => {
       if (this.#search === search) bar.value = done;
     });
     search.key = key;
@@ -229,7 +219,7 @@ export class BestSplit {
   // in its words, else the address takes it.
   async #aimChanged(words) {
     const shown = shownAddress();
-    const query = `${queryOfAddress(withoutAim(shown))}&${queryOf([[AIM, words]])}`;
+    const query = `${queryOfAddress(withParams(shown, { [AIM]: null }))}&${queryOf([[AIM, words]])}`;
     const read = await this.#engine.ask('readSettings', shown.tool, query);
     const bad = read.problems.some(({ param }) => param === AIM);
     setInvalid(this.#parts.count, bad);

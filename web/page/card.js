@@ -7,7 +7,7 @@
 // holds; "Close the card" drops it. Its data-json is quellstone-sim's
 // --card --json object.
 import { $, escaped, fromMarkup, markup } from './dom.js';
-import { ownParam, shownAddress } from './address.js';
+import { ownParam, shownAddress, withParams } from './address.js';
 import { hideSection, showSection } from './sections.js';
 import { cellOf, columnHead, lineHead, lineOf, wrappingTable } from './wrapping-table.js';
 
@@ -18,12 +18,6 @@ export function isCardShown(address) {
   return address.params[CARD] === ON;
 }
 
-function withoutCard(address) {
-  const params = { ...address.params };
-  delete params[CARD];
-  return { ...address, params };
-}
-
 // inTurn(handler): the handler, run in the page's order of events; go(address):
 // puts the address on display, as a new entry of the history.
 export function cardSection(inTurn, go) {
@@ -32,7 +26,7 @@ export function cardSection(inTurn, go) {
   $('print-card').addEventListener('click', print);
   $('card-print').addEventListener('click', print);
   $('card-close').addEventListener('click', inTurn(async () => {
-    await go(withoutCard(shownAddress()));
+    await go(withParams(shownAddress(), { [CARD]: null }));
     // The control that closed it has gone with the card; the one that prints it is still there.
     $('print-card').focus();
   }));
