@@ -14,7 +14,7 @@ import { cellOf, columnHead, lineHead, lineOf, wrappingTable } from './wrapping-
 const CARD = ownParam('card', { kept: true });
 const ON = 'on';
 
-export function isCardShown(address) {
+function isCardShown(address) {
   return address.params[CARD] === ON;
 }
 
