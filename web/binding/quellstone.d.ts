@@ -25,7 +25,6 @@ export interface ReadSettings {
   show: string | null;               // the run of the series that the link shows, if it named a valid one: "37", "AX2", "total:20"
   // The figure that orders the list of what would change the odds, if the link named a valid one ("by=AX"): "AX", "points".
   order: string | null;
-  orders: string[];                  // the figures that can order that list for these settings: "AX2", ..., "DX"; "points", "factories", "total"
   // A comparison's setup A, pinned by the link's "vs.KEY=VALUE" parameters (the link's
   // own settings are B's): every setting of A, as value words; null for a link that pins nothing.
   pinned: Record<string, string> | null;

@@ -54,15 +54,6 @@ Json settingWords(const Setup& setup) {
   return settings;
 }
 
-// The figures that can order the setup's list of what would change it, by their names.
-Json whatIfOrders(const Setup& setup) {
-  Json names = Json::array();
-  for (const ListedFigure& figure : listedFigures(setup)) {
-    if (figure.orders) names.push_back(figure.name);
-  }
-  return names;
-}
-
 std::string readSettings(const std::string& tool, const std::string& query) {
   const QuerySettings read = readLink(tool, query);
   const Json settings = settingWords(read.setup);
@@ -77,7 +68,6 @@ std::string readSettings(const std::string& tool, const std::string& query) {
                  {"seed", read.setup.seed ? Json(*read.setup.seed) : Json(nullptr)},
                  {"show", read.show ? Json(runChoiceText(*read.show)) : Json(nullptr)},
                  {"order", read.order ? Json(*read.order) : Json(nullptr)},
-                 {"orders", whatIfOrders(read.setup)},
                  {"pinned", read.pinned ? settingWords(*read.pinned) : Json(nullptr)},
                  {"query", canonicalQuery(read)},
                  {"problems", problems},

@@ -11,17 +11,44 @@
 import { $ } from './dom.js';
 import { TOOLS } from './facts.js';
 
-// The names of the page's own parameters, in the order an address writes them.
+// The names of the page's own parameters, in the order an address writes them,
+// and those of them that a new setting keeps.
 const ownNames = [];
+const keptNames = new Set();
 // The address the page shows: the last one it wrote or took from a link.
 let shownHash = null;
 // The settings each tool was last shown with, for its link while another tool is on display.
 const lastShown = new Map();
 
-// Names a parameter of the page's own; returns its name.
-export function ownParam(name) {
+// Names a parameter of the page's own; returns its name. kept: whether a new
+// setting keeps it in the address, where the engine reads it as fitting the
+// new settings (and tells why where it does not).
+export function ownParam(name, { kept = false } = {}) {
   ownNames.push(name);
+  if (kept) keptNames.add(name);
   return name;
+}
+
+// The address's own parameters that a new setting keeps, [name, value words]
+// each, for the form's settings to be read with.
+export function keptEntries(address) {
+  return ownNames.filter((name) => keptNames.has(name) && name in address.params).map((name) => [name, address.params[name]]);
+}
+
+// The address with the page's own parameters that changes names, { name: value
+// text }, set to theirs, or dropped where it is null.
+export function withParams(address, changes) {
+  const params = { ...address.params };
+  for (const [name, value] of Object.entries(changes)) {
+    if (value === null) delete params[name];
+    else params[name] = value;
+  }
+  return { ...address, params };
+}
+
+// The query of the address's settings with those of its own parameters that names lists, for the engine's view of them.
+export function queryWith({ settings, params }, names) {
+  return queryOfAddress({ settings, params: Object.fromEntries(names.filter((name) => name in params).map((name) => [name, params[name]])) });
 }
 
 // A link's tool and query, as they stand, for the engine to read.

@@ -6,7 +6,7 @@
 import { $ } from './dom.js';
 import { facts } from './facts.js';
 import { Engine } from './engine.js';
-import { addressOf, hashOf, isShown, linkOf, queryOfAddress, showAddress, shownAddress } from './address.js';
+import { addressOf, hashOf, isShown, keptEntries, linkOf, queryOfAddress, showAddress, shownAddress } from './address.js';
 import { Series, chosenSeed, markSeedInvalid, seedOf, withSeed } from './series.js';
 import { RunSection, isOtherRun } from './run.js';
 import { listenToSharing, shareTitleView } from './share.js';
@@ -15,9 +15,9 @@ import { showFailure, showMessages, showProblems } from './status.js';
 import { Drawings } from './drawings.js';
 import { oddsChartSection } from './odds-chart.js';
 import { distributionSection } from './distribution.js';
-import { whatIfSection, withOrder, withOrderKept } from './what-if.js';
+import { whatIfSection, withOrder } from './what-if.js';
 import { BestSplit } from './best-split.js';
-import { cardEntries, cardSection } from './card.js';
+import { cardSection } from './card.js';
 import { Compare, comparedQuery } from './versus.js';
 import { turnQueue } from './turns.js';
 import { registerServiceWorker } from './offline.js';
@@ -82,7 +82,11 @@ async function applyAddress() {
   const before = shownAddress();
   const link = linkOf(location.hash);
   if (link.tool === GAME) {
+    const bare = !location.hash.includes('?');
     await showGame(addressOf(link.tool, link.query), 'replace');
+    // A bare "#luck" also names the game's figures, which a browser may have
+    // scrolled to while they were on display: the tool opens at the top.
+    if (bare) window.scrollTo(0, 0);
     return;
   }
   // An unknown tool is one of the problems; the engine then reads the first tool's defaults.
@@ -107,20 +111,21 @@ async function applyAddress() {
   await showViews();
 }
 
-// The form's settings as the engine reads them, with the setup pinned beside them, the odds card
-// on display and the best split's aim as the address shown has them; or null where a value is not allowed.
+// The form's settings as the engine reads them, with the setup pinned beside
+// them and the parameters of the address shown that a new setting keeps (the
+// odds card on display, the order of the list of changes, the best split's
+// aim) where they fit; or null where a value of the form is not allowed.
 async function readForm(tool, shown) {
-  const read = await tools.read(tool, [...cardEntries(shown), ...await compare.pinnedEntries(shown)]);
-  return read && bestSplit.keepAim(read, shown);
+  return tools.read(tool, [...await compare.pinnedEntries(shown), ...keptEntries(shown)]);
 }
 
 // A new setting drops the series, and keeps the setup pinned beside it as it
-// was, and the odds card on display.
+// was, and what the address shows of the settings.
 async function settingsChanged(tool) {
   const shown = shownAddress();
   const read = await readForm(tool, shown);
   if (!read) return;
-  const address = await compare.followed(shown, withOrderKept(addressOf(tool, read.query), shown, read));
+  const address = await compare.followed(shown, addressOf(tool, read.query));
   if (tool === shown.tool && address.settings === shown.settings) return;
   await showAnswer(address, 'push');
 }
@@ -132,7 +137,7 @@ async function runClicked() {
   if (!read) return;
   const seed = await chosenSeed(engine, shown.tool);
   if (seed === null) return;
-  const address = await compare.followed(shown, withOrderKept(addressOf(shown.tool, read.query), shown, read));
+  const address = await compare.followed(shown, addressOf(shown.tool, read.query));
   const sameSettings = address.settings === shown.settings && seedOf(shown) === null;
   await showAnswer(withSeed(address, seed), sameSettings ? 'replace' : 'push');
 }

@@ -9,29 +9,17 @@
 // object. Every word is the engine's.
 import { $, escaped, fromMarkup, markup } from './dom.js';
 import { facts } from './facts.js';
-import { addressOf, ownParam, queryOf, queryOfAddress, shownAddress } from './address.js';
+import { addressOf, ownParam, queryOf, queryOfAddress, queryWith, shownAddress, withParams } from './address.js';
 import { Cancelled } from './engine.js';
 import { setInvalid } from './forms.js';
-import { filledIn, showProblems } from './status.js';
+import { PROGRESS_AFTER_MS, filledIn, showProblems } from './status.js';
 import { showSection } from './sections.js';
 import { breakableList, cellOf, columnHead, lineHead, lineOf, wrappingTable } from './wrapping-table.js';
 
 const WORDS = facts.bestSplit;
-const AIM = ownParam('best-split');
-const PROGRESS_AFTER_MS = 500;
+const AIM = ownParam('best-split', { kept: true });
 // What a search cancelled answers, for the section to tell.
 const CANCELLED = Symbol('cancelled');
-
-// The query of the address's settings with its aim: the engine's question.
-function searchQuery({ settings, params }) {
-  return queryOfAddress({ settings, params: AIM in params ? { [AIM]: params[AIM] } : {} });
-}
-
-function withoutAim(address) {
-  const params = { ...address.params };
-  delete params[AIM];
-  return { ...address, params };
-}
 
 export class BestSplit {
   #engine;
@@ -71,7 +59,11 @@ export class BestSplit {
     $('best-split-bar-label').textContent = WORDS.progress;
     cancel.textContent = WORDS.cancel;
     form.addEventListener('submit', (event) => event.preventDefault());
-    form.addEventListener('change', inTurn(() => this.#aimChanged()));
+    // The aim is read as the form sets it now: a search under way may yet refill the form, or end.
+    form.addEventListener('change', () => {
+      const words = this.#aimWords();
+      inTurn(() => this.#aimChanged(words))();
+    });
     by.addEventListener('change', () => {
       count.disabled = by.value === this.#view.aim.mean.value;
     });
@@ -102,23 +94,14 @@ export class BestSplit {
     };
   }
 
-  // The engine's reading of a form, with the aim of the address shown kept
-  // where it fits the new settings; one that does not is told in the engine's
-  // words, and the settings go on without it.
-  async keepAim(read, shown) {
-    if (!(AIM in shown.params) || read.tool !== shown.tool) return read;
-    const aimed = await this.#engine.ask('readSettings', read.tool, `${read.query}&${queryOf([[AIM, shown.params[AIM]]])}`);
-    if (aimed.problems.length === 0) return aimed;
-    showProblems(aimed);
-    return read;
-  }
-
   async #ask(address) {
-    const key = `${address.tool}?${searchQuery(address)}`;
+    // The engine's question: the settings with the aim.
+    const query = queryWith(address, [AIM]);
+    const key = `${address.tool}?${query}`;
     if (this.#last?.key === key) return this.#last.view;
     if (this.#search?.key !== key) {
       this.#search?.cancel();
-      this.#search = this.#start(address.tool, key);
+      this.#search = this.#start(address.tool, query, key);
     }
     const search = this.#search;
     try {
@@ -137,10 +120,10 @@ export class BestSplit {
     }
   }
 
-  #start(tool, key) {
+  #start(tool, query, key) {
     const { bar } = this.#parts;
     bar.value = 0;
-    const search = this.#engine.search('bestSplit', [tool, key.slice(key.indexOf('?') + 1)], (done) => {
+    const search = this.#engine.search('bestSplit', [tool, query], (done) => {
       if (this.#search === search) bar.value = done;
     });
     search.key = key;
@@ -222,19 +205,24 @@ export class BestSplit {
     setInvalid(count, false);
   }
 
-  // The aim as the form sets it, read by the engine against the settings shown:
-  // a bad one is told in its words, else the address takes it.
-  async #aimChanged() {
+  // The aim as the form sets it, in the engine's words: the mean, or the
+  // chance of at least K of a figure, K from the figure's start where it is empty.
+  #aimWords() {
     const { by, count } = this.#parts;
     const { aim } = this.#view;
     const figure = aim.figures.find(({ key }) => key === by.value);
     if (figure && count.value.trim() === '') count.value = String(figure.start);
-    const words = figure ? filledIn(figure.value, { k: count.value.trim() }) : aim.mean.value;
+    return figure ? filledIn(figure.value, { k: count.value.trim() }) : aim.mean.value;
+  }
+
+  // The aim, read by the engine against the settings shown: a bad one is told
+  // in its words, else the address takes it.
+  async #aimChanged(words) {
     const shown = shownAddress();
-    const query = `${queryOfAddress(withoutAim(shown))}&${queryOf([[AIM, words]])}`;
+    const query = `${queryOfAddress(withParams(shown, { [AIM]: null }))}&${queryOf([[AIM, words]])}`;
     const read = await this.#engine.ask('readSettings', shown.tool, query);
     const bad = read.problems.some(({ param }) => param === AIM);
-    setInvalid(count, bad);
+    setInvalid(this.#parts.count, bad);
     showProblems(read);
     if (read.problems.length === 0) await this.#go(addressOf(read.tool, read.query));
   }

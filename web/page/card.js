@@ -7,26 +7,15 @@
 // holds; "Close the card" drops it. Its data-json is quellstone-sim's
 // --card --json object.
 import { $, escaped, fromMarkup, markup } from './dom.js';
-import { ownParam, shownAddress } from './address.js';
+import { ownParam, shownAddress, withParams } from './address.js';
 import { hideSection, showSection } from './sections.js';
 import { cellOf, columnHead, lineHead, lineOf, wrappingTable } from './wrapping-table.js';
 
-const CARD = ownParam('card');
+const CARD = ownParam('card', { kept: true });
 const ON = 'on';
 
-export function isCardShown(address) {
+function isCardShown(address) {
   return address.params[CARD] === ON;
-}
-
-// The address's card parameter, [name, value words] each, for the form's settings to be read with.
-export function cardEntries(address) {
-  return isCardShown(address) ? [[CARD, ON]] : [];
-}
-
-function withoutCard(address) {
-  const params = { ...address.params };
-  delete params[CARD];
-  return { ...address, params };
 }
 
 // inTurn(handler): the handler, run in the page's order of events; go(address):
@@ -37,7 +26,7 @@ export function cardSection(inTurn, go) {
   $('print-card').addEventListener('click', print);
   $('card-print').addEventListener('click', print);
   $('card-close').addEventListener('click', inTurn(async () => {
-    await go(withoutCard(shownAddress()));
+    await go(withParams(shownAddress(), { [CARD]: null }));
     // The control that closed it has gone with the card; the one that prints it is still there.
     $('print-card').focus();
   }));

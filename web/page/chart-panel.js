@@ -5,6 +5,10 @@
 // elements need no library. Every word and text comes from the engine's view.
 import { escaped, fromMarkup, markup, moveFocus } from './dom.js';
 
+// A bar chart's panel (the distribution's, the game's): its box, and the share of a value's width that its bar takes.
+export const BAR_BOX = { width: 340, height: 200, left: 44, right: 8, top: 10, bottom: 40, titleRise: 6 };
+export const BAR_SHARE = 0.7;
+
 // Where a panel's values stand in its box: count values side by side, each a
 // column of the plot's height, a chance from 0 at the foot of the plot to
 // highest (1 unless told) at its top.

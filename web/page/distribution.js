@@ -7,12 +7,10 @@
 // view gives every word, value and text; this only draws them.
 import { $, fromMarkup, markup } from './dom.js';
 import { hashOf } from './address.js';
-import { chartPanel, panelGeometry, showLegend } from './chart-panel.js';
+import { BAR_BOX, BAR_SHARE, chartPanel, panelGeometry, showLegend } from './chart-panel.js';
 import { figuresTable, row, td, th } from './figures-table.js';
 import { seedOf, shownRunOf, withRun } from './series.js';
 
-const BOX = { width: 340, height: 200, left: 44, right: 8, top: 10, bottom: 40, titleRise: 6 };
-const BAR_SHARE = 0.7;  // of a value's width
 // The value selected in each panel, by its key: it stays selected as the section is drawn again.
 const selected = new Map();
 
@@ -69,7 +67,7 @@ function panel(view, figure, address) {
   const remembered = selected.get(figure.key);
   const selectedIndex = remembered < values.length ? remembered : figure.median;
   const offer = runOffer(values, address);
-  const geometry = panelGeometry(BOX, values.length);
+  const geometry = panelGeometry(BAR_BOX, values.length);
   const { step, plotHeight, xOf, yOf } = geometry;
   const spread = markup('rect', {
     class: 'spread', ...geometry.columnBox(figure.p10), width: (figure.p90 - figure.p10 + 1) * step,
@@ -86,7 +84,8 @@ function panel(view, figure, address) {
     return [...(pinned === null ? [] : [bar('pinned', pinned, left)]), bar('setup', atLeast, left + width)];
   });
   const median = markup('line', {
-    class: 'median-mark', 'aria-hidden': 'true', x1: xOf(figure.median), x2: xOf(figure.median), y1: BOX.top, y2: BOX.top + plotHeight,
+    class: 'median-mark', 'aria-hidden': 'true', x1: xOf(figure.median), x2: xOf(figure.median),
+    y1: BAR_BOX.top, y2: BAR_BOX.top + plotHeight,
   });
   const drawn = chartPanel({
     geometry,

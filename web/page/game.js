@@ -10,7 +10,7 @@
 import { $, escaped, fromMarkup, markup, moveFocus } from './dom.js';
 import { facts } from './facts.js';
 import { addressOf, hashOf, ownParam } from './address.js';
-import { chartPanel, panelGeometry, showLegend } from './chart-panel.js';
+import { BAR_BOX, BAR_SHARE, chartPanel, panelGeometry, showLegend } from './chart-panel.js';
 import { shareTitleView } from './share.js';
 import { hideSection, showSection } from './sections.js';
 import { showMessages } from './status.js';
@@ -22,8 +22,6 @@ const FIGURE = ownParam('figure');
 // The game's own parameter that names an event to remove, as the engine reads it.
 const EVENT = 'event';
 
-const BOX = { width: 340, height: 200, left: 44, right: 8, top: 10, bottom: 40, titleRise: 6 };
-const BAR_SHARE = 0.7;  // of a value's width
 const SWATCHES = {
   worse: markup('rect', { class: 'worse', x: 2, y: 1, width: 24, height: 10 }),
   yours: markup('rect', { class: 'yours', x: 2, y: 1, width: 24, height: 10 }),
@@ -179,14 +177,14 @@ function figuresMarkup({ heading, families }, charted, address) {
 function chart(view) {
   const { values } = view;
   const first = values[0].k;
-  const geometry = panelGeometry(BOX, values.length, view.top);
+  const geometry = panelGeometry(BAR_BOX, values.length, view.top);
   const { step, xOf, yOf } = geometry;
   const bars = values.map(({ p, side }, index) => markup('rect', {
     class: side, x: xOf(index) - (BAR_SHARE * step) / 2, y: yOf(p), width: BAR_SHARE * step, height: yOf(0) - yOf(p),
   }));
   const yours = values.findIndex(({ actual }) => actual);
   const mark = markup('line', {
-    class: 'yours-mark', 'aria-hidden': 'true', x1: xOf(yours), x2: xOf(yours), y1: BOX.top, y2: yOf(0),
+    class: 'yours-mark', 'aria-hidden': 'true', x1: xOf(yours), x2: xOf(yours), y1: BAR_BOX.top, y2: yOf(0),
   });
   const figure = chartPanel({
     geometry,

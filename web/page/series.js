@@ -6,11 +6,10 @@
 import { $ } from './dom.js';
 import { Cancelled } from './engine.js';
 import { setInvalid } from './forms.js';
-import { hashOf, ownParam, paramOf, queryOf, queryOfAddress } from './address.js';
+import { hashOf, ownParam, paramOf, queryOf, queryOfAddress, withParams } from './address.js';
 import { clearResult, showResult } from './result.js';
-import { filledIn, PROGRESS, setStatus, showMessages, showProblems } from './status.js';
+import { filledIn, PROGRESS, PROGRESS_AFTER_MS, setStatus, showMessages, showProblems } from './status.js';
 
-const PROGRESS_AFTER_MS = 500;
 const CACHED_RESULTS = 50;
 // The setting that counts a series' runs, by its name in the address.
 const RUNS = 'runs';
@@ -25,11 +24,7 @@ export function seedOf(address) {
 
 // The address with the series of the seed, or with none for null, and no run of it shown.
 export function withSeed(address, seed) {
-  const params = { ...address.params };
-  delete params[SHOW];
-  if (seed === null) delete params[SEED];
-  else params[SEED] = String(seed);
-  return { ...address, params };
+  return withParams(address, { [SHOW]: null, [SEED]: seed === null ? null : String(seed) });
 }
 
 // The run of the address's series that it shows, as the link names it, or null.
@@ -39,10 +34,7 @@ export function shownRunOf(address) {
 
 // The address showing the run of its series that the engine's word names, or none for null.
 export function withRun(address, show) {
-  const params = { ...address.params };
-  if (show === null) delete params[SHOW];
-  else params[SHOW] = show;
-  return { ...address, params };
+  return withParams(address, { [SHOW]: show });
 }
 
 // The query of the address without its run shown: its series, and what else it holds.

@@ -5,6 +5,9 @@
 import { $ } from './dom.js';
 import { facts } from './facts.js';
 
+// A series or a search that outlasts this shows its progress.
+export const PROGRESS_AFTER_MS = 500;
+
 // The words of a series as it plays: "Running {runs} runs, seed {seed}…", ...
 export const PROGRESS = facts.progress;
 

@@ -8,12 +8,14 @@ import { queryOf } from './address.js';
 import { hideSection } from './sections.js';
 import { showProblems } from './status.js';
 
-// Puts the tool's section on display, the others away, and marks its link.
-// The series, pinning a setup and adding to the game belong to the simulators.
+// Puts the tool's section on display, the others away with what they show
+// (the Game tool's figures carry its JSON), and marks its link. The series,
+// pinning a setup and adding to the game belong to the simulators.
 export function showTool(tool) {
   for (const other of TOOLS) {
-    if (other === tool) $(`${other}-tool`).hidden = false;
-    else hideSection($(`${other}-tool`));
+    const section = $(`${other}-tool`);
+    if (other === tool) section.hidden = false;
+    else for (const part of [section, ...section.querySelectorAll('[data-json]')]) hideSection(part);
     const link = $(`tool-${other}`);
     if (other === tool) link.setAttribute('aria-current', 'page');
     else link.removeAttribute('aria-current');
@@ -57,13 +59,17 @@ export class Tools {
 
   // The form's settings as the engine reads them, with the link's parameters
   // more ([name, value words] each) beside them; or null (with the problems
-  // shown and their controls marked) when a value is not allowed.
+  // shown and their controls marked) when a value of the form is not allowed.
+  // One of the parameters more that does not fit the settings is told too, and
+  // the engine's reading goes on without it.
   async read(tool, more = []) {
     const form = this.#formOf(tool);
-    const read = await this.#engine.ask('readSettings', tool, queryOf([...form.entries(), ...more]));
-    form.markInvalid(read.problems.map((problem) => problem.param));
+    const entries = form.entries();
+    const read = await this.#engine.ask('readSettings', tool, queryOf([...entries, ...more]));
+    const bad = read.problems.map((problem) => problem.param);
+    form.markInvalid(bad);
     showProblems(read);
-    return read.problems.length === 0 ? read : null;
+    return entries.some(([name]) => bad.includes(name)) ? null : read;
   }
 
   #formOf(tool) {

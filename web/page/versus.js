@@ -11,7 +11,7 @@
 // setups and the command that plays them. Every word is the engine's.
 import { $, escaped, fromMarkup } from './dom.js';
 import { facts } from './facts.js';
-import { addressOf, ownParam, paramOf, queryOf, queryOfAddress, shownAddress } from './address.js';
+import { addressOf, ownParam, paramOf, queryOf, queryOfAddress, queryWith, shownAddress, withParams } from './address.js';
 import { breakableList, cellOf, columnHead, lineHead, lineOf, wrappingTable } from './wrapping-table.js';
 import { seriesQuery } from './series.js';
 import { hideSection, showSection } from './sections.js';
@@ -31,14 +31,12 @@ function isPinned(address) {
 }
 
 function unpinned(address) {
-  const params = { ...address.params };
-  for (const name of PINNED) delete params[name];
-  return { ...address, params };
+  return withParams(address, Object.fromEntries(PINNED.map((name) => [name, null])));
 }
 
 // The query of the address's settings with the setup it pins, for the views of the settings.
-export function comparedQuery({ settings, params }) {
-  return queryOfAddress({ settings, params: pinnedParams(params) });
+export function comparedQuery(address) {
+  return queryWith(address, PINNED);
 }
 
 export class Compare {
@@ -107,10 +105,6 @@ export class Compare {
     const read = await this.#engine.ask('readSettings', address.tool, `${queryOfAddress(address)}&${pinning}`);
     await this.#go(addressOf(read.tool, read.query));
   }
-}
-
-function pinnedParams(params) {
-  return Object.fromEntries(Object.entries(params).filter(([name]) => PINNED.includes(name)));
 }
 
 // The control keeps the keyboard's focus as it changes its words; the sections

@@ -11,28 +11,18 @@
 // its own parameter. The headings are one tab stop too. Its data-json is
 // quellstone-sim's "what_if" array.
 import { $, escaped, fromMarkup, markup, moveFocus } from './dom.js';
-import { ownParam, queryOfAddress } from './address.js';
+import { ownParam, queryWith, withParams } from './address.js';
 import { row, td, th } from './figures-table.js';
 import { cellOf, columnHead, lineHead, lineOf, wrappingTable } from './wrapping-table.js';
 
 // The figure that orders the list, by its name: "AX", "points".
-const ORDER = ownParam('by');
+const ORDER = ownParam('by', { kept: true });
 // Figures few enough to stand beside a change's words on a phone.
 const FEW_FIGURES = 4;
 
 // The address with the list ordered by the figure, or in its own order for null.
 export function withOrder(address, order) {
-  const params = { ...address.params };
-  if (order === null) delete params[ORDER];
-  else params[ORDER] = order;
-  return { ...address, params };
-}
-
-// The new address of new settings, with the order of the list shown before
-// where the engine, having read them, can order their list so.
-export function withOrderKept(address, shown, read) {
-  const order = shown?.params[ORDER];
-  return order !== undefined && read.orders.includes(order) ? withOrder(address, order) : address;
+  return withParams(address, { [ORDER]: order });
 }
 
 // apply(tool, settings): makes the change of the settings, { name: value words }, to the tool's;
@@ -60,7 +50,7 @@ export function whatIfSection(drawings, apply, order) {
   return {
     question: 'whatIf',
     // The list follows the settings alone, and its order.
-    query: ({ settings, params }) => queryOfAddress({ settings, params: ORDER in params ? { [ORDER]: params[ORDER] } : {} }),
+    query: (address) => queryWith(address, [ORDER]),
     show: (view, { tool }) => {
       shownTool = tool;
       // The section's words and figures, on display with it, whether or not it is drawn yet.

@@ -88,7 +88,7 @@ async function printedPicture(page, format, path) {
 
 // The page at the shot's address, once what it shows is there.
 async function opened(page, hash) {
-  if (!hash.startsWith('#luck')) {
+  if (!hash.startsWith(GAME_TOOL)) {
     await goto(page, site.url + hash);
     await waitForResult(page);
     return;
@@ -129,6 +129,8 @@ try {
     // A whole page is taken from its top, where a head that stays in view as the page scrolls stands in its place.
     if (shot.scrollTo) await page.$eval(shot.scrollTo, (node) => node.scrollIntoView());
     else await page.evaluate(() => window.scrollTo(0, 0));
+    // The picture waits for the frames after the scroll: taken at once, it could miss a head that stays in view.
+    await page.evaluate(() => new Promise((done) => { requestAnimationFrame(() => requestAnimationFrame(done)); }));
     await page.screenshot({ path: join(outDir, shot.file), fullPage: !shot.scrollTo });
     await page.close();
   }

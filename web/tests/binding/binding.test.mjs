@@ -424,7 +424,10 @@ test('whatIf is quellstone-sim --what-if, and versus its --versus for a link tha
     assert.match(view.noDifference ?? '', none === 0 ? /^$/ : none === 1 ? /^This change makes no difference: / : new RegExp(`^These ${none} changes make no difference: `));
   }
   const orders = (tool, query) => JSON.parse(engine.readSettings(tool, query));
-  assert.deepEqual(orders('bomb', 'repair-cost=off&by=points').orders, ['points', 'factories'], 'no total without the repair cost');
+  const withoutTotal = orders('bomb', 'repair-cost=off&by=total');
+  assert.deepEqual(withoutTotal.problems.map(({ param }) => param), ['by'], 'no total without the repair cost');
+  assert.equal(withoutTotal.order, null);
+  assert.doesNotMatch(withoutTotal.query, /by=/);
   assert.equal(orders('bomb', 'repair-cost=off&by=points').order, 'points');
   assert.equal(orders('air', 'by=ax&seed=3&show=2').query.split('&').slice(-3).join('&'), 'seed=3&show=2&by=AX');
   // B's settings, then A's as the link pins them; quellstone-sim plays A with B's changes.

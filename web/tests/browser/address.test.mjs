@@ -34,6 +34,9 @@ const HOSTILE_VALUES = [
   'a\nb\u001b', Buffer.from([0xff]), Buffer.from([0x31, 0xe2, 0x80]), Buffer.from([0xc0, 0xaf]),
 ];
 
+// A game of a few events, whose figures reach below a phone's first screen.
+const A_GAME = '#luck?log=air?cv=0;night=on;ended=AX1,DC~air?ended=AC,DA~bomb?destroyed=5,1';
+
 const hashParams = (page) => page.evaluate(() => Object.fromEntries(new URLSearchParams(location.hash.split('?')[1] ?? '')));
 
 for (const kind of BROWSERS) {
@@ -111,10 +114,18 @@ for (const kind of BROWSERS) {
       });
     }
 
-    for (const tool of ['air', 'bomb']) {
-      it(`opens a bare #${tool} at the top of the page on a phone, its title and the tools' links in view`, async () => {
+    // A bare tool's link, opened anew or from a game on display, whose figures (#luck) are the Game tool's link's namesake.
+    const BARE_LINKS = ['air', 'bomb', 'luck'].flatMap((tool) => [{ tool, from: null }, { tool, from: A_GAME }]);
+    for (const { tool, from } of BARE_LINKS) {
+      it(`opens a bare #${tool}${from ? ' from a game' : ''} at the top of the page on a phone, its title and the tools' links in view`, async () => {
         const { page, errors } = await openPage(env.browser, { viewport: PHONE });
-        await goto(page, `${env.site.url}#${tool}`);
+        if (from) {
+          await page.goto(env.site.url + from, { waitUntil: 'load' });
+          await page.waitForSelector('#luck[data-json]');
+          await page.evaluate((name) => { location.hash = name; }, tool);
+        } else {
+          await page.goto(`${env.site.url}#${tool}`, { waitUntil: 'load' });
+        }
         await page.waitForFunction((name) => location.hash.startsWith(`#${name}?`), {}, tool);
         // Two frames drawn after the page's answer: a scroll to the link's target would be done by then.
         await page.evaluate(() => new Promise((done) => { requestAnimationFrame(() => requestAnimationFrame(done)); }));

@@ -162,5 +162,35 @@ for (const kind of BROWSERS) {
         await slow.close();
       }
     });
+
+    it('takes a new aim set while a search runs, after the search it cancels', async () => {
+      // Slowed less than above: the search by the mean ends in a moment, the one by a chance lasts.
+      const slow = await startSlowSite(5);
+      try {
+        const { page, errors } = await openPage(env.browser);
+        await page.goto(`${slow.url}${linkOf(TEN_KINDS, 'mean')}`, { waitUntil: 'load' });
+        await bestSplitJson(page);
+        await drawCharts(page);
+        // The page is busy while the search runs: its controls are reached without waiting for it.
+        const frame = page.mainFrame();
+        await frame.select('#best-split-by', 'total');
+        await frame.waitForSelector('#best-split-progress:not([hidden])', { timeout: 30_000 });
+        await frame.$eval('#best-split-count', (control) => {
+          control.value = '27';
+          control.dispatchEvent(new Event('change', { bubbles: true }));
+        });
+        await frame.click('#best-split-cancel');
+        // The new aim's search follows; it is cancelled too where it lasts.
+        await frame.waitForFunction(() => location.hash.endsWith('&best-split=total:27')
+          && (!document.getElementById('best-split-progress').hidden || document.querySelector('#best-split[data-json]')));
+        if (await frame.$('#best-split-progress:not([hidden])')) await frame.click('#best-split-cancel');
+        assert.equal(await page.$eval('#problems', (node) => node.textContent), '');
+        assert.equal(await page.$eval('#best-split-count', (node) => node.value), '27');
+        assert.deepEqual(errors, []);
+        await page.close();
+      } finally {
+        await slow.close();
+      }
+    });
   });
 }

@@ -208,4 +208,25 @@ describe('the odds card printed by chromium', () => {
       }
     });
   }
+
+  it('prints the Game tool, which has no card, as its game without its controls', async () => {
+    const browser = await startBrowser('chromium');
+    try {
+      const { page, errors } = await openPage(browser);
+      await page.goto(`${site.url}#luck?log=air?cv=0;night=on;ended=AX1,DC~bomb?mine=targets;destroyed=8,3`, { waitUntil: 'load' });
+      await page.waitForSelector('#luck[data-json]');
+      const words = (text) => text.split(/\s+/).filter((word) => word !== '').join(' ');
+      const shown = await page.$$eval('#luck li, #luck-events .luck-event', (nodes) => nodes.map((node) => node.textContent));
+      const controls = await page.$$eval('#luck-tool button', (nodes) => nodes.map((node) => node.textContent));
+      const file = join(scratch, 'game.pdf');
+      writeFileSync(file, await page.pdf({ format: 'A4' }));
+      const printed = words(pdfFacts(file).text);
+      for (const text of shown) assert.ok(printed.includes(words(text)), `"${text}" not printed in\n${printed}`);
+      for (const text of controls) assert.ok(!printed.includes(text), `the control "${text}" printed`);
+      assert.deepEqual(errors, []);
+      await page.close();
+    } finally {
+      await browser.close();
+    }
+  });
 });

@@ -180,13 +180,14 @@ for (const kind of BROWSERS) {
       assert.doesNotMatch(await hashOf(page), /by=/);
       await expectOrder({ cv: '0', night: 'on' }, null);
 
-      // A link opens ordered; without the repair cost there is no total to order by, and the order goes.
+      // A link opens ordered; without the repair cost there is no total to order by, and the order goes, told why.
       await goto(page, `${env.site.url}#bomb?by=total`);
       await drawCharts(page);
       assert.deepEqual(await whatIfJson(page), cliWhatIf('bomb', {}, 'total').json);
       await page.click('#bomb-repair-cost');
       await page.waitForFunction(() => location.hash.includes('repair-cost=off'));
       assert.doesNotMatch(await hashOf(page), /by=/);
+      assert.match(await page.$eval('#problems', (node) => node.textContent), /^by: "total" is not allowed without the factory repair cost/);
       assert.deepEqual(await whatIfJson(page), cliWhatIf('bomb', { 'repair-cost': 'off' }).json);
       assert.equal(await page.$('#what-if-table th:last-child button'), null, 'the total is no heading to order by');
       assert.deepEqual(errors, []);

@@ -30,6 +30,18 @@ const LOG = [
   'bomb?sf=25,25,25,0,0,0,0,0,0,0&fac=5,5,5,1,1,1,1,1,1,1&mine=targets&destroyed=11,4',
 ].join('\n');
 
+// A bombardment link with a series and a run of it, a setup pinned, the odds card on the screen, the list of
+// changes ordered by points and the best split by a chance.
+const SHOWING_ALL = '#bomb?sf=10,10,10,0,0,0,0,0,0,0&fac=2,2,2,0,0,0,0,0,0,0&runs=500&seed=5&show=3&card=on'
+  + '&best-split=total:6&by=points&vs.fac=1,1,1,1,1,1,1,1,1,1';
+// What a simulator shows of its own, in the page's order, none of which the Game tool shows.
+const SIMULATORS_OWN = ['series', 'copy-results', 'print-card', 'pinning', 'add-form', 'card', 'result', 'versus-tables',
+  'run', 'what-if', 'best-split', 'distribution', 'distribution-tag'];
+
+// Those of the elements of the ids that take room on the screen, in the page's order.
+const onScreen = (page, ids) => page.$$eval(ids.map((id) => `#${id}`).join(', '),
+  (nodes) => nodes.filter((node) => node.getClientRects().length > 0).map((node) => node.id));
+
 async function gotoGame(page, url) {
   await page.goto(url, { waitUntil: 'load' });
   await page.waitForSelector('#luck-tool:not([hidden])');
@@ -153,6 +165,37 @@ for (const kind of BROWSERS) {
       } finally {
         rmSync(dir, { recursive: true, force: true });
       }
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+
+    it('shows nothing of a simulator under the Game tool, and nothing of the game under a simulator', async () => {
+      const { page, errors } = await openPage(env.browser);
+      await gotoGame(page, env.site.url + linkOf(LOG));
+      const game = await gameJson(page);
+      // A bombardment with all it can show: a series, a run of it, a setup pinned beside it, the odds card
+      // on the screen, the list of changes in an order, the best split and the form that adds to the game.
+      await page.goto(`${env.site.url}${SHOWING_ALL}`, { waitUntil: 'load' });
+      for (const id of ['result', 'run', 'versus', 'card', 'what-if', 'best-split']) await page.waitForSelector(`#${id}[data-json]`);
+      await drawCharts(page);
+      await page.click('#add-to-game');
+      assert.deepEqual(await onScreen(page, SIMULATORS_OWN), SIMULATORS_OWN);
+      assert.deepEqual(await onScreen(page, ['luck-tool', 'luck']), []);
+      assert.equal(await page.$('#luck[data-json]'), null, 'the game\'s JSON goes with its tool');
+
+      await page.click('#tool-luck');
+      await page.waitForSelector('#luck[data-json]');
+      assert.equal(await gameJson(page), game);
+      assert.deepEqual(await page.$$eval('[data-json]', (nodes) => nodes.map((node) => node.id)), ['luck']);
+      assert.deepEqual(await onScreen(page, SIMULATORS_OWN), []);
+      assert.deepEqual(await onScreen(page, ['luck', 'luck-chart', 'luck-events-list']), ['luck', 'luck-chart', 'luck-events-list']);
+
+      await page.goBack();
+      await page.waitForSelector('#versus[data-json]');
+      await drawCharts(page);
+      assert.deepEqual(await onScreen(page, ['luck-tool', 'luck']), []);
+      assert.equal(await page.$('#luck[data-json]'), null);
+      assert.equal(await page.$eval('#add-form', (node) => node.hidden), true, 'the form that adds to the game closed with the game');
       assert.deepEqual(errors, []);
       await page.close();
     });
