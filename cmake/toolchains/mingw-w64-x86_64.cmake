@@ -24,4 +24,6 @@ find_program(QUELLSTONE_WINE wine)
 set(QUELLSTONE_WINEPREFIX "${CMAKE_BINARY_DIR}/wine" CACHE PATH "The Wine prefix of the tests")
 if(QUELLSTONE_WINE)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh ${QUELLSTONE_WINEPREFIX})
+  # The test programs' runner, which starts one again that Wine ended before it ran.
+  set(QUELLSTONE_TEST_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-test-run.sh ${QUELLSTONE_WINEPREFIX})
 endif()
